@@ -1,0 +1,120 @@
+#pragma once
+// Described types: each type lists its fields and bindable methods once, in a static Describe, and that one list
+// serves loading, copying, animating, event lists and saved JSON.
+//
+//     static void Describe(Type<Beacon>& type);
+//     type.Base<Component>().Field("m_blinks", &Beacon::m_blinks).Method("Flash", &Beacon::Flash);
+
+#include "engine/assets/Data.h"
+#include "engine/scene/FieldTraits.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+class Component;
+
+/// Reads, writes and copies one field of an object, whatever its C++ type.
+class FieldAccess {
+public:
+    virtual ~FieldAccess() = default;
+    virtual void Read(void* object, const Data& data, ReadContext& ctx) const = 0;
+    virtual void Write(const void* object, Data& out, WriteContext& ctx) const = 0;
+    virtual void Copy(void* dst, const void* src, CopyContext& ctx) const = 0;
+    virtual const ChannelInfo& Channels() const = 0;
+    virtual float GetChannel(const void* object, int channel) const = 0;
+    virtual void SetChannel(void* object, int channel, float value) const = 0;
+};
+
+struct FieldInfo {
+    std::string name;
+    std::shared_ptr<const FieldAccess> access;
+    /// Left out of saved JSON and copies (derived state that the type rebuilds itself).
+    bool transient = false;
+};
+
+/// A bound method: what event lists and animation events may call by name.
+struct MethodInfo {
+    std::string name;
+    ArgKind arg = ArgKind::None;
+    std::function<void(void* object, const CallArg& arg)> invoke;
+};
+
+class TypeInfo {
+public:
+    /// Full dotted name ("Effects.EffectManager"), or the C++ name for unregistered structs.
+    std::string name;
+    /// The last component of the full name.
+    std::string shortName;
+    const TypeInfo* base = nullptr;
+    std::vector<FieldInfo> fields;
+    std::vector<MethodInfo> methods;
+    /// Makes a default instance of a component type; none for plain records.
+    std::function<std::unique_ptr<Component>()> create;
+    /// True when an object is of this type or derives from it.
+    std::function<bool(const Object*)> isInstance;
+    /// The address of the described type inside an object of it (the object may start with another base).
+    std::function<void*(Object*)> fromObject;
+
+    const FieldInfo* FindField(std::string_view field) const;
+    const MethodInfo* FindMethod(std::string_view method) const;
+    bool DerivesFrom(const TypeInfo& other) const;
+
+    /// Applies every member of `data` that names a field; an unknown member is an error with its file and line.
+    void Read(void* object, const Data& data, ReadContext& ctx) const;
+    /// All fields in declaration order, base fields first.
+    void Write(const void* object, Data& out, WriteContext& ctx) const;
+    void Copy(void* dst, const void* src, CopyContext& ctx) const;
+};
+
+/// The builder handed to a type's Describe.
+template <typename T>
+class Type {
+public:
+    explicit Type(TypeInfo& info) : m_info(info) {}
+
+    /// Takes the base type's fields and methods first.
+    template <typename B>
+    Type& Base();
+
+    template <typename M>
+    Type& Field(std::string name, M T::*member, bool transient = false);
+
+    /// A field reached through a getter and a setter (engine state with side effects).
+    template <typename V>
+    Type& Property(std::string name, V (T::*get)() const, void (T::*set)(V));
+    template <typename V>
+    Type& Property(std::string name, const V& (T::*get)() const, void (T::*set)(const V&));
+    template <typename V>
+    Type& Property(std::string name, V (T::*get)() const, void (T::*set)(const V&));
+
+    Type& Method(std::string name, void (T::*method)());
+    template <typename A>
+    Type& Method(std::string name, void (T::*method)(A));
+
+private:
+    TypeInfo& m_info;
+};
+
+/// Names of described component and record types, and the map from C++ type to description.
+class TypeRegistry {
+public:
+    /// Registers T under its full dotted name and describes it.
+    template <typename T>
+    static const TypeInfo& Register(std::string fullName);
+    /// By full name, or by short name when that is unique.
+    static const TypeInfo* Find(std::string_view name);
+    static const TypeInfo* FindByRuntimeType(const std::type_info& type);
+    static std::vector<const TypeInfo*> All();
+
+    static void Add(TypeInfo* info, const std::type_info& type);
+};
+
+/// The description of T, built from T::Describe on first use.
+template <typename T>
+TypeInfo& TypeOf();
+
+#include "engine/scene/Type.inl"

@@ -1,0 +1,7 @@
+#include "game/Game.h"
+
+namespace Game {
+
+void RegisterTypes() {}
+
+}  // namespace Game
