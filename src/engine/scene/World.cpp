@@ -144,7 +144,7 @@ void World::QueueDestroy(std::unique_ptr<Component> component) {
     if (component) m_graveComponents.push_back(std::move(component));
 }
 
-void World::RunFrame(double realDelta) {
+void World::RunFrame(double realDelta, bool draw) {
     FreeGraveyard();
     Time::BeginFrame(realDelta);
     for (EngineSystem* system : std::vector(m_systems)) system->OnInput();
@@ -154,7 +154,8 @@ void World::RunFrame(double realDelta) {
     RunUpdates();
     m_routines->Resume(RoutinePhase::Update);
     for (EngineSystem* system : std::vector(m_systems)) system->OnAnimate(Time::Delta());
-    for (EngineSystem* system : std::vector(m_systems)) system->OnDraw();
+    if (draw)
+        for (EngineSystem* system : std::vector(m_systems)) system->OnDraw();
     m_routines->Resume(RoutinePhase::EndOfFrame);
     for (EngineSystem* system : std::vector(m_systems)) system->OnFrameEnd();
     auto pending = std::move(m_pendingDestroy);

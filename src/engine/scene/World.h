@@ -63,8 +63,8 @@ public:
     /// Every root object of the live scenes whose name matches.
     SceneObject* FindObject(std::string_view name) const;
 
-    /// Runs one frame of `realDelta` real seconds.
-    void RunFrame(double realDelta);
+    /// Runs one frame of `realDelta` real seconds; `draw` false skips the drawing systems (headless runs).
+    void RunFrame(double realDelta, bool draw = true);
     /// Systems run in the order they were added.
     void AddSystem(EngineSystem* system);
     void RemoveSystem(EngineSystem* system);
