@@ -38,6 +38,10 @@ Engine& Engine::Get() {
     return *g_engine;
 }
 
-bool Engine::Exists() { return g_engine != nullptr; }
+bool Engine::Exists() {
+    return g_engine != nullptr;
+}
 
-void Engine::RunFrame(double realDelta, bool draw) { m_world->RunFrame(realDelta, draw && m_display != nullptr); }
+void Engine::RunFrame(double realDelta, bool draw) {
+    m_world->RunFrame(realDelta, draw && m_display != nullptr);
+}

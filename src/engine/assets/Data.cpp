@@ -48,21 +48,26 @@ Data Data::Map() {
 
 std::optional<bool> Data::AsBool() const {
     switch (m_kind) {
-        case Kind::Bool: return m_bool;
-        case Kind::Int: return m_int != 0;
+        case Kind::Bool:
+            return m_bool;
+        case Kind::Int:
+            return m_int != 0;
         case Kind::String:
             if (m_text == "true" || m_text == "True" || m_text == "yes" || m_text == "on" || m_text == "1") return true;
             if (m_text == "false" || m_text == "False" || m_text == "no" || m_text == "off" || m_text == "0")
                 return false;
             return std::nullopt;
-        default: return std::nullopt;
+        default:
+            return std::nullopt;
     }
 }
 
 std::optional<int64_t> Data::AsInt() const {
     switch (m_kind) {
-        case Kind::Int: return m_int;
-        case Kind::Bool: return m_bool ? 1 : 0;
+        case Kind::Int:
+            return m_int;
+        case Kind::Bool:
+            return m_bool ? 1 : 0;
         case Kind::Float:
             if (m_float == static_cast<double>(static_cast<int64_t>(m_float))) return static_cast<int64_t>(m_float);
             return std::nullopt;
@@ -75,14 +80,17 @@ std::optional<int64_t> Data::AsInt() const {
             if (ec != std::errc() || ptr != end || begin == end) return std::nullopt;
             return value;
         }
-        default: return std::nullopt;
+        default:
+            return std::nullopt;
     }
 }
 
 std::optional<double> Data::AsFloat() const {
     switch (m_kind) {
-        case Kind::Float: return m_float;
-        case Kind::Int: return static_cast<double>(m_int);
+        case Kind::Float:
+            return m_float;
+        case Kind::Int:
+            return static_cast<double>(m_int);
         case Kind::String: {
             if (m_text.empty()) return std::nullopt;
             char* end = nullptr;
@@ -90,17 +98,23 @@ std::optional<double> Data::AsFloat() const {
             if (end != m_text.c_str() + m_text.size()) return std::nullopt;
             return value;
         }
-        default: return std::nullopt;
+        default:
+            return std::nullopt;
     }
 }
 
 std::string Data::AsString() const {
     switch (m_kind) {
-        case Kind::String: return m_text;
-        case Kind::Bool: return m_bool ? "true" : "false";
-        case Kind::Int: return std::to_string(m_int);
-        case Kind::Float: return fmt::format("{}", m_float);
-        default: return {};
+        case Kind::String:
+            return m_text;
+        case Kind::Bool:
+            return m_bool ? "true" : "false";
+        case Kind::Int:
+            return std::to_string(m_int);
+        case Kind::Float:
+            return fmt::format("{}", m_float);
+        default:
+            return {};
     }
 }
 

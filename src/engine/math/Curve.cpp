@@ -3,10 +3,13 @@
 #include <algorithm>
 
 Curve::Curve(std::initializer_list<CurveKey> keys) : m_keys(keys) {
-    std::stable_sort(m_keys.begin(), m_keys.end(), [](const CurveKey& a, const CurveKey& b) { return a.time < b.time; });
+    std::stable_sort(m_keys.begin(), m_keys.end(),
+                     [](const CurveKey& a, const CurveKey& b) { return a.time < b.time; });
 }
 
-Curve Curve::Linear(float t0, float v0, float t1, float v1) { return Polyline({{t0, v0}, {t1, v1}}); }
+Curve Curve::Linear(float t0, float v0, float t1, float v1) {
+    return Polyline({{t0, v0}, {t1, v1}});
+}
 
 Curve Curve::Polyline(std::initializer_list<std::pair<float, float>> points) {
     Curve curve;
@@ -22,8 +25,8 @@ Curve Curve::Polyline(std::initializer_list<std::pair<float, float>> points) {
 }
 
 void Curve::AddKey(const CurveKey& key) {
-    auto at = std::upper_bound(m_keys.begin(), m_keys.end(), key.time,
-                               [](float t, const CurveKey& k) { return t < k.time; });
+    auto at =
+        std::upper_bound(m_keys.begin(), m_keys.end(), key.time, [](float t, const CurveKey& k) { return t < k.time; });
     m_keys.insert(at, key);
 }
 
@@ -31,8 +34,8 @@ float Curve::Evaluate(float time) const {
     if (m_keys.empty()) return 0.0f;
     if (time <= m_keys.front().time) return m_keys.front().value;
     if (time >= m_keys.back().time) return m_keys.back().value;
-    auto next = std::upper_bound(m_keys.begin(), m_keys.end(), time,
-                                 [](float t, const CurveKey& k) { return t < k.time; });
+    auto next =
+        std::upper_bound(m_keys.begin(), m_keys.end(), time, [](float t, const CurveKey& k) { return t < k.time; });
     const CurveKey& b = *next;
     const CurveKey& a = *(next - 1);
     float dt = b.time - a.time;

@@ -18,8 +18,12 @@ Component::~Component() {
     }
 }
 
-const std::string& Component::Name() const { return m_owner->Name(); }
-void Component::SetName(std::string name) { m_owner->SetName(std::move(name)); }
+const std::string& Component::Name() const {
+    return m_owner->Name();
+}
+void Component::SetName(std::string name) {
+    m_owner->SetName(std::move(name));
+}
 
 void Component::SetEnabled(bool enabled) {
     if (m_enabled == enabled) return;
@@ -27,10 +31,16 @@ void Component::SetEnabled(bool enabled) {
     if (m_owner && m_owner->ActiveInHierarchy()) SetLive(m_owner->LiveTree());
 }
 
-bool Component::IsActiveAndEnabled() const { return m_enabled && m_owner && m_owner->ActiveInHierarchy(); }
+bool Component::IsActiveAndEnabled() const {
+    return m_enabled && m_owner && m_owner->ActiveInHierarchy();
+}
 
-void Component::OnUpdate() { m_wantsUpdate = false; }
-void Component::OnPhysicsStep() { m_wantsStep = false; }
+void Component::OnUpdate() {
+    m_wantsUpdate = false;
+}
+void Component::OnPhysicsStep() {
+    m_wantsStep = false;
+}
 
 void Component::SetLive(bool treeLive) {
     if (!Alive()) return;
@@ -86,7 +96,9 @@ RoutineHandle Component::StartRoutine(Routine routine) {
     return RoutineHandle(state);
 }
 
-void Component::StopRoutine(RoutineHandle& handle) { handle.Stop(); }
+void Component::StopRoutine(RoutineHandle& handle) {
+    handle.Stop();
+}
 
 void Component::StopAllRoutines() {
     auto all = m_routines;
@@ -99,8 +111,10 @@ void Component::ForgetRoutine(detail::RoutineState* state) {
 
 namespace {
 Routine Later(float seconds, std::function<void()> action, bool realTime) {
-    if (realTime) co_await RealSeconds{seconds};
-    else co_await Seconds{seconds};
+    if (realTime)
+        co_await RealSeconds{seconds};
+    else
+        co_await Seconds{seconds};
     action();
 }
 }  // namespace

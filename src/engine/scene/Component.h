@@ -74,7 +74,7 @@ private:
     bool m_enabled = true;
     bool m_created = false;
     bool m_started = false;
-    bool m_live = false;       // enabled and in an active, live tree: hooks run
+    bool m_live = false;        // enabled and in an active, live tree: hooks run
     bool m_wantsUpdate = true;  // cleared when the base OnUpdate runs: the type has none of its own
     bool m_wantsStep = true;
     int m_updateSlot = -1;

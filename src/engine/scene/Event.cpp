@@ -51,11 +51,16 @@ bool SplitCall(const std::string& text, std::string& path, std::string& method, 
 CallArg ParseArg(const std::string& text, ArgKind kind) {
     Data data = Data::String(text);
     switch (kind) {
-        case ArgKind::Bool: return CallArg(data.AsBool().value_or(false));
-        case ArgKind::Int: return CallArg(static_cast<int>(data.AsInt().value_or(0)));
-        case ArgKind::Float: return CallArg(static_cast<float>(data.AsFloat().value_or(0)));
-        case ArgKind::String: return CallArg(text);
-        default: return {};
+        case ArgKind::Bool:
+            return CallArg(data.AsBool().value_or(false));
+        case ArgKind::Int:
+            return CallArg(static_cast<int>(data.AsInt().value_or(0)));
+        case ArgKind::Float:
+            return CallArg(static_cast<float>(data.AsFloat().value_or(0)));
+        case ArgKind::String:
+            return CallArg(text);
+        default:
+            return {};
     }
 }
 

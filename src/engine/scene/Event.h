@@ -51,9 +51,8 @@ class Event {
 public:
     template <typename R>
     void Add(R* receiver, void (R::*method)(Args...)) {
-        Push(detail::MakeKey(receiver, method), Watch(receiver), [receiver, method](Args... args) {
-            (receiver->*method)(args...);
-        });
+        Push(detail::MakeKey(receiver, method), Watch(receiver),
+             [receiver, method](Args... args) { (receiver->*method)(args...); });
     }
     /// A handler that only `owner` can remove (with RemoveAll).
     void Add(const void* owner, std::function<void(Args...)> handler) {
@@ -90,8 +89,10 @@ private:
 
     template <typename R>
     static detail::LifeWatch Watch(R* receiver) {
-        if constexpr (std::is_base_of_v<Object, R>) return detail::LifeWatch(receiver);
-        else return {};
+        if constexpr (std::is_base_of_v<Object, R>)
+            return detail::LifeWatch(receiver);
+        else
+            return {};
     }
     void Push(detail::HandlerKey key, detail::LifeWatch watch, std::function<void(Args...)> call) {
         m_handlers.push_back(std::make_shared<Handler>(Handler{key, std::move(watch), std::move(call)}));
@@ -141,11 +142,16 @@ private:
     static CallArg MakeArg() { return {}; }
     template <typename A>
     static CallArg MakeArg(A a) {
-        if constexpr (std::is_same_v<A, bool>) return CallArg(a);
-        else if constexpr (std::is_integral_v<A> || std::is_enum_v<A>) return CallArg(static_cast<int>(a));
-        else if constexpr (std::is_floating_point_v<A>) return CallArg(static_cast<float>(a));
-        else if constexpr (std::is_convertible_v<A, std::string>) return CallArg(std::string(a));
-        else return CallArg(static_cast<Object*>(a));
+        if constexpr (std::is_same_v<A, bool>)
+            return CallArg(a);
+        else if constexpr (std::is_integral_v<A> || std::is_enum_v<A>)
+            return CallArg(static_cast<int>(a));
+        else if constexpr (std::is_floating_point_v<A>)
+            return CallArg(static_cast<float>(a));
+        else if constexpr (std::is_convertible_v<A, std::string>)
+            return CallArg(std::string(a));
+        else
+            return CallArg(static_cast<Object*>(a));
     }
 
     Event<Args...> m_listeners;

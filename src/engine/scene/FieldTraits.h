@@ -86,7 +86,9 @@ extern const ChannelInfo kColorChannels;
 }  // namespace detail
 
 template <typename T>
-concept Described = requires(Type<T>& type) { T::Describe(type); };
+concept Described = requires(Type<T>& type) {
+    T::Describe(type);
+};
 
 /// The primary traits serve described records (nested structs with a static Describe).
 template <typename T, typename Enable = void>

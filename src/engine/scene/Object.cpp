@@ -5,7 +5,9 @@
 
 #include <fmt/format.h>
 
-Object::~Object() { Kill(); }
+Object::~Object() {
+    Kill();
+}
 
 detail::LifeBlock* Object::Life() const {
     if (!m_life) {
@@ -23,7 +25,9 @@ void Object::Kill() {
     m_life = nullptr;
 }
 
-const TypeInfo* Object::DescribedType() const { return TypeRegistry::FindByRuntimeType(typeid(*this)); }
+const TypeInfo* Object::DescribedType() const {
+    return TypeRegistry::FindByRuntimeType(typeid(*this));
+}
 
 void detail::ThrowDeadReference(const char* typeName) {
     throw DeadReferenceError(fmt::format("followed a reference to a destroyed or unset {}", typeName));

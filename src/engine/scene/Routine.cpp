@@ -21,24 +21,31 @@ void Finish(const std::shared_ptr<RoutineState>& state) {
 bool Ready(RoutineState& state, RoutinePhase phase) {
     const Wait& w = state.wait;
     switch (w.kind) {
-        case WaitKind::Frame: return phase == RoutinePhase::Update && Time::FrameCount() > w.frame;
-        case WaitKind::EndOfFrame: return phase == RoutinePhase::EndOfFrame;
-        case WaitKind::PhysicsStep: return phase == RoutinePhase::PhysicsStep && g_physicsSteps > w.frame;
+        case WaitKind::Frame:
+            return phase == RoutinePhase::Update && Time::FrameCount() > w.frame;
+        case WaitKind::EndOfFrame:
+            return phase == RoutinePhase::EndOfFrame;
+        case WaitKind::PhysicsStep:
+            return phase == RoutinePhase::PhysicsStep && g_physicsSteps > w.frame;
         case WaitKind::Seconds:
             return phase == RoutinePhase::Update && Time::FrameCount() > w.frame && Time::Now() >= w.until;
         case WaitKind::RealSeconds:
-            return phase == RoutinePhase::Update && Time::FrameCount() > w.frame &&
-                   Time::RealSinceStartup() >= w.until;
-        case WaitKind::Until: return phase == RoutinePhase::Update && w.condition && w.condition();
-        case WaitKind::Routine: return !w.awaited || w.awaited->done;
-        case WaitKind::None: return phase == RoutinePhase::Update;
+            return phase == RoutinePhase::Update && Time::FrameCount() > w.frame && Time::RealSinceStartup() >= w.until;
+        case WaitKind::Until:
+            return phase == RoutinePhase::Update && w.condition && w.condition();
+        case WaitKind::Routine:
+            return !w.awaited || w.awaited->done;
+        case WaitKind::None:
+            return phase == RoutinePhase::Update;
     }
     return false;
 }
 
 }  // namespace
 
-RoutineState::~RoutineState() { Destroy(); }
+RoutineState::~RoutineState() {
+    Destroy();
+}
 
 void RoutineState::Finish() {
     done = true;
@@ -87,10 +94,18 @@ WaitAwaiter Make(WaitKind kind, double until = 0) {
 }
 }  // namespace
 
-WaitAwaiter RoutinePromise::await_transform(NextFrame) { return Make(WaitKind::Frame); }
-WaitAwaiter RoutinePromise::await_transform(EndOfFrame) { return Make(WaitKind::EndOfFrame); }
-WaitAwaiter RoutinePromise::await_transform(PhysicsStep) { return Make(WaitKind::PhysicsStep); }
-WaitAwaiter RoutinePromise::await_transform(Seconds s) { return Make(WaitKind::Seconds, Time::Now() + s.value); }
+WaitAwaiter RoutinePromise::await_transform(NextFrame) {
+    return Make(WaitKind::Frame);
+}
+WaitAwaiter RoutinePromise::await_transform(EndOfFrame) {
+    return Make(WaitKind::EndOfFrame);
+}
+WaitAwaiter RoutinePromise::await_transform(PhysicsStep) {
+    return Make(WaitKind::PhysicsStep);
+}
+WaitAwaiter RoutinePromise::await_transform(Seconds s) {
+    return Make(WaitKind::Seconds, Time::Now() + s.value);
+}
 WaitAwaiter RoutinePromise::await_transform(RealSeconds s) {
     return Make(WaitKind::RealSeconds, Time::RealSinceStartup() + s.value);
 }
@@ -151,7 +166,9 @@ Routine::~Routine() {
     if (m_handle) m_handle.destroy();
 }
 
-bool RoutineHandle::Running() const { return m_state && !m_state->done; }
+bool RoutineHandle::Running() const {
+    return m_state && !m_state->done;
+}
 
 void RoutineHandle::Stop() {
     if (!m_state || m_state->done) return;

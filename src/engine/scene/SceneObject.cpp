@@ -98,7 +98,8 @@ SceneObject* SceneObject::Create(std::string name, SceneObject* parent) {
     std::unique_ptr<SceneObject> object(new SceneObject());
     object->Object::SetName(std::move(name));
     SceneObject* raw = object.get();
-    if (parent) parent->AttachChild(std::move(object), -1);
+    if (parent)
+        parent->AttachChild(std::move(object), -1);
     else {
         Scene& scene = World::Get().ActiveScene();
         raw->m_scene = &scene;
@@ -209,7 +210,9 @@ void SceneObject::KillRecursive(bool runHooks) {
     Kill();
 }
 
-void SceneObject::SetName(std::string name) { Object::SetName(std::move(name)); }
+void SceneObject::SetName(std::string name) {
+    Object::SetName(std::move(name));
+}
 
 void SceneObject::SetActive(bool active) {
     if (m_activeSelf == active) return;
@@ -311,14 +314,18 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPose) {
 void SceneObject::AttachChild(std::unique_ptr<SceneObject> child, int index) {
     child->m_parent = this;
     child->m_scene = nullptr;
-    if (index < 0 || index >= static_cast<int>(m_children.size())) m_children.push_back(std::move(child));
-    else m_children.insert(m_children.begin() + index, std::move(child));
+    if (index < 0 || index >= static_cast<int>(m_children.size()))
+        m_children.push_back(std::move(child));
+    else
+        m_children.insert(m_children.begin() + index, std::move(child));
 }
 
 std::unique_ptr<SceneObject> SceneObject::DetachFromParent() {
     std::vector<std::unique_ptr<SceneObject>>* list = nullptr;
-    if (m_parent) list = &m_parent->m_children;
-    else if (m_scene) list = &m_scene->m_roots;
+    if (m_parent)
+        list = &m_parent->m_children;
+    else if (m_scene)
+        list = &m_scene->m_roots;
     std::unique_ptr<SceneObject> self;
     if (list) {
         for (auto it = list->begin(); it != list->end(); ++it) {
@@ -353,8 +360,12 @@ void SceneObject::SetSiblingIndex(int index) {
     list->insert(list->begin() + index, std::move(self));
 }
 
-void SceneObject::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
-void SceneObject::SetAsFirstSibling() { SetSiblingIndex(0); }
+void SceneObject::SetAsLastSibling() {
+    SetSiblingIndex(1 << 30);
+}
+void SceneObject::SetAsFirstSibling() {
+    SetSiblingIndex(0);
+}
 
 SceneObject* SceneObject::Find(std::string_view path) const {
     const SceneObject* current = this;
@@ -440,8 +451,12 @@ void SceneObject::SetLocalPose(const Vec3& position, const Quat& rotation) {
     MarkPoseDirty();
 }
 
-Vec3 SceneObject::LocalEulerAngles() const { return Math::ToEuler(m_localRotation); }
-void SceneObject::SetLocalEulerAngles(const Vec3& degrees) { SetLocalRotation(Math::Euler(degrees)); }
+Vec3 SceneObject::LocalEulerAngles() const {
+    return Math::ToEuler(m_localRotation);
+}
+void SceneObject::SetLocalEulerAngles(const Vec3& degrees) {
+    SetLocalRotation(Math::Euler(degrees));
+}
 
 const Mat4& SceneObject::LocalToWorld() const {
     if (m_poseDirty) {
@@ -458,30 +473,48 @@ uint32_t SceneObject::PoseVersion() const {
     return m_poseVersion;
 }
 
-Mat4 SceneObject::WorldToLocal() const { return glm::inverse(LocalToWorld()); }
+Mat4 SceneObject::WorldToLocal() const {
+    return glm::inverse(LocalToWorld());
+}
 
-Vec3 SceneObject::Position() const { return Vec3(LocalToWorld()[3]); }
+Vec3 SceneObject::Position() const {
+    return Vec3(LocalToWorld()[3]);
+}
 
 void SceneObject::SetPosition(const Vec3& position) {
     SetLocalPosition(m_parent ? m_parent->InverseTransformPoint(position) : position);
 }
 
-Quat SceneObject::Rotation() const { return m_parent ? m_parent->Rotation() * m_localRotation : m_localRotation; }
+Quat SceneObject::Rotation() const {
+    return m_parent ? m_parent->Rotation() * m_localRotation : m_localRotation;
+}
 
 void SceneObject::SetRotation(const Quat& rotation) {
     SetLocalRotation(m_parent ? glm::normalize(glm::inverse(m_parent->Rotation()) * rotation) : rotation);
 }
 
-Vec3 SceneObject::EulerAngles() const { return Math::ToEuler(Rotation()); }
-void SceneObject::SetEulerAngles(const Vec3& degrees) { SetRotation(Math::Euler(degrees)); }
+Vec3 SceneObject::EulerAngles() const {
+    return Math::ToEuler(Rotation());
+}
+void SceneObject::SetEulerAngles(const Vec3& degrees) {
+    SetRotation(Math::Euler(degrees));
+}
 
-Vec3 SceneObject::LossyScale() const { return m_parent ? m_parent->LossyScale() * m_localScale : m_localScale; }
+Vec3 SceneObject::LossyScale() const {
+    return m_parent ? m_parent->LossyScale() * m_localScale : m_localScale;
+}
 
-Vec3 SceneObject::TransformPoint(const Vec3& point) const { return Vec3(LocalToWorld() * Vec4(point, 1.0f)); }
+Vec3 SceneObject::TransformPoint(const Vec3& point) const {
+    return Vec3(LocalToWorld() * Vec4(point, 1.0f));
+}
 
-Vec3 SceneObject::InverseTransformPoint(const Vec3& point) const { return Vec3(WorldToLocal() * Vec4(point, 1.0f)); }
+Vec3 SceneObject::InverseTransformPoint(const Vec3& point) const {
+    return Vec3(WorldToLocal() * Vec4(point, 1.0f));
+}
 
-Vec3 SceneObject::TransformDirection(const Vec3& direction) const { return Rotation() * direction; }
+Vec3 SceneObject::TransformDirection(const Vec3& direction) const {
+    return Rotation() * direction;
+}
 
 Vec3 SceneObject::InverseTransformDirection(const Vec3& direction) const {
     return glm::inverse(Rotation()) * direction;
@@ -489,12 +522,16 @@ Vec3 SceneObject::InverseTransformDirection(const Vec3& direction) const {
 
 void SceneObject::Rotate(const Vec3& degrees, bool worldSpace) {
     Quat turn = Math::Euler(degrees);
-    if (worldSpace) SetRotation(glm::normalize(turn * Rotation()));
-    else SetLocalRotation(glm::normalize(m_localRotation * turn));
+    if (worldSpace)
+        SetRotation(glm::normalize(turn * Rotation()));
+    else
+        SetLocalRotation(glm::normalize(m_localRotation * turn));
 }
 
 void SceneObject::Translate(const Vec3& offset, bool worldSpace) {
     SetPosition(Position() + (worldSpace ? offset : TransformDirection(offset)));
 }
 
-void SceneObject::LookAt(const Vec3& target, const Vec3& up) { SetRotation(Math::LookRotation(target - Position(), up)); }
+void SceneObject::LookAt(const Vec3& target, const Vec3& up) {
+    SetRotation(Math::LookRotation(target - Position(), up));
+}

@@ -96,9 +96,13 @@ void ReadContext::Reference(const Data& path, std::function<bool(Object*)>) {
     Fail(path, "references cannot be read here");
 }
 
-void ReadContext::Fail(const Data& at, const std::string& message) const { throw AssetError(at, message); }
+void ReadContext::Fail(const Data& at, const std::string& message) const {
+    throw AssetError(at, message);
+}
 
-std::string WriteContext::PathOf(const Object* target) { return target ? target->Name() : std::string(); }
+std::string WriteContext::PathOf(const Object* target) {
+    return target ? target->Name() : std::string();
+}
 
 int ChannelInfo::Find(std::string_view name) const {
     for (int i = 0; i < count; ++i)
@@ -169,7 +173,8 @@ void ReadFloats(const Data& data, ReadContext& ctx, float* out, int count, const
 Color ReadColor(const Data& data, ReadContext& ctx) {
     if (data.IsScalar()) {
         std::string text = data.AsString();
-        if (!text.empty() && text[0] == '#' && (text.size() == 7 || text.size() == 9)) return Color::FromHex(text.c_str());
+        if (!text.empty() && text[0] == '#' && (text.size() == 7 || text.size() == 9))
+            return Color::FromHex(text.c_str());
         ctx.Fail(data, fmt::format("expected a colour as #RRGGBB, #RRGGBBAA or a list, found '{}'", text));
     }
     if (!data.IsList() || (data.Items().size() != 3 && data.Items().size() != 4))
@@ -210,7 +215,8 @@ Curve ReadCurve(const Data& data, ReadContext& ctx) {
             k.inTangent = static_cast<float>(ReadFloat(key.Items()[2], ctx));
             k.outTangent = static_cast<float>(ReadFloat(key.Items()[3], ctx));
         }
-        if (!curve.m_keys.empty() && k.time < curve.m_keys.back().time) ctx.Fail(key, "curve keys must be in time order");
+        if (!curve.m_keys.empty() && k.time < curve.m_keys.back().time)
+            ctx.Fail(key, "curve keys must be in time order");
         curve.m_keys.push_back(k);
     }
     if (allLinear) {

@@ -7,9 +7,7 @@ class MemberAccess final : public FieldAccess {
 public:
     explicit MemberAccess(M T::*member) : m_member(member) {}
     void Read(void* o, const Data& d, ReadContext& ctx) const override { FieldTraits<M>::Read(At(o), d, ctx); }
-    void Write(const void* o, Data& out, WriteContext& ctx) const override {
-        out = FieldTraits<M>::Write(At(o), ctx);
-    }
+    void Write(const void* o, Data& out, WriteContext& ctx) const override { out = FieldTraits<M>::Write(At(o), ctx); }
     void Copy(void* dst, const void* src, CopyContext& ctx) const override {
         FieldTraits<M>::Copy(At(dst), At(src), ctx);
     }
@@ -78,17 +76,23 @@ private:
 template <typename A>
 constexpr ArgKind ArgKindOf() {
     using D = std::decay_t<A>;
-    if constexpr (std::is_same_v<D, bool>) return ArgKind::Bool;
-    else if constexpr (std::is_enum_v<D> || std::is_integral_v<D>) return ArgKind::Int;
-    else if constexpr (std::is_floating_point_v<D>) return ArgKind::Float;
-    else if constexpr (std::is_same_v<D, std::string>) return ArgKind::String;
-    else return ArgKind::Object;
+    if constexpr (std::is_same_v<D, bool>)
+        return ArgKind::Bool;
+    else if constexpr (std::is_enum_v<D> || std::is_integral_v<D>)
+        return ArgKind::Int;
+    else if constexpr (std::is_floating_point_v<D>)
+        return ArgKind::Float;
+    else if constexpr (std::is_same_v<D, std::string>)
+        return ArgKind::String;
+    else
+        return ArgKind::Object;
 }
 
 template <typename A>
 std::decay_t<A> ArgValue(const CallArg& arg) {
     using D = std::decay_t<A>;
-    if constexpr (std::is_same_v<D, bool>) return std::holds_alternative<bool>(arg) ? std::get<bool>(arg) : false;
+    if constexpr (std::is_same_v<D, bool>)
+        return std::holds_alternative<bool>(arg) ? std::get<bool>(arg) : false;
     else if constexpr (std::is_enum_v<D> || std::is_integral_v<D>)
         return static_cast<D>(std::holds_alternative<int>(arg) ? std::get<int>(arg) : 0);
     else if constexpr (std::is_floating_point_v<D>)
@@ -111,7 +115,8 @@ Type<T>& Type<T>::Base() {
     const TypeInfo& base = TypeOf<B>();
     m_info.base = &base;
     for (const FieldInfo& field : base.fields)
-        m_info.fields.push_back({field.name, std::make_shared<detail::BaseAccess<T, B>>(field.access), field.transient});
+        m_info.fields.push_back(
+            {field.name, std::make_shared<detail::BaseAccess<T, B>>(field.access), field.transient});
     for (const MethodInfo& method : base.methods) {
         auto invoke = method.invoke;
         m_info.methods.push_back({method.name, method.arg, [invoke](void* o, const CallArg& a) {
@@ -132,8 +137,8 @@ template <typename T>
 template <typename V>
 Type<T>& Type<T>::Property(std::string name, V (T::*get)() const, void (T::*set)(V)) {
     m_info.fields.push_back({std::move(name),
-                             std::make_shared<detail::PropertyAccess<T, V>>(
-                                 [get](const T& o) { return (o.*get)(); }, [set](T& o, const V& v) { (o.*set)(v); }),
+                             std::make_shared<detail::PropertyAccess<T, V>>([get](const T& o) { return (o.*get)(); },
+                                                                            [set](T& o, const V& v) { (o.*set)(v); }),
                              false});
     return *this;
 }
@@ -142,8 +147,8 @@ template <typename T>
 template <typename V>
 Type<T>& Type<T>::Property(std::string name, const V& (T::*get)() const, void (T::*set)(const V&)) {
     m_info.fields.push_back({std::move(name),
-                             std::make_shared<detail::PropertyAccess<T, V>>(
-                                 [get](const T& o) { return (o.*get)(); }, [set](T& o, const V& v) { (o.*set)(v); }),
+                             std::make_shared<detail::PropertyAccess<T, V>>([get](const T& o) { return (o.*get)(); },
+                                                                            [set](T& o, const V& v) { (o.*set)(v); }),
                              false});
     return *this;
 }
@@ -152,8 +157,8 @@ template <typename T>
 template <typename V>
 Type<T>& Type<T>::Property(std::string name, V (T::*get)() const, void (T::*set)(const V&)) {
     m_info.fields.push_back({std::move(name),
-                             std::make_shared<detail::PropertyAccess<T, V>>(
-                                 [get](const T& o) { return (o.*get)(); }, [set](T& o, const V& v) { (o.*set)(v); }),
+                             std::make_shared<detail::PropertyAccess<T, V>>([get](const T& o) { return (o.*get)(); },
+                                                                            [set](T& o, const V& v) { (o.*set)(v); }),
                              false});
     return *this;
 }

@@ -66,7 +66,9 @@ World& World::Get() {
     return *g_world;
 }
 
-bool World::Exists() { return g_world != nullptr; }
+bool World::Exists() {
+    return g_world != nullptr;
+}
 
 Scene& World::CreateScene(std::string name) {
     auto scene = std::make_unique<Scene>();
@@ -75,7 +77,9 @@ Scene& World::CreateScene(std::string name) {
     return *m_scenes.back();
 }
 
-void World::SetActiveScene(Scene& scene) { m_active = &scene; }
+void World::SetActiveScene(Scene& scene) {
+    m_active = &scene;
+}
 
 void World::UnloadScene(Scene& scene) {
     if (&scene == m_persistent || &scene == m_templates) return;
@@ -83,7 +87,8 @@ void World::UnloadScene(Scene& scene) {
     if (m_active == &scene) {
         m_active = nullptr;
         for (auto& other : m_scenes)
-            if (other.get() != &scene && other.get() != m_persistent && other.get() != m_templates) m_active = other.get();
+            if (other.get() != &scene && other.get() != m_persistent && other.get() != m_templates)
+                m_active = other.get();
     }
     auto it = std::find_if(m_scenes.begin(), m_scenes.end(), [&](auto& s) { return s.get() == &scene; });
     std::unique_ptr<Scene> dead = std::move(*it);
@@ -106,9 +111,13 @@ SceneObject* World::FindObject(std::string_view name) const {
     return nullptr;
 }
 
-void World::AddSystem(EngineSystem* system) { m_systems.push_back(system); }
+void World::AddSystem(EngineSystem* system) {
+    m_systems.push_back(system);
+}
 
-void World::RemoveSystem(EngineSystem* system) { std::erase(m_systems, system); }
+void World::RemoveSystem(EngineSystem* system) {
+    std::erase(m_systems, system);
+}
 
 void World::Register(Component* component) {
     if (component->m_wantsUpdate && component->m_updateSlot < 0) {
@@ -132,9 +141,13 @@ void World::Unregister(Component* component) {
     }
 }
 
-void World::QueueStart(Component* component) { m_pendingStarts.emplace_back(component); }
+void World::QueueStart(Component* component) {
+    m_pendingStarts.emplace_back(component);
+}
 
-void World::DestroyAtFrameEnd(Object* target) { m_pendingDestroy.emplace_back(target); }
+void World::DestroyAtFrameEnd(Object* target) {
+    m_pendingDestroy.emplace_back(target);
+}
 
 void World::QueueDestroy(std::unique_ptr<SceneObject> object) {
     if (object) m_graveObjects.push_back(std::move(object));

@@ -71,16 +71,22 @@ Display::~Display() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-Display* Display::Current() { return g_current; }
+Display* Display::Current() {
+    return g_current;
+}
 
 bool Display::Minimized() const {
     Uint32 flags = SDL_GetWindowFlags(static_cast<SDL_Window*>(m_window));
     return m_visible && (flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN));
 }
 
-void Display::Present() { SDL_GL_SwapWindow(static_cast<SDL_Window*>(m_window)); }
+void Display::Present() {
+    SDL_GL_SwapWindow(static_cast<SDL_Window*>(m_window));
+}
 
-void Display::RefreshSize() { SDL_GL_GetDrawableSize(static_cast<SDL_Window*>(m_window), &m_width, &m_height); }
+void Display::RefreshSize() {
+    SDL_GL_GetDrawableSize(static_cast<SDL_Window*>(m_window), &m_width, &m_height);
+}
 
 void Display::SetIcon(const unsigned char* rgba, int width, int height) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<unsigned char*>(rgba), width, height, 32,
@@ -90,4 +96,6 @@ void Display::SetIcon(const unsigned char* rgba, int width, int height) {
     SDL_FreeSurface(surface);
 }
 
-void Display::SetVsync(bool on) { SDL_GL_SetSwapInterval(on ? 1 : 0); }
+void Display::SetVsync(bool on) {
+    SDL_GL_SetSwapInterval(on ? 1 : 0);
+}

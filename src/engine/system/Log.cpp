@@ -23,10 +23,14 @@ bool g_inListener = false;
 
 const char* Prefix(LogType type) {
     switch (type) {
-        case LogType::Info: return "";
-        case LogType::Warning: return "warning: ";
-        case LogType::Error: return "error: ";
-        case LogType::Exception: return "exception: ";
+        case LogType::Info:
+            return "";
+        case LogType::Warning:
+            return "warning: ";
+        case LogType::Error:
+            return "error: ";
+        case LogType::Exception:
+            return "exception: ";
     }
     return "";
 }
@@ -54,8 +58,16 @@ int Log::AddListener(Listener listener) {
     return g_nextId++;
 }
 
-void Log::RemoveListener(int id) { std::erase_if(Listeners(), [id](const Registered& r) { return r.id == id; }); }
+void Log::RemoveListener(int id) {
+    std::erase_if(Listeners(), [id](const Registered& r) { return r.id == id; });
+}
 
-void Log::SetPrintLevel(LogType level) { g_printLevel = level; }
-int Log::ExceptionCount() { return g_exceptions; }
-int Log::ErrorCount() { return g_errors; }
+void Log::SetPrintLevel(LogType level) {
+    g_printLevel = level;
+}
+int Log::ExceptionCount() {
+    return g_exceptions;
+}
+int Log::ErrorCount() {
+    return g_errors;
+}

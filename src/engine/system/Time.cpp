@@ -38,18 +38,42 @@ Clocks& C() {
 
 }  // namespace
 
-float Time::Delta() { return C().inStep ? C().fixedDelta : C().delta; }
-float Time::UnscaledDelta() { return C().unscaledDelta; }
-double Time::Now() { return C().now; }
-double Time::RealSinceStartup() { return C().source->RealSeconds() - C().startReal; }
-float Time::Scale() { return C().scale; }
-void Time::SetScale(float scale) { C().scale = std::max(0.0f, scale); }
-float Time::FixedDelta() { return C().fixedDelta; }
-void Time::SetFixedDelta(float seconds) { C().fixedDelta = std::max(0.0001f, seconds); }
-float Time::MaxDelta() { return C().maxDelta; }
-void Time::SetMaxDelta(float seconds) { C().maxDelta = seconds; }
-long Time::FrameCount() { return C().frame; }
-int64_t Time::UtcMilliseconds() { return C().source->UtcMilliseconds(); }
+float Time::Delta() {
+    return C().inStep ? C().fixedDelta : C().delta;
+}
+float Time::UnscaledDelta() {
+    return C().unscaledDelta;
+}
+double Time::Now() {
+    return C().now;
+}
+double Time::RealSinceStartup() {
+    return C().source->RealSeconds() - C().startReal;
+}
+float Time::Scale() {
+    return C().scale;
+}
+void Time::SetScale(float scale) {
+    C().scale = std::max(0.0f, scale);
+}
+float Time::FixedDelta() {
+    return C().fixedDelta;
+}
+void Time::SetFixedDelta(float seconds) {
+    C().fixedDelta = std::max(0.0001f, seconds);
+}
+float Time::MaxDelta() {
+    return C().maxDelta;
+}
+void Time::SetMaxDelta(float seconds) {
+    C().maxDelta = seconds;
+}
+long Time::FrameCount() {
+    return C().frame;
+}
+int64_t Time::UtcMilliseconds() {
+    return C().source->UtcMilliseconds();
+}
 
 void Time::SetClock(std::unique_ptr<ClockSource> clock) {
     Clocks& c = C();
@@ -66,7 +90,9 @@ void Time::BeginFrame(double realDelta) {
     ++c.frame;
 }
 
-void Time::SetInPhysicsStep(bool inStep) { C().inStep = inStep; }
+void Time::SetInPhysicsStep(bool inStep) {
+    C().inStep = inStep;
+}
 
 void Time::Reset() {
     Clocks& c = C();
