@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 
+class SceneManager;
 class World;
 
 struct EngineOptions {
@@ -31,6 +32,7 @@ public:
     static bool Exists();
 
     World& world() { return *m_world; }
+    SceneManager& scenes() { return *m_scenes; }
     /// The display, or none without graphics.
     Display* display() { return m_display.get(); }
     const EngineOptions& options() const { return m_options; }
@@ -42,7 +44,8 @@ private:
     EngineOptions m_options;
     std::unique_ptr<Display> m_display;
     std::unique_ptr<World> m_world;
+    std::unique_ptr<SceneManager> m_scenes;
 };
 
-/// Registers the engine's own component types (renderers, colliders, interface widgets...).
+/// Registers the engine's own component and asset types (renderers, colliders, interface widgets...).
 void RegisterEngineTypes();

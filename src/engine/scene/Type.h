@@ -54,6 +54,8 @@ public:
     std::vector<MethodInfo> methods;
     /// Makes a default instance of a component type; none for plain records.
     std::function<std::unique_ptr<Component>()> create;
+    /// Makes a default instance of any other object type (configuration assets); none for records.
+    std::function<std::unique_ptr<Object>()> createObject;
     /// True when an object is of this type or derives from it.
     std::function<bool(const Object*)> isInstance;
     /// The address of the described type inside an object of it (the object may start with another base).
@@ -63,7 +65,8 @@ public:
     const MethodInfo* FindMethod(std::string_view method) const;
     bool DerivesFrom(const TypeInfo& other) const;
 
-    /// Applies every member of `data` that names a field; an unknown member is an error with its file and line.
+    /// Applies every member of `data` that names a field; an unknown member is an error with its file and line,
+    /// unless the context skips unknown fields.
     void Read(void* object, const Data& data, ReadContext& ctx) const;
     /// All fields in declaration order, base fields first.
     void Write(const void* object, Data& out, WriteContext& ctx) const;

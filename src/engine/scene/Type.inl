@@ -191,6 +191,8 @@ TypeInfo* BuildTypeInfo() {
     }
     if constexpr (std::is_base_of_v<Component, T> && std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
         info->create = [] { return std::unique_ptr<Component>(new T()); };
+    } else if constexpr (std::is_base_of_v<Object, T> && std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
+        info->createObject = [] { return std::unique_ptr<Object>(new T()); };
     }
     return info;
 }
