@@ -1,5 +1,12 @@
 #include "engine/Engine.h"
 
+#include "engine/animation/Animation.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/AnimationSystem.h"
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/math/Random.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Type.h"
@@ -15,6 +22,11 @@ Engine* g_engine = nullptr;
 void RegisterEngineTypes() {
     TypeRegistry::Register<Component>("Component");
     TypeRegistry::Register<SceneObject>("SceneObject");
+    TypeRegistry::Register<AnimationClip>("AnimationClip");
+    TypeRegistry::Register<Animation>("Animation");
+    TypeRegistry::Register<Animator>("Animator");
+    TypeRegistry::Register<AudioClip>("AudioClip");
+    TypeRegistry::Register<AudioSource>("AudioSource");
 }
 
 Engine::Engine(const EngineOptions& options) : m_options(options) {
@@ -25,10 +37,17 @@ Engine::Engine(const EngineOptions& options) : m_options(options) {
     Time::Reset();
     if (options.graphics) m_display = std::make_unique<Display>(options.display);
     m_world = std::make_unique<World>();
+    m_animation = std::make_unique<AnimationSystem>();
+    m_world->AddSystem(m_animation.get());
+    m_audio = std::make_unique<AudioSystem>(options.audio ? AudioOutput::Device : AudioOutput::None);
+    m_world->AddSystem(m_audio.get());
 }
 
 Engine::~Engine() {
+    // The world goes first: its sources hand their voices back to the audio system.
     m_world.reset();
+    m_animation.reset();
+    m_audio.reset();
     m_display.reset();
     g_engine = nullptr;
 }
@@ -38,6 +57,10 @@ Engine& Engine::Get() {
     return *g_engine;
 }
 
-bool Engine::Exists() { return g_engine != nullptr; }
+bool Engine::Exists() {
+    return g_engine != nullptr;
+}
 
-void Engine::RunFrame(double realDelta, bool draw) { m_world->RunFrame(realDelta, draw && m_display != nullptr); }
+void Engine::RunFrame(double realDelta, bool draw) {
+    m_world->RunFrame(realDelta, draw && m_display != nullptr);
+}

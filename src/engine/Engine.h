@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <memory>
 
+class AnimationSystem;
+class AudioSystem;
 class World;
 
 struct EngineOptions {
@@ -33,6 +35,8 @@ public:
     World& world() { return *m_world; }
     /// The display, or none without graphics.
     Display* display() { return m_display.get(); }
+    /// The sound: a device, the silent loopback mix, or none without audio.
+    AudioSystem& audio() { return *m_audio; }
     const EngineOptions& options() const { return m_options; }
 
     /// One frame of `realDelta` real seconds; `draw` false runs everything but the drawing.
@@ -42,6 +46,8 @@ private:
     EngineOptions m_options;
     std::unique_ptr<Display> m_display;
     std::unique_ptr<World> m_world;
+    std::unique_ptr<AnimationSystem> m_animation;
+    std::unique_ptr<AudioSystem> m_audio;
 };
 
 /// Registers the engine's own component types (renderers, colliders, interface widgets...).

@@ -9,7 +9,8 @@ template <typename T>
 class Type;
 
 /// Told when a state machine enters a state, once per frame while it stays (not in the frames it enters or
-/// leaves), and when it leaves; the state left always hears before the state entered.
+/// leaves), and when it leaves; the state left always hears before the state entered. Listeners hear whether or
+/// not their own object is active.
 class AnimatorStateListener : public Component {
 public:
     static void Describe(Type<AnimatorStateListener>& type);
