@@ -3,7 +3,6 @@
 #include "engine/system/Log.h"
 #include "engine/system/Time.h"
 
-#include <algorithm>
 #include <vector>
 
 namespace {
@@ -26,8 +25,12 @@ AnimatedComponent::~AnimatedComponent() {
 }
 
 void AnimatedComponent::OnLiveChanged(bool live) {
-    Forget(this);
-    if (live) LiveComponents().push_back(this);
+    if (live == m_animating) return;
+    m_animating = live;
+    if (live)
+        LiveComponents().push_back(this);
+    else
+        Forget(this);
 }
 
 void AnimationSystem::OnAnimate(float dt) {
@@ -36,7 +39,7 @@ void AnimationSystem::OnAnimate(float dt) {
     for (const Ref<AnimatedComponent>& ref : snapshot) {
         AnimatedComponent* component = ref.Get();
         // One that an earlier one's events switched off waits.
-        if (!component || std::find(live.begin(), live.end(), component) == live.end()) continue;
+        if (!component || !component->m_animating) continue;
         try {
             component->Animate(component->m_unscaledTime ? Time::UnscaledDelta() : dt);
         } catch (const std::exception& e) {

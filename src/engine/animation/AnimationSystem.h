@@ -20,6 +20,9 @@ protected:
     void OnLiveChanged(bool live) override;
 
     bool m_unscaledTime = false;
+
+private:
+    bool m_animating = false;  // live, so stepped each frame
 };
 
 /// Advances every live animated component after the updates and routines, in the order they went live.
