@@ -40,7 +40,7 @@ struct AnimatorCondition {
 };
 
 /// A way out of a state, taken when all its conditions hold (and, with an exit time, once the state's clip has
-/// played that fraction of its length).
+/// played that fraction of its length; a state without a clip is past any exit time).
 struct AnimatorTransition {
     static void Describe(Type<AnimatorTransition>& type);
     std::string to;
