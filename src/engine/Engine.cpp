@@ -1,9 +1,16 @@
 #include "engine/Engine.h"
 
+#include "engine/animation/Animation.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/AnimationSystem.h"
+#include "engine/animation/Animator.h"
 #include "engine/assets/ConfigAsset.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/SceneManager.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/math/Random.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Type.h"
@@ -21,6 +28,11 @@ void RegisterEngineTypes() {
     TypeRegistry::Register<SceneObject>("SceneObject");
     TypeRegistry::Register<ConfigAsset>("ConfigAsset");
     TypeRegistry::Register<TextAsset>("TextAsset");
+    TypeRegistry::Register<AnimationClip>("AnimationClip");
+    TypeRegistry::Register<Animation>("Animation");
+    TypeRegistry::Register<Animator>("Animator");
+    TypeRegistry::Register<AudioClip>("AudioClip");
+    TypeRegistry::Register<AudioSource>("AudioSource");
 }
 
 Engine::Engine(const EngineOptions& options) : m_options(options) {
@@ -34,14 +46,22 @@ Engine::Engine(const EngineOptions& options) : m_options(options) {
     if (!options.assets.empty()) Resources::SetRoot(options.assets);
     m_scenes = std::make_unique<SceneManager>(*m_world);
     m_world->AddSystem(m_scenes.get());
+    m_animation = std::make_unique<AnimationSystem>();
+    m_world->AddSystem(m_animation.get());
+    m_audio = std::make_unique<AudioSystem>(options.audio ? AudioOutput::Device : AudioOutput::None);
+    m_world->AddSystem(m_audio.get());
 }
 
 Engine::~Engine() {
     m_world->RemoveSystem(m_scenes.get());
     m_scenes.reset();
-    // Assets go while the world and the GL context they may hold on to still exist.
+    // Assets go while the world, the audio device and the GL context they may hold on to still exist; sources
+    // that played a clip read it as gone from then on.
     Resources::Clear();
+    // The world goes next: its sources hand their voices back to the audio system.
     m_world.reset();
+    m_animation.reset();
+    m_audio.reset();
     m_display.reset();
     g_engine = nullptr;
 }

@@ -8,6 +8,8 @@
 #include <memory>
 
 class SceneManager;
+class AnimationSystem;
+class AudioSystem;
 class World;
 
 struct EngineOptions {
@@ -35,6 +37,8 @@ public:
     SceneManager& scenes() { return *m_scenes; }
     /// The display, or none without graphics.
     Display* display() { return m_display.get(); }
+    /// The sound: a device, the silent loopback mix, or none without audio.
+    AudioSystem& audio() { return *m_audio; }
     const EngineOptions& options() const { return m_options; }
 
     /// One frame of `realDelta` real seconds; `draw` false runs everything but the drawing.
@@ -45,6 +49,8 @@ private:
     std::unique_ptr<Display> m_display;
     std::unique_ptr<World> m_world;
     std::unique_ptr<SceneManager> m_scenes;
+    std::unique_ptr<AnimationSystem> m_animation;
+    std::unique_ptr<AudioSystem> m_audio;
 };
 
 /// Registers the engine's own component and asset types (renderers, colliders, interface widgets...).

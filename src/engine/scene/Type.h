@@ -27,6 +27,11 @@ public:
     virtual const ChannelInfo& Channels() const = 0;
     virtual float GetChannel(const void* object, int channel) const = 0;
     virtual void SetChannel(void* object, int channel, float value) const = 0;
+    /// Sets several channels at once, so that a property's setter runs once with all of them (Euler angles stay as
+    /// given instead of being read back between channels).
+    virtual void SetChannels(void* object, const int* channels, const float* values, int count) const {
+        for (int i = 0; i < count; ++i) SetChannel(object, channels[i], values[i]);
+    }
 };
 
 struct FieldInfo {

@@ -49,6 +49,11 @@ public:
         FieldTraits<V>::Set(value, c, v);
         m_set(*static_cast<T*>(o), value);
     }
+    void SetChannels(void* o, const int* channels, const float* values, int count) const override {
+        V value = m_get(*static_cast<T*>(o));
+        for (int i = 0; i < count; ++i) FieldTraits<V>::Set(value, channels[i], values[i]);
+        m_set(*static_cast<T*>(o), value);
+    }
 
 private:
     Getter m_get;
@@ -66,6 +71,9 @@ public:
     const ChannelInfo& Channels() const override { return m_inner->Channels(); }
     float GetChannel(const void* o, int c) const override { return m_inner->GetChannel(Up(o), c); }
     void SetChannel(void* o, int c, float v) const override { m_inner->SetChannel(Up(o), c, v); }
+    void SetChannels(void* o, const int* channels, const float* values, int count) const override {
+        m_inner->SetChannels(Up(o), channels, values, count);
+    }
 
 private:
     static void* Up(void* o) { return static_cast<B*>(static_cast<T*>(o)); }
