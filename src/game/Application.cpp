@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/scene/World.h"
 #include "engine/system/Log.h"
+#include "engine/system/Preferences.h"
 #include "game/Game.h"
 #include "platform/DataFolder.h"
 #include "platform/DataLock.h"
@@ -34,6 +35,7 @@ Application::Application(const LaunchOptions& options) : m_options(options) {
     const std::filesystem::path& data = Platform::DataFolder();
     m_lock = std::make_unique<Platform::DataLock>(data);
     if (m_lock->Busy()) throw LaunchError("another copy of the game is running on the data folder " + data.string());
+    Preferences::Open(data);
     if (!m_lock->Held()) Log::Warning("the data folder {} is not writable: progress will not be saved", data.string());
 
     EngineOptions engineOptions;
@@ -84,4 +86,5 @@ void Application::Shutdown() {
     if (m_shutDown || !m_engine) return;
     m_shutDown = true;
     m_engine->world().Quit();
+    Preferences::Get().Save();
 }
