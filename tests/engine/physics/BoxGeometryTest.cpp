@@ -1,7 +1,7 @@
 #include "engine/physics/OrientedBox.h"
 
-#include <glm/geometric.hpp>
 #include <gtest/gtest.h>
+#include <glm/geometric.hpp>
 
 #include <cmath>
 
@@ -29,8 +29,7 @@ const NearTouch kCases[] = {
     {"face on face", Math::Identity(), Math::Identity(), Vec3(1), Vec3(0.5f, 2, 0.7f), 0.5f, 0.25f},
     {"edge on face", Math::Euler(0, 45, 0), Math::Identity(), Vec3(1), Vec3(1), kHalfDiagonal, 0.5f},
     // Only the cross product of the two edges separates these: no face axis does.
-    {"edge across edge", Math::Euler(0, 45, 0), Math::Euler(0, 0, 45), Vec3(1), Vec3(1), kHalfDiagonal,
-     kHalfDiagonal},
+    {"edge across edge", Math::Euler(0, 45, 0), Math::Euler(0, 0, 45), Vec3(1), Vec3(1), kHalfDiagonal, kHalfDiagonal},
     {"corner on face", CornerForward(), Math::Identity(), Vec3(1), Vec3(1), kHalfSpace, 0.5f},
     {"figure cubes, edge across edge", Math::Euler(0, 45, 0), Math::Euler(0, 0, 45), Vec3(0.17f), Vec3(0.17f),
      0.17f * kHalfDiagonal, 0.17f * kHalfDiagonal},
@@ -44,7 +43,9 @@ OrientedBox Place(const Vec3& center, const Quat& rotation, const Vec3& size) {
     return OrientedBox::FromRotation(kPlace + kTurn * center, size * 0.5f, kTurn * rotation);
 }
 
-float DistanceTo(const OrientedBox& box, const Vec3& p) { return glm::length(box.ClosestPoint(p) - p); }
+float DistanceTo(const OrientedBox& box, const Vec3& p) {
+    return glm::length(box.ClosestPoint(p) - p);
+}
 
 TEST(BoxGeometryTest, NearlyTouchingTurnedBoxesOverlapOnlyOnceTheGapCloses) {
     for (const NearTouch& c : kCases) {
@@ -75,8 +76,8 @@ TEST(BoxGeometryTest, SweepStopsWhereTheBoxesTouch) {
         EXPECT_LT(DistanceTo(b, hit.point), 2e-5f);
         EXPECT_NEAR(glm::dot(hit.point - kPlace, kTurn * Math::Right), c.aReach, 2e-5f);
 
-        EXPECT_FALSE(BoxGeometry::Sweep(Place(Vec3(c.aReach + c.bReach + 0.5f, 0, 0), c.rotB, c.sizeB), towardsA,
-                                        0.49f, a, hit));
+        EXPECT_FALSE(BoxGeometry::Sweep(Place(Vec3(c.aReach + c.bReach + 0.5f, 0, 0), c.rotB, c.sizeB), towardsA, 0.49f,
+                                        a, hit));
     }
 }
 
@@ -114,8 +115,8 @@ TEST(BoxGeometryTest, BoxFromMatrixTakesScaleAndRotationOfTheObject) {
     EXPECT_TRUE(Math::Approximately(box.extents, Vec3(0.085f, 0.25f, 1)));
     EXPECT_TRUE(Math::Approximately(box.axes[0], Math::Euler(0, 90, 0) * Math::Right));
     // A flattened axis keeps a direction, so the box still has three axes at right angles.
-    OrientedBox flat = OrientedBox::FromMatrix(Math::TRS(Vec3(0), Math::Euler(0, 0, 30), Vec3(1, 0, 1)), Vec3(0),
-                                               Vec3(1));
+    OrientedBox flat =
+        OrientedBox::FromMatrix(Math::TRS(Vec3(0), Math::Euler(0, 0, 30), Vec3(1, 0, 1)), Vec3(0), Vec3(1));
     EXPECT_NEAR(glm::length(flat.axes[1]), 1, 1e-6f);
     EXPECT_NEAR(glm::dot(flat.axes[0], flat.axes[1]), 0, 1e-6f);
     EXPECT_EQ(flat.extents.y, 0);
