@@ -42,6 +42,21 @@ private:
     friend class PhysicsSystem;
     friend class ContactTracker;
 
+    /// What the last physics step saw of the collider: pairs of colliders that have not changed since keep
+    /// their answer without a new test.
+    struct StepRecord {
+        OrientedBox box;
+        Vec3 min{0}, max{0};
+        const SceneObject* owner = nullptr;
+        uint32_t pose = 0;
+        uint32_t bodies = 0;
+        int layer = 0;
+        bool trigger = false;
+        bool valid = false;
+        bool unchanged = false;  // this step saw the same as the step before
+    };
+
     int m_slot = -1;    // index in the physics world's list, -1 when outside
     uint32_t m_id = 0;  // given on entering the physics world; orders contacts deterministically
+    StepRecord m_step;
 };

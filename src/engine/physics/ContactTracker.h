@@ -13,7 +13,8 @@ class SceneObject;
 /// Finds which collider pairs touch in a physics step, compares with the step before and reports the
 /// differences: exits first, then enters, each in a fixed order. A pair counts when one of the two is a
 /// trigger, they belong to different objects (or compounds) and their layers interact. The broad phase sorts
-/// the world boxes along x once per step (sweep and prune; nearly sorted from the step before).
+/// the world boxes along x once per step (sweep and prune; nearly sorted from the step before), and a pair of
+/// colliders that have not changed since the step before keeps its answer, so the still track costs little.
 class ContactTracker {
 public:
     /// Finds the pairs of this step and reports what changed.
@@ -31,6 +32,7 @@ private:
         uint32_t id;
         int layer;
         bool trigger;
+        bool unchanged;  // box, layer, kind and compound as in the step before (and the layer matrix too)
     };
     struct Pair {
         uint64_t key;  // lower collider id in the high half
@@ -48,8 +50,9 @@ private:
     void FindPairs(const LayerTable& layers);
     void Deliver(const std::vector<Change>& changes);
 
-    std::vector<Proxy> m_proxies;
-    std::vector<uint32_t> m_order;  // proxy indices sorted by min x; reused so that sorting starts nearly done
-    std::vector<Pair> m_pairs;      // touching now, sorted by key
+    std::vector<Proxy> m_proxies;  // sorted by min x once gathered
+    std::vector<float> m_minX;     // their min x in a row, for the sweep
+    std::vector<Pair> m_pairs;     // touching now, sorted by key
     std::vector<Pair> m_found;
+    uint32_t m_layersVersion = 0;
 };

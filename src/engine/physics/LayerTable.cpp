@@ -32,6 +32,7 @@ void LayerTable::SetIgnore(int a, int b, bool ignore) {
         Log::Error("layers {} and {} cannot be paired: layers run from 0 to 31", a, b);
         return;
     }
+    ++m_version;
     if (ignore) {
         m_interacts[a] &= ~Bit(b);
         m_interacts[b] &= ~Bit(a);

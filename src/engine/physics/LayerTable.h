@@ -20,8 +20,11 @@ public:
     void SetIgnore(int a, int b, bool ignore);
     /// False for an invalid layer.
     bool Interact(int a, int b) const { return Valid(a) && (m_interacts[a] & Bit(b)) != 0; }
+    /// Changes whenever the matrix does.
+    uint32_t Version() const { return m_version; }
 
 private:
     std::array<std::string, 32> m_names;
     std::array<uint32_t, 32> m_interacts;  // bit b of entry a: layers a and b interact
+    uint32_t m_version = 0;
 };

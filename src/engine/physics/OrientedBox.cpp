@@ -242,8 +242,33 @@ Vec3 OrientedBox::ClosestPoint(const Vec3& point) const {
 bool BoxGeometry::Overlap(const OrientedBox& boxA, const OrientedBox& boxB) {
     DBox a = ToDouble(boxA), b = ToDouble(boxB);
     D3 t = b.c - a.c;
-    return ForEachAxis(
-        a, b, [&](const D3& axis) { return std::abs(glm::dot(t, axis)) <= Radius(a, axis) + Radius(b, axis); });
+    double r[3][3], absR[3][3];
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) {
+            r[i][j] = glm::dot(a.a[i], b.a[j]);
+            absR[i][j] = std::abs(r[i][j]);
+        }
+    // Face axes: a box's own radius along its own axis is its half extent.
+    for (int i = 0; i < 3; ++i)
+        if (std::abs(glm::dot(t, a.a[i])) > a.e[i] + b.e.x * absR[i][0] + b.e.y * absR[i][1] + b.e.z * absR[i][2])
+            return false;
+    for (int j = 0; j < 3; ++j)
+        if (std::abs(glm::dot(t, b.a[j])) > a.e.x * absR[0][j] + a.e.y * absR[1][j] + a.e.z * absR[2][j] + b.e[j])
+            return false;
+    // Edge axes, projected exactly in world space: near-parallel edges make short axes, and a short axis
+    // taken through the rotation matrix would magnify its rounding.
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) {
+            if (1.0 - absR[i][j] * absR[i][j] < kParallelSine2) continue;
+            D3 axis = glm::cross(a.a[i], b.a[j]);
+            double reach = 0;
+            for (int k = 0; k < 3; ++k) {
+                if (k != i) reach += a.e[k] * std::abs(glm::dot(a.a[k], axis));
+                if (k != j) reach += b.e[k] * std::abs(glm::dot(b.a[k], axis));
+            }
+            if (std::abs(glm::dot(t, axis)) > reach) return false;
+        }
+    return true;
 }
 
 bool BoxGeometry::Raycast(const OrientedBox& boxF, const Vec3& originF, const Vec3& directionF, float maxDistance,

@@ -45,6 +45,7 @@ void PhysicsSystem::Add(Collider* collider) {
     if (collider->m_slot >= 0) return;
     collider->m_slot = static_cast<int>(m_colliders.size());
     collider->m_id = m_nextColliderId++;
+    collider->m_step.valid = false;
     m_colliders.push_back(collider);
 }
 
@@ -62,6 +63,7 @@ void PhysicsSystem::Add(Rigidbody* body) {
     if (body->m_slot >= 0) return;
     body->m_slot = static_cast<int>(m_bodies.size());
     m_bodies.push_back(body);
+    ++m_bodyVersion;
     m_bodyOwners.emplace(&body->Owner(), body);
 }
 
@@ -72,6 +74,7 @@ void PhysicsSystem::Remove(Rigidbody* body) {
     last->m_slot = body->m_slot;
     m_bodies.pop_back();
     body->m_slot = -1;
+    ++m_bodyVersion;
     auto it = m_bodyOwners.find(&body->Owner());
     if (it != m_bodyOwners.end() && it->second == body) {
         m_bodyOwners.erase(it);

@@ -54,4 +54,5 @@ private:
     std::unordered_map<const SceneObject*, Rigidbody*> m_bodyOwners;
     ContactTracker m_contacts;
     uint32_t m_nextColliderId = 1;
+    uint32_t m_bodyVersion = 0;  // changes whenever a body enters or leaves, which may remake compounds
 };

@@ -77,6 +77,42 @@ TEST_F(ContactsTest, PairsNeedATriggerAndInteractingLayers) {
     }
 }
 
+TEST_F(ContactsTest, ChangesToStillBoxesEndAndRestartTheirContacts) {
+    SceneObject* holder = SceneObject::Create("Holder");
+    BoxCollider* a = Box("A", Vec3(0), Vec3(1), Math::Identity(), true, holder);
+    BoxCollider* b = Box("B", Vec3(0.9f, 0, 0), Vec3(1), Math::Identity(), false, holder);
+    Listen(a->Owner());
+    Listen(*holder);
+    struct Change {
+        const char* name;
+        std::function<void()> make, undo;
+        std::vector<std::string> exits;
+    };
+    const Change changes[] = {
+        {"layers ignored",
+         [] { Physics::IgnoreLayerCollision(0, 4); },
+         [] { Physics::IgnoreLayerCollision(0, 4, false); },
+         {"A-B"}},
+        {"no trigger left", [a] { a->isTrigger = false; }, [a] { a->isTrigger = true; }, {"A-B"}},
+        {"one compound",
+         [holder] { holder->AddComponent<Rigidbody>(); },
+         [holder] { SceneObject::DestroyNow(holder->GetComponent<Rigidbody>()); },
+         {"Holder-B", "Holder-A"}},  // reports go to the owner each collider has when they go out
+    };
+    b->Owner().SetLayer(4);
+    Step();
+    ASSERT_EQ(TakeLog(), (std::vector<std::string>{"A+B"}));
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        change.make();
+        Step();
+        EXPECT_EQ(TakeLog(), change.exits);
+        change.undo();
+        Step();
+        EXPECT_EQ(TakeLog(), (std::vector<std::string>{"A+B"}));
+    }
+}
+
 TEST_F(ContactsTest, LeavingThePhysicsWorldDropsPairsWithoutExit) {
     struct Way {
         const char* name;
