@@ -9,9 +9,11 @@
 class Rigidbody;
 class SceneObject;
 
-/// A shape on a scene object, carried by the object's world transform. A trigger reports contacts;
-/// a solid one is only met by triggers and by queries. Disabling it (or switching off or destroying its
-/// object) takes it out of the physics world at once and drops its contacts without exit reports.
+/// A shape on a scene object, carried by the object's world transform. A pair of colliders reports contacts
+/// when one of them is a trigger: OnTriggerEnter and OnTriggerExit of the enabled components of each side's
+/// contact owner, with the other collider, in the physics step in which they start and stop touching.
+/// Disabling a collider (or switching off or destroying its object) takes it out of the physics world at once
+/// and drops its contacts without exit reports.
 class Collider : public Component {
 public:
     static void Describe(Type<Collider>& type);
@@ -27,7 +29,8 @@ public:
     Vec3 ClosestPoint(const Vec3& point) const;
     /// The nearest enabled body on this object or above it: the collider is part of that compound.
     Rigidbody* AttachedRigidbody() const;
-    /// The object whose components hear this collider's contacts: the body's object, or its own.
+    /// The object whose components hear this collider's contacts: the body's object, or its own. Reports go to
+    /// the owner the collider has when they go out.
     SceneObject& ContactOwner() const;
     /// True while the collider is in the physics world (enabled, on an active object of a live scene).
     bool InPhysicsWorld() const { return m_slot >= 0; }

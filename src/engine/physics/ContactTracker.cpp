@@ -30,9 +30,7 @@ void ContactTracker::Step(PhysicsSystem& physics) {
             ++old, ++now;
     }
     m_pairs.swap(m_found);
-    if (exits.empty() && enters.empty()) return;
-    exits.insert(exits.end(), enters.begin(), enters.end());
-    Deliver(exits);
+    if (!exits.empty() || !enters.empty()) Deliver(exits, enters);
 }
 
 void ContactTracker::Forget(const Collider* collider) {
@@ -162,13 +160,14 @@ void Send(const Report& report) {
 
 }  // namespace
 
-void ContactTracker::Deliver(const std::vector<Change>& changes) {
+void ContactTracker::Deliver(const std::vector<Change>& exits, const std::vector<Change>& enters) {
     std::vector<Report> reports;
-    reports.reserve(changes.size() * 2);
-    for (const Change& change : changes) {
-        uint32_t idA = static_cast<uint32_t>(change.pair.key >> 32), idB = static_cast<uint32_t>(change.pair.key);
-        reports.push_back({change.pair.a, change.pair.b, idA, idB, change.enter});
-        reports.push_back({change.pair.b, change.pair.a, idB, idA, change.enter});
-    }
+    reports.reserve((exits.size() + enters.size()) * 2);
+    for (const std::vector<Change>* changes : {&exits, &enters})
+        for (const Change& change : *changes) {
+            uint32_t idA = static_cast<uint32_t>(change.pair.key >> 32), idB = static_cast<uint32_t>(change.pair.key);
+            reports.push_back({change.pair.a, change.pair.b, idA, idB, change.enter});
+            reports.push_back({change.pair.b, change.pair.a, idB, idA, change.enter});
+        }
     for (const Report& report : reports) Send(report);
 }

@@ -48,7 +48,8 @@ private:
     void Gather(PhysicsSystem& physics);
     void SortAlongX();
     void FindPairs(const LayerTable& layers);
-    void Deliver(const std::vector<Change>& changes);
+    /// Reports over a snapshot held by references: hooks may destroy, move or switch off anything meanwhile.
+    void Deliver(const std::vector<Change>& exits, const std::vector<Change>& enters);
 
     std::vector<Proxy> m_proxies;  // sorted by min x once gathered
     std::vector<float> m_minX;     // their min x in a row, for the sweep

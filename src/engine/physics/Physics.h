@@ -23,6 +23,7 @@ struct RaycastHit {
     Vec3 normal{0};
 };
 
+/// Static calls into the running physics world (the engine makes it).
 class Physics {
 public:
     static constexpr int LayerCount = 32;
@@ -37,7 +38,8 @@ public:
     static int NameToLayer(std::string_view name);
     /// The mask of the named layers; unknown names add nothing.
     static uint32_t GetMask(std::initializer_list<std::string_view> names);
-    /// Whether colliders on layers a and b report contacts to each other (symmetric).
+    /// Whether colliders on layers a and b report contacts to each other (symmetric). Pairs that touch across
+    /// layers just ignored end with exit reports at the next physics step, as pairs that stop touching do.
     static void IgnoreLayerCollision(int a, int b, bool ignore = true);
     static bool GetIgnoreLayerCollision(int a, int b);
 

@@ -59,6 +59,15 @@ TEST(BoxGeometryTest, NearlyTouchingTurnedBoxesOverlapOnlyOnceTheGapCloses) {
     }
 }
 
+TEST(BoxGeometryTest, TouchingCountsAndNoMarginHidesAGap) {
+    // Coordinates that floats hold exactly: the faces meet at x = 0.5 with nothing to round.
+    OrientedBox a = OrientedBox::FromRotation(Vec3(0), Vec3(0.5f), Math::Identity());
+    OrientedBox b = OrientedBox::FromRotation(Vec3(1, 0.25f, 0), Vec3(0.5f), Math::Identity());
+    EXPECT_TRUE(BoxGeometry::Overlap(a, b));
+    b.center.x = 1.0001f;
+    EXPECT_FALSE(BoxGeometry::Overlap(a, b));
+}
+
 TEST(BoxGeometryTest, SweepStopsWhereTheBoxesTouch) {
     Vec3 towardsA = kTurn * -Math::Right;
     for (const NearTouch& c : kCases) {
