@@ -12,6 +12,9 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/math/Random.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Type.h"
 #include "engine/scene/World.h"
@@ -33,6 +36,9 @@ void RegisterEngineTypes() {
     TypeRegistry::Register<Animator>("Animator");
     TypeRegistry::Register<AudioClip>("AudioClip");
     TypeRegistry::Register<AudioSource>("AudioSource");
+    TypeRegistry::Register<Collider>("Collider");
+    TypeRegistry::Register<BoxCollider>("BoxCollider");
+    TypeRegistry::Register<Rigidbody>("Rigidbody");
 }
 
 Engine::Engine(const EngineOptions& options) : m_options(options) {
@@ -44,8 +50,11 @@ Engine::Engine(const EngineOptions& options) : m_options(options) {
     if (options.graphics) m_display = std::make_unique<Display>(options.display);
     m_world = std::make_unique<World>();
     if (!options.assets.empty()) Resources::SetRoot(options.assets);
+    // Systems take their turns in this order within each phase of the frame.
     m_scenes = std::make_unique<SceneManager>(*m_world);
     m_world->AddSystem(m_scenes.get());
+    m_physics = std::make_unique<PhysicsSystem>();
+    m_world->AddSystem(m_physics.get());
     m_animation = std::make_unique<AnimationSystem>();
     m_world->AddSystem(m_animation.get());
     m_audio = std::make_unique<AudioSystem>(options.audio ? AudioOutput::Device : AudioOutput::None);
@@ -58,10 +67,12 @@ Engine::~Engine() {
     // Assets go while the world, the audio device and the GL context they may hold on to still exist; sources
     // that played a clip read it as gone from then on.
     Resources::Clear();
-    // The world goes next: its sources hand their voices back to the audio system.
+    // The world goes next: its sources hand their voices back to the audio system, its colliders and bodies leave
+    // the physics world as they are destroyed.
     m_world.reset();
     m_animation.reset();
     m_audio.reset();
+    m_physics.reset();
     m_display.reset();
     g_engine = nullptr;
 }

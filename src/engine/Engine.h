@@ -10,6 +10,7 @@
 class SceneManager;
 class AnimationSystem;
 class AudioSystem;
+class PhysicsSystem;
 class World;
 
 struct EngineOptions {
@@ -39,6 +40,7 @@ public:
     Display* display() { return m_display.get(); }
     /// The sound: a device, the silent loopback mix, or none without audio.
     AudioSystem& audio() { return *m_audio; }
+    PhysicsSystem& physics() { return *m_physics; }
     const EngineOptions& options() const { return m_options; }
 
     /// One frame of `realDelta` real seconds; `draw` false runs everything but the drawing.
@@ -51,6 +53,7 @@ private:
     std::unique_ptr<SceneManager> m_scenes;
     std::unique_ptr<AnimationSystem> m_animation;
     std::unique_ptr<AudioSystem> m_audio;
+    std::unique_ptr<PhysicsSystem> m_physics;
 };
 
 /// Registers the engine's own component and asset types (renderers, colliders, interface widgets...).
