@@ -1,6 +1,8 @@
 #include "engine/Engine.h"
 
 #include "engine/math/Random.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Type.h"
 #include "engine/scene/World.h"
@@ -15,6 +17,7 @@ Engine* g_engine = nullptr;
 void RegisterEngineTypes() {
     TypeRegistry::Register<Component>("Component");
     TypeRegistry::Register<SceneObject>("SceneObject");
+    RegisterRenderTypes();
 }
 
 Engine::Engine(const EngineOptions& options) : m_options(options) {
@@ -25,10 +28,16 @@ Engine::Engine(const EngineOptions& options) : m_options(options) {
     Time::Reset();
     if (options.graphics) m_display = std::make_unique<Display>(options.display);
     m_world = std::make_unique<World>();
+    if (m_display) {
+        m_renderer = std::make_unique<RenderSystem>();
+        m_world->AddSystem(m_renderer.get());
+    }
 }
 
 Engine::~Engine() {
+    if (m_renderer) m_world->RemoveSystem(m_renderer.get());
     m_world.reset();
+    m_renderer.reset();
     m_display.reset();
     g_engine = nullptr;
 }
@@ -38,6 +47,10 @@ Engine& Engine::Get() {
     return *g_engine;
 }
 
-bool Engine::Exists() { return g_engine != nullptr; }
+bool Engine::Exists() {
+    return g_engine != nullptr;
+}
 
-void Engine::RunFrame(double realDelta, bool draw) { m_world->RunFrame(realDelta, draw && m_display != nullptr); }
+void Engine::RunFrame(double realDelta, bool draw) {
+    m_world->RunFrame(realDelta, draw && m_display != nullptr);
+}

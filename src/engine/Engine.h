@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 
+class RenderSystem;
 class World;
 
 struct EngineOptions {
@@ -33,6 +34,8 @@ public:
     World& world() { return *m_world; }
     /// The display, or none without graphics.
     Display* display() { return m_display.get(); }
+    /// The renderer, or none without graphics.
+    RenderSystem* renderer() { return m_renderer.get(); }
     const EngineOptions& options() const { return m_options; }
 
     /// One frame of `realDelta` real seconds; `draw` false runs everything but the drawing.
@@ -42,6 +45,7 @@ private:
     EngineOptions m_options;
     std::unique_ptr<Display> m_display;
     std::unique_ptr<World> m_world;
+    std::unique_ptr<RenderSystem> m_renderer;
 };
 
 /// Registers the engine's own component types (renderers, colliders, interface widgets...).

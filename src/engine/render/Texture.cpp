@@ -7,9 +7,9 @@
 namespace {
 
 void ApplyFilter(TextureFilter filter) {
-    GLint min = filter == TextureFilter::Nearest ? GL_NEAREST
+    GLint min = filter == TextureFilter::Nearest  ? GL_NEAREST
                 : filter == TextureFilter::Linear ? GL_LINEAR
-                                                   : GL_LINEAR_MIPMAP_LINEAR;
+                                                  : GL_LINEAR_MIPMAP_LINEAR;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR);
 }
