@@ -143,6 +143,12 @@ void Mesh::SetTriangles(std::vector<uint32_t> indices, int subMesh) {
     m_dirty = true;
 }
 
+std::vector<uint32_t>& Mesh::EditTriangles(int subMesh) {
+    if (subMesh >= SubMeshCount()) SetSubMeshCount(subMesh + 1);
+    m_dirty = true;
+    return m_subMeshes[subMesh];
+}
+
 void Mesh::SetSubMeshCount(int count) {
     m_subMeshes.resize(static_cast<size_t>(std::max(count, 1)));
     m_dirty = true;

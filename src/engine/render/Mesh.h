@@ -39,6 +39,8 @@ public:
     /// Replaces every submesh by one list of triangles (clockwise seen from the front).
     void SetTriangles(std::vector<uint32_t> indices, int subMesh = 0);
     const std::vector<uint32_t>& Triangles(int subMesh = 0) const { return m_subMeshes.at(subMesh); }
+    /// The indices to rewrite in place (keeps their memory); marks the mesh changed.
+    std::vector<uint32_t>& EditTriangles(int subMesh = 0);
     int SubMeshCount() const { return static_cast<int>(m_subMeshes.size()); }
     void SetSubMeshCount(int count);
     void Clear();

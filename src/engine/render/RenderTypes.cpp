@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -36,5 +37,6 @@ void RegisterRenderTypes() {
     TypeRegistry::Register<MeshFilter>("MeshFilter");
     TypeRegistry::Register<Renderer>("Renderer");
     TypeRegistry::Register<MeshRenderer>("MeshRenderer");
+    TypeRegistry::Register<LineRenderer>("LineRenderer");
     TypeRegistry::Register<Material>("Material");
 }

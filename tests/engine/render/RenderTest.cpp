@@ -2,10 +2,13 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Screenshot.h"
 #include "engine/scene/SceneObject.h"
 
 namespace {
@@ -54,6 +57,145 @@ TEST_F(RenderTest, LitCubeInFrontFogFarAwaySkyBehind) {
     EXPECT_GT(sky.b, 0.8f);
     EXPECT_LT(sky.g, 0.4f);
     EXPECT_EQ(engine->renderer()->Stats().drawCalls, 2);  // sky, then both cubes in one instanced draw
+}
+
+}  // namespace
+
+namespace {
+
+Material* Flat(std::vector<std::unique_ptr<Material>>& keep, const Color& color, BlendMode blend = BlendMode::Opaque) {
+    auto m = std::make_unique<Material>("Unlit");
+    m->SetMainColor(color);
+    if (blend != BlendMode::Opaque) {
+        m->blend = blend;
+        m->zWrite = false;
+    }
+    keep.push_back(std::move(m));
+    return keep.back().get();
+}
+
+class RenderSceneTest : public RenderTest {
+protected:
+    void SetUp() override {
+        RenderTest::SetUp();
+        RenderSettings::Current() = Environment{};
+        camera = MakeCamera({0, 0, -4});
+        camera->clear = CameraClear::SolidColor;
+        camera->backgroundColor = Color(0, 0, 0);
+    }
+    std::vector<std::unique_ptr<Material>> materials;
+    Camera* camera = nullptr;
+};
+
+TEST_F(RenderSceneTest, CullingMaskPicksLayers) {
+    SceneObject* red = MakeCube("Red", Flat(materials, Color(1, 0, 0)), {0, 0, 0});
+    SceneObject* green = MakeCube("Green", Flat(materials, Color(0, 1, 0)), {0, 0, -1});
+    green->SetLayer(8);
+    struct Case {
+        int mask;
+        Color expected;
+    };
+    for (Case c : {Case{-1, Color(0, 1, 0)}, Case{~(1 << 8), Color(1, 0, 0)}, Case{1 << 8, Color(0, 1, 0)},
+                   Case{1 << 3, Color(0, 0, 0)}}) {
+        camera->cullingMask = c.mask;
+        EXPECT_LT(Distance(Pixel(DrawFrame(), 80, 60), c.expected), 0.02f) << "mask " << c.mask;
+    }
+    EXPECT_NE(red, nullptr);
+}
+
+TEST_F(RenderSceneTest, FrustumCullingSkipsWhatIsBehindTheCamera) {
+    Material* white = Flat(materials, Color(1, 1, 1));
+    for (int i = 0; i < 5; ++i) MakeCube("Behind", white, {0, 0, -10.0f - i});
+    MakeCube("Front", white, {0, 0, 0});
+    DrawFrame();
+    EXPECT_EQ(engine->renderer()->Stats().culledRenderers, 5);
+    EXPECT_EQ(engine->renderer()->Stats().visibleRenderers, 1);
+}
+
+TEST_F(RenderSceneTest, TransparentDrawsFarToNearWhateverTheOrderOfCreation) {
+    // Half-transparent red in front of half-transparent green over black: red over (green over black).
+    const Color expected(0.5f, 0.25f, 0);
+    for (bool nearFirst : {true, false}) {
+        Material* red = Flat(materials, Color(1, 0, 0, 0.5f), BlendMode::Alpha);
+        Material* green = Flat(materials, Color(0, 1, 0, 0.5f), BlendMode::Alpha);
+        SceneObject* a = nearFirst ? MakeCube("Near", red, {0, 0, 0}) : MakeCube("Far", green, {0, 0, 2});
+        SceneObject* b = nearFirst ? MakeCube("Far", green, {0, 0, 2}) : MakeCube("Near", red, {0, 0, 0});
+        EXPECT_LT(Distance(Pixel(DrawFrame(), 80, 60), expected), 0.03f) << (nearFirst ? "near first" : "far first");
+        SceneObject::DestroyNow(a);
+        SceneObject::DestroyNow(b);
+    }
+}
+
+TEST_F(RenderSceneTest, PropertyBlockRecoloursOneRendererAndKeepsTheBatch) {
+    Material* shared = Flat(materials, Color(1, 0, 0));
+    SceneObject* left = MakeCube("Left", shared, {-1.5f, 0, 0});
+    MakeCube("Right", shared, {1.5f, 0, 0});
+    MaterialPropertyBlock block;
+    block.SetColor("_Color", Color(0, 0, 1));
+    left->GetComponent<MeshRenderer>()->SetPropertyBlock(block);
+
+    Image image = DrawFrame();
+    Vec3 l = camera->WorldToScreenPoint({-1.5f, 0, -0.5f}), r = camera->WorldToScreenPoint({1.5f, 0, -0.5f});
+    int row = image.height - 1 - static_cast<int>(l.y);
+    EXPECT_LT(Distance(Pixel(image, static_cast<int>(l.x), row), Color(0, 0, 1)), 0.02f);
+    EXPECT_LT(Distance(Pixel(image, static_cast<int>(r.x), row), Color(1, 0, 0)), 0.02f);
+    EXPECT_EQ(shared->color(), Color(1, 0, 0));
+    EXPECT_EQ(engine->renderer()->Stats().drawCalls, 1);
+
+    MaterialPropertyBlock readBack;
+    left->GetComponent<MeshRenderer>()->GetPropertyBlock(readBack);
+    EXPECT_EQ(readBack.GetColor("_Color"), Color(0, 0, 1));
+    left->GetComponent<MeshRenderer>()->SetPropertyBlock(MaterialPropertyBlock{});
+    EXPECT_LT(Distance(Pixel(DrawFrame(), static_cast<int>(l.x), row), Color(1, 0, 0)), 0.02f);
+}
+
+TEST_F(RenderSceneTest, CameraDrawsIntoARenderTextureAndReadsBack) {
+    MakeCube("Cube", Flat(materials, Color(0, 1, 0)), {0, 0, 0});
+    for (int samples : {1, 4}) {
+        RenderTexture target(64, 32, samples);
+        camera->SetTargetTexture(&target);
+        Image display = DrawFrame();
+        Image picture = target.ReadPixels();
+        ASSERT_EQ(picture.width, 64);
+        EXPECT_LT(Distance(Pixel(picture, 32, 16), Color(0, 1, 0)), 0.02f) << samples;
+        EXPECT_LT(Distance(Pixel(picture, 1, 1), Color(0, 0, 0)), 0.02f) << samples;
+        // No camera draws on the display now: it is cleared, not showing the cube.
+        EXPECT_LT(Distance(Pixel(display, 80, 60), Color(0, 0, 0)), 0.02f) << samples;
+        camera->SetTargetTexture(nullptr);
+    }
+    Image shot = Screenshot::OfCamera(*camera, 40, 40);
+    EXPECT_LT(Distance(Pixel(shot, 20, 20), Color(0, 1, 0)), 0.02f);
+}
+
+TEST_F(RenderSceneTest, ScreenPointsAndRaysRoundTrip) {
+    camera->transform().SetEulerAngles({20, 30, 0});
+    for (bool ortho : {false, true}) {
+        camera->orthographic = ortho;
+        Vec3 world(0.7f, -0.4f, 3);
+        Vec3 screen = camera->WorldToScreenPoint(world);
+        EXPECT_TRUE(glm::length(camera->ScreenToWorldPoint(screen) - world) < 1e-3f) << ortho;
+        Ray ray = camera->ScreenPointToRay(Vec2(screen));
+        Vec3 toWorld = world - ray.origin;
+        EXPECT_LT(glm::length(glm::cross(toWorld, ray.direction)), 1e-3f) << ortho;
+        EXPECT_GT(glm::dot(toWorld, ray.direction), 0) << ortho;
+    }
+    camera->transform().SetEulerAngles({0, 0, 0});
+    camera->orthographic = false;
+    Vec3 center = camera->WorldToScreenPoint({0, 0, 6});
+    EXPECT_NEAR(center.x, 80, 1e-3);
+    EXPECT_NEAR(center.y, 60, 1e-3);
+    EXPECT_NEAR(center.z, 10, 1e-4);
+}
+
+TEST_F(RenderSceneTest, LineRendererDrawsAColouredRibbon) {
+    SceneObject* o = SceneObject::Create("Line");
+    auto* line = o->AddComponent<LineRenderer>();
+    line->positions = {{-3, 0, 0}, {3, 0, 0}};
+    line->startWidth = line->endWidth = 0.4f;
+    line->startColor = line->endColor = Color(1, 1, 0);
+    Image image = DrawFrame();
+    EXPECT_LT(Distance(Pixel(image, 80, 60), Color(1, 1, 0)), 0.02f);
+    EXPECT_LT(Distance(Pixel(image, 80, 30), Color(0, 0, 0)), 0.02f);
 }
 
 }  // namespace
