@@ -50,12 +50,11 @@ Camera* Camera::Main() {
     return g_cameras.empty() ? nullptr : g_cameras.front();
 }
 
-std::vector<Camera*> Camera::AllInDrawOrder() {
-    std::vector<Camera*> out = g_cameras;
+void Camera::AllInDrawOrder(std::vector<Camera*>& out) {
+    out = g_cameras;
     std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) {
         return a->depth != b->depth ? a->depth < b->depth : a->m_order < b->m_order;
     });
-    return out;
 }
 
 void Camera::SetTargetTexture(RenderTexture* target) {

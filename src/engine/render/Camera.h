@@ -21,7 +21,7 @@ public:
     /// The camera tagged "MainCamera", else the first live camera; none when there is no camera.
     static Camera* Main();
     /// Live cameras in draw order (depth, then age).
-    static std::vector<Camera*> AllInDrawOrder();
+    static void AllInDrawOrder(std::vector<Camera*>& out);
 
     // Authored settings.
     /// Lower depths draw first.

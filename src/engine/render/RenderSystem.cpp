@@ -137,6 +137,7 @@ struct RenderSystem::State {
     FrameBlock frame{};
     DrawList list;
     std::vector<uint32_t> order;
+    std::vector<Camera*> cameras;
     std::vector<InstanceData> packed;
     const Material* appliedMaterial = nullptr;
     const PropertySheet* appliedExtra = nullptr;
@@ -247,7 +248,8 @@ void FillEnvironment(FrameBlock& f, const CameraView& view) {
 void RenderSystem::OnDraw() {
     m_frame = {};
     bool displayDrawn = false;
-    for (Camera* camera : Camera::AllInDrawOrder()) {
+    Camera::AllInDrawOrder(m_state->cameras);
+    for (Camera* camera : m_state->cameras) {
         RenderCamera(*camera);
         displayDrawn |= camera->TargetTexture() == nullptr;
     }

@@ -71,7 +71,7 @@ private:
 
     void CopyComponentFields(const Component& from, Component& to) {
         const TypeInfo* type = from.DescribedType();
-        type->Copy(type->fromObject(const_cast<Component*>(&from)), type->fromObject(&to), *this);
+        type->Copy(type->fromObject(&to), type->fromObject(const_cast<Component*>(&from)), *this);
     }
 
     std::unordered_map<Object*, Object*> m_map;

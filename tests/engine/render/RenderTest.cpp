@@ -199,3 +199,72 @@ TEST_F(RenderSceneTest, LineRendererDrawsAColouredRibbon) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RenderSceneTest, FogBoxThickensWithTheSceneDepthBehindIt) {
+    Material* white = Flat(materials, Color(1, 1, 1));
+    MakeCube("Shallow", white, {-1.2f, 0, 0.7f});  // front face 0.2 inside the box
+    MakeCube("Deep", white, {1.2f, 0, 8.5f});      // front face 8 inside the box
+
+    SceneObject* box = SceneObject::Create("FogBox");
+    box->SetPosition({0, 0, 10});
+    std::unique_ptr<Mesh> mesh = Mesh::Create(PrimitiveType::Cube);
+    for (Vec3& p : mesh->positions) p *= 20.0f;
+    mesh->RecalculateBounds();
+    box->AddComponent<MeshFilter>()->SetOwnedMesh(std::move(mesh));
+    auto fog = std::make_unique<Material>("Fog/Box Fog");
+    fog->blend = BlendMode::Alpha;
+    fog->zWrite = false;
+    fog->cull = CullMode::Front;
+    fog->depthTest = DepthTest::Always;
+    fog->SetMainColor(Color(0, 0, 1));
+    fog->SetVector("_Size", Vec4(10, 10, 10, 0));
+    fog->SetFloat("_Visibility", 4);
+    fog->SetFloat("_Start", 10);
+    fog->SetFloat("_End", 20);
+    box->AddComponent<MeshRenderer>()->SetSharedMaterial(fog.get());
+
+    auto at = [this](const Vec3& world, const Image& image) {
+        Vec3 s = camera->WorldToScreenPoint(world);
+        return Pixel(image, static_cast<int>(s.x), image.height - 1 - static_cast<int>(s.y));
+    };
+    camera->depthTexture = true;
+    Image withDepth = DrawFrame();
+    Color shallow = at({-1.2f, 0, 0.2f}, withDepth), deep = at({1.2f, 0, 8}, withDepth);
+    EXPECT_GT(shallow.r, 0.75f);
+    EXPECT_LT(deep.r, 0.1f);
+    EXPECT_GT(deep.b, 0.9f);
+
+    // Without the scene's depth the box cannot tell what stands inside it: both read as deep fog.
+    camera->depthTexture = false;
+    EXPECT_LT(at({-1.2f, 0, 0.2f}, DrawFrame()).r, 0.1f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RenderSceneTest, InstantiateCopiesTheDescribedFields) {
+    Material* material = Flat(materials, Color(1, 0, 1));
+    SceneObject* original = MakeCube("Original", material, {0, 0, 0});
+    Camera* eye = original->AddComponent<Camera>();
+    eye->fieldOfView = 35;
+    eye->cullingMask = 1 << 4;
+    eye->clear = CameraClear::Depth;
+    auto* line = original->AddComponent<LineRenderer>();
+    line->positions = {{0, 0, 0}, {1, 2, 3}};
+    line->endColor = Color(0, 1, 0);
+
+    SceneObject* copy = SceneObject::Instantiate(*original);
+    EXPECT_EQ(copy->GetComponent<MeshFilter>()->SharedMesh(), Mesh::Primitive(PrimitiveType::Cube));
+    EXPECT_EQ(copy->GetComponent<MeshRenderer>()->SharedMaterial(), material);
+    Camera* copiedEye = copy->GetComponent<Camera>();
+    EXPECT_EQ(copiedEye->fieldOfView, 35);
+    EXPECT_EQ(copiedEye->cullingMask, 1 << 4);
+    EXPECT_EQ(copiedEye->clear, CameraClear::Depth);
+    EXPECT_EQ(copy->GetComponent<LineRenderer>()->positions, line->positions);
+    EXPECT_EQ(copy->GetComponent<LineRenderer>()->endColor, Color(0, 1, 0));
+}
+
+}  // namespace
