@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include "engine/math/Random.h"
+#include "engine/particles/ParticleEngine.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/scene/Component.h"
@@ -18,6 +19,7 @@ void RegisterEngineTypes() {
     TypeRegistry::Register<Component>("Component");
     TypeRegistry::Register<SceneObject>("SceneObject");
     RegisterRenderTypes();
+    RegisterParticleTypes();
 }
 
 Engine::Engine(const EngineOptions& options) : m_options(options) {
@@ -28,6 +30,8 @@ Engine::Engine(const EngineOptions& options) : m_options(options) {
     Time::Reset();
     if (options.graphics) m_display = std::make_unique<Display>(options.display);
     m_world = std::make_unique<World>();
+    m_particles = std::make_unique<ParticleEngine>();
+    m_world->AddSystem(m_particles.get());
     if (m_display) {
         m_renderer = std::make_unique<RenderSystem>();
         m_world->AddSystem(m_renderer.get());
@@ -36,8 +40,10 @@ Engine::Engine(const EngineOptions& options) : m_options(options) {
 
 Engine::~Engine() {
     if (m_renderer) m_world->RemoveSystem(m_renderer.get());
+    m_world->RemoveSystem(m_particles.get());
     m_world.reset();
     m_renderer.reset();
+    m_particles.reset();
     m_display.reset();
     g_engine = nullptr;
 }

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 
+class ParticleEngine;
 class RenderSystem;
 class World;
 
@@ -45,6 +46,7 @@ private:
     EngineOptions m_options;
     std::unique_ptr<Display> m_display;
     std::unique_ptr<World> m_world;
+    std::unique_ptr<ParticleEngine> m_particles;
     std::unique_ptr<RenderSystem> m_renderer;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 // The base of everything that draws: shared materials, per-renderer overrides and world bounds.
 
+#include "engine/render/Material.h"
 #include "engine/render/MaterialPropertyBlock.h"
 #include "engine/scene/Component.h"
 
@@ -9,7 +10,6 @@
 
 struct CameraView;
 class DrawList;
-class Material;
 
 class Renderer : public Component {
 public:

@@ -2,6 +2,8 @@
 
 #include "RenderTestSupport.h"
 
+#include "engine/particles/ParticleSystem.h"
+#include "engine/particles/ParticleSystemRenderer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
@@ -85,11 +87,47 @@ TEST_F(RenderDemoTest, WritesAPictureOfTheLook) {
     cameraObject->SetEulerAngles({14, 0, 0});
     cameraObject->AddComponent<Camera>()->fieldOfView = 55;
 
+    // Plankton drifting around, speed lines rushing past, and shards of a knocked cube.
+    auto emitter = [](const char* name, const Vec3& at, ParticleRenderMode mode) {
+        SceneObject* o = SceneObject::Create(name);
+        o->SetPosition(at);
+        auto* system = o->AddComponent<ParticleSystem>();
+        o->AddComponent<ParticleSystemRenderer>()->renderMode = mode;
+        return system;
+    };
+    ParticleSystem* plankton = emitter("Plankton", {0, 1, 6}, ParticleRenderMode::Billboard);
+    plankton->shape.type = EmitterShape::Box;
+    plankton->shape.boxSize = Vec3(9, 6, 12);
+    plankton->main.startSpeed = FloatRange(0.05f, 0.2f);
+    plankton->main.startSize = FloatRange(0.04f, 0.12f);
+    plankton->main.startColor = Color(1, 1, 1, 0.8f);
+    plankton->Emit(150);
+    ParticleSystem* lines = emitter("SpeedLines", {0, 1, 14}, ParticleRenderMode::Stretched);
+    lines->Owner().SetEulerAngles({0, 180, 0});
+    lines->shape.type = EmitterShape::Box;
+    lines->shape.boxSize = Vec3(8, 5, 1);
+    lines->main.startSpeed = 30;
+    lines->main.startSize = 0.03f;
+    lines->main.startColor = Color(1, 1, 1, 0.6f);
+    lines->GetComponent<ParticleSystemRenderer>()->velocityScale = 0.08f;
+    lines->Emit(25);
+    ParticleSystem* shards = emitter("Shards", {0.8f, 0.4f, 8.6f}, ParticleRenderMode::Mesh);
+    shards->shape.type = EmitterShape::Hemisphere;
+    shards->shape.radius = 0.2f;
+    shards->Owner().SetEulerAngles({0, 180, 0});
+    shards->main.startSpeed = FloatRange(1, 3);
+    shards->main.startSize = FloatRange(0.08f, 0.16f);
+    shards->main.gravityModifier = 0.3f;
+    shards->main.startRotation = FloatRange(0, 360);
+    shards->GetComponent<ParticleSystemRenderer>()->SetSharedMaterial(gate.get());
+    shards->Emit(24);
+    for (int i = 0; i < 6; ++i) engine->RunFrame(1.0 / 60, false);
+
     Image image = DrawFrame();
     std::filesystem::create_directories("build");
     ASSERT_TRUE(image.SavePng("build/render_demo.png"));
-    // Every block of one material is one draw: sky, track, pillars, figure, gate.
-    EXPECT_LE(engine->renderer()->Stats().drawCalls, 5);
+    // Every block of one material is one draw: sky, track, pillars, figure, gate; and one per particle system.
+    EXPECT_LE(engine->renderer()->Stats().drawCalls, 8);
 }
 
 }  // namespace

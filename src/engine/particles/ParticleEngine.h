@@ -1,0 +1,12 @@
+#pragma once
+// Advances every live particle system once per frame, after the updates (in the animation step).
+
+#include "engine/scene/World.h"
+
+class ParticleEngine : public EngineSystem {
+public:
+    void OnAnimate(float dt) override;
+};
+
+/// Registers ParticleSystem and ParticleSystemRenderer and the particle enumerations.
+void RegisterParticleTypes();
