@@ -8,8 +8,11 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/render/Screenshot.h"
+#include "engine/render/Shader.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Type.h"
 
 namespace {
 
@@ -265,6 +268,86 @@ TEST_F(RenderSceneTest, InstantiateCopiesTheDescribedFields) {
     EXPECT_EQ(copiedEye->clear, CameraClear::Depth);
     EXPECT_EQ(copy->GetComponent<LineRenderer>()->positions, line->positions);
     EXPECT_EQ(copy->GetComponent<LineRenderer>()->endColor, Color(0, 1, 0));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RenderSceneTest, CamerasDrawInDepthOrderIntoTheirRectangles) {
+    camera->backgroundColor = Color(1, 0, 0);
+    Camera* right = MakeCamera({0, 0, -4});
+    right->viewport = Rect{0.5f, 0, 0.5f, 1};
+    right->clear = CameraClear::SolidColor;
+    right->backgroundColor = Color(0, 1, 0);
+    right->depth = 1;
+    Image image = DrawFrame();
+    EXPECT_LT(Distance(Pixel(image, 20, 60), Color(1, 0, 0)), 0.02f);
+    EXPECT_LT(Distance(Pixel(image, 140, 60), Color(0, 1, 0)), 0.02f);
+
+    // Drawn first now, the right camera is covered by the full one.
+    right->depth = -1;
+    EXPECT_LT(Distance(Pixel(DrawFrame(), 140, 60), Color(1, 0, 0)), 0.02f);
+
+    // Clearing only depth, an overlay camera draws its cube over what the first camera left.
+    right->depth = 1;
+    right->clear = CameraClear::Depth;
+    right->cullingMask = 1 << 5;
+    MakeCube("Overlay", Flat(materials, Color(0, 0, 1)), {0, 0, 0})->SetLayer(5);
+    camera->cullingMask = ~(1 << 5);
+    Image overlay = DrawFrame();
+    EXPECT_LT(Distance(Pixel(overlay, 120, 60), Color(0, 0, 1)), 0.02f);  // the cube, centred in the right half
+    EXPECT_LT(Distance(Pixel(overlay, 150, 10), Color(1, 0, 0)), 0.02f);
+    EXPECT_LT(Distance(Pixel(overlay, 80, 60), Color(1, 0, 0)), 0.02f);
+    EXPECT_EQ(Camera::Main(), camera);
+}
+
+TEST(MeshTest, CombineMergesOrKeepsSubmeshesAndPlacesVertices) {
+    Mesh two;
+    two.positions = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+    two.SetTriangles({0, 1, 2}, 0);
+    two.SetTriangles({0, 2, 1}, 1);
+    Mesh* cube = Mesh::Primitive(PrimitiveType::Cube);
+    Mat4 shifted = Math::TRS({3, 0, 0}, Math::Identity(), Vec3(1));
+
+    Mesh merged;
+    merged.Combine({{cube, 0, shifted}, {&two, 1, Mat4(1)}});
+    EXPECT_EQ(merged.SubMeshCount(), 1);
+    EXPECT_EQ(merged.Triangles(0).size(), 36u + 3u);
+    EXPECT_NEAR(merged.GetBounds().Max().x, 3.5f, 1e-5);
+    EXPECT_EQ(merged.Triangles(0)[36], 24u);  // the second input's indices follow the cube's 24 vertices
+
+    Mesh kept;
+    kept.Combine({{&two, 0, Mat4(1)}, {&two, 1, Mat4(1)}}, false);
+    EXPECT_EQ(kept.SubMeshCount(), 2);
+    EXPECT_EQ(kept.Triangles(1), (std::vector<uint32_t>{3, 5, 4}));
+
+    // A mirroring placement keeps front faces in front by reversing the winding.
+    Mesh mirrored;
+    mirrored.Combine({{&two, 0, Math::TRS(Vec3(0), Math::Identity(), Vec3(-1, 1, 1))}});
+    EXPECT_EQ(mirrored.Triangles(0), (std::vector<uint32_t>{0, 2, 1}));
+}
+
+TEST(MaterialTest, ReadsFromDataAndSharesPropertyIds) {
+    RegisterRenderTypes();
+    Data data = Data::Map();
+    data["m_shader"] = Data::String("Unlit");
+    data["m_blend"] = Data::String("Additive");
+    Data color = Data::Map();
+    color["name"] = Data::String("_Color");
+    color["value"] = Data::String("#FF000080");
+    data["m_colors"] = Data::List();
+    data["m_colors"].Push(color);
+    Material material;
+    ReadContext context;
+    TypeOf<Material>().Read(&material, data, context);
+    EXPECT_EQ(material.ShaderName(), "Unlit");
+    EXPECT_EQ(material.blend, BlendMode::Additive);
+    EXPECT_FALSE(material.zWrite);
+    EXPECT_TRUE(material.IsTransparent());
+    EXPECT_NEAR(material.GetColor(Shader::PropertyToID("_Color")).a, 0.5f, 0.01f);
+    EXPECT_EQ(Shader::PropertyToID("_Color"), Shader::PropertyToID("_Color"));
+    EXPECT_NE(Shader::PropertyToID("_Color"), Shader::PropertyToID("_EdgeColor"));
 }
 
 }  // namespace
