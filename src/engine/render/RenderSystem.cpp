@@ -247,13 +247,17 @@ void FillEnvironment(FrameBlock& f, const CameraView& view) {
 
 void RenderSystem::OnDraw() {
     m_frame = {};
+    Display* display = Display::Current();
+    if (display && display->Minimized()) {
+        m_lastFrame = m_frame;
+        return;
+    }
     bool displayDrawn = false;
     Camera::AllInDrawOrder(m_state->cameras);
     for (Camera* camera : m_state->cameras) {
         RenderCamera(*camera);
         displayDrawn |= camera->TargetTexture() == nullptr;
     }
-    Display* display = Display::Current();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (display) glViewport(0, 0, display->Width(), display->Height());
     if (!displayDrawn) {
@@ -264,6 +268,7 @@ void RenderSystem::OnDraw() {
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
+    glFrontFace(GL_CCW);
     glDepthMask(GL_TRUE);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glEnable(GL_BLEND);

@@ -6,9 +6,9 @@
 // material into one instanced draw, then draw opaque, make the depth texture when asked, and draw transparent.
 //
 // GL state left after OnDraw, for whatever draws next (the interface): framebuffer 0 bound; viewport the whole
-// display; scissor, depth test and face culling off; depth writes and all colour channels on; blending on with
-// (SRC_ALPHA, ONE_MINUS_SRC_ALPHA); no program, vertex array or array buffer bound; texture unit 0 active with no
-// texture bound. The frame's uniform block stays bound at binding 0.
+// display; scissor, depth test and face culling off, front faces counter-clockwise; depth writes and all colour
+// channels on; blending on with (SRC_ALPHA, ONE_MINUS_SRC_ALPHA); no program, vertex array or array buffer bound;
+// texture unit 0 active with no texture bound. The frame's uniform block stays bound at binding 0.
 
 #include "engine/scene/World.h"
 

@@ -71,7 +71,15 @@ Shader::~Shader() {
 
 Shader* Shader::Add(std::string name, std::string source) {
     auto& slot = Shaders().shaders[name];
-    slot.reset(new Shader(name, std::move(source)));
+    if (!slot) {
+        slot.reset(new Shader(name, std::move(source)));
+        return slot.get();
+    }
+    // Materials hold the shader itself: replace its text in place and build it again on next use.
+    if (slot->m_program && slot->m_generation == GpuContext::Generation()) glDeleteProgram(slot->m_program);
+    slot->m_source = std::move(source);
+    slot->m_program = 0;
+    slot->m_generation = 0;
     return slot.get();
 }
 
