@@ -459,8 +459,9 @@ void RenderSystem::RenderCamera(Camera& camera) {
                 }
             i = j;
             if (!count || !applyMaterial(*first.material, first.properties)) continue;
+            if (!first.mesh->Bind()) continue;
             Mesh::Range range = first.mesh->SubMeshRange(first.subMesh);
-            if (!first.mesh->Bind() || (range = first.mesh->SubMeshRange(first.subMesh)).count == 0) continue;
+            if (range.count == 0) continue;
             glBindBuffer(GL_ARRAY_BUFFER, s.instanceBuffer);
             auto stride = static_cast<GLsizei>(sizeof(InstanceData));
             size_t base = static_cast<size_t>(first.firstInstance) * sizeof(InstanceData);
