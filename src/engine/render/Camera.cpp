@@ -52,7 +52,8 @@ Camera* Camera::Main() {
 
 void Camera::AllInDrawOrder(std::vector<Camera*>& out) {
     out = g_cameras;
-    std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) {
+    // Depth, then age: a total order, so an unstable sort (which needs no scratch memory) is enough.
+    std::sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) {
         return a->depth != b->depth ? a->depth < b->depth : a->m_order < b->m_order;
     });
 }
