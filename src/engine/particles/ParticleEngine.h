@@ -3,6 +3,7 @@
 
 #include "engine/scene/World.h"
 
+/// Steps the live particle systems each frame.
 class ParticleEngine : public EngineSystem {
 public:
     void OnAnimate(float dt) override;

@@ -21,6 +21,7 @@ struct Particle {
     float angularVelocity = 0;  // degrees per second
 };
 
+/// Emits, moves and ages particles.
 class ParticleSystem : public Component {
 public:
     static void Describe(Type<ParticleSystem>& type);

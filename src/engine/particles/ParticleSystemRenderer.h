@@ -11,6 +11,7 @@ class ParticleSystem;
 
 enum class ParticleRenderMode { Billboard, Stretched, HorizontalBillboard, Mesh };
 
+/// Draws its object's particle system in one instanced draw.
 class ParticleSystemRenderer : public Renderer {
 public:
     static void Describe(Type<ParticleSystemRenderer>& type);

@@ -13,6 +13,7 @@ struct CameraView;
 
 enum class CameraClear { Sky, SolidColor, Depth, Nothing };
 
+/// A point of view that draws the scene each frame.
 class Camera : public Component {
 public:
     static void Describe(Type<Camera>& type);

@@ -32,6 +32,7 @@ struct CameraView {
     bool Visible(const Bounds& bounds) const;
 };
 
+/// The draws gathered for one camera, before sorting and batching.
 class DrawList {
 public:
     struct Item {

@@ -8,6 +8,7 @@
 
 enum class LightType { Directional, Point };
 
+/// A light source; directional lights shine along their object's +z.
 class Light : public Component {
 public:
     static void Describe(Type<Light>& type);

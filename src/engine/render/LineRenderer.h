@@ -8,6 +8,7 @@
 
 class Mesh;
 
+/// Draws a polyline as a camera-facing ribbon.
 class LineRenderer : public Renderer {
 public:
     static void Describe(Type<LineRenderer>& type);

@@ -50,6 +50,7 @@ struct TextureProperty {
     Ref<Texture> value;
 };
 
+/// A shader and its values, shared by every renderer that draws with it.
 class Material : public Object {
 public:
     static void Describe(Type<Material>& type);

@@ -17,6 +17,7 @@ struct CombineInstance {
     Mat4 transform{1};
 };
 
+/// Vertices and triangles, shared by the filters that show it.
 class Mesh : public Object {
 public:
     Mesh();

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+/// Names the mesh an object shows.
 class MeshFilter : public Component {
 public:
     static void Describe(Type<MeshFilter>& type);

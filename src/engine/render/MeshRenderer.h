@@ -6,6 +6,7 @@
 class Mesh;
 class MeshFilter;
 
+/// Draws its object's mesh with its materials.
 class MeshRenderer : public Renderer {
 public:
     static void Describe(Type<MeshRenderer>& type);

@@ -27,6 +27,7 @@ struct RenderStats {
     int cameras = 0;
 };
 
+/// Draws all cameras each frame and counts what it drew.
 class RenderSystem : public EngineSystem {
 public:
     /// Needs the display's GL context to be current.

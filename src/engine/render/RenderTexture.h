@@ -9,6 +9,7 @@
 struct Image;
 class Texture;
 
+/// A texture that cameras draw into.
 class RenderTexture : public Object {
 public:
     /// Needs a current GL context. `samples` above 1 multisamples the drawing.

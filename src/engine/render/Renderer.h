@@ -11,6 +11,7 @@
 struct CameraView;
 class DrawList;
 
+/// Something on an object that draws, with materials and per-renderer overrides.
 class Renderer : public Component {
 public:
     static void Describe(Type<Renderer>& type);

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+/// A GPU program compiled from one source text, found by name.
 class Shader : public Object {
 public:
     /// A built-in shader ("Standard", "Unlit", "Particles", "Sky", "Fog/Box Fog"), one added by Add, or one read

@@ -351,3 +351,28 @@ TEST(MaterialTest, ReadsFromDataAndSharesPropertyIds) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RenderSceneTest, TexturesComeFromTheMaterialOrTheBlock) {
+    auto solid = [](uint8_t r, uint8_t g, uint8_t b) {
+        Image image;
+        image.width = image.height = 2;
+        for (int i = 0; i < 4; ++i) image.pixels.insert(image.pixels.end(), {r, g, b, 255});
+        return Texture::FromImage(image, TextureFilter::Nearest);
+    };
+    auto yellow = solid(255, 255, 0), cyan = solid(0, 255, 255);
+    Material* material = Flat(materials, Color(1, 1, 1));
+    material->SetTexture("_MainTex", yellow.get());
+    SceneObject* cube = MakeCube("Cube", material, {0, 0, 0});
+    EXPECT_LT(Distance(Pixel(DrawFrame(), 80, 60), Color(1, 1, 0)), 0.02f);
+    MaterialPropertyBlock block;
+    block.SetTexture("_MainTex", cyan.get());
+    cube->GetComponent<MeshRenderer>()->SetPropertyBlock(block);
+    EXPECT_LT(Distance(Pixel(DrawFrame(), 80, 60), Color(0, 1, 1)), 0.02f);
+    material->SetTexture("_MainTex", nullptr);  // none: white
+    cube->GetComponent<MeshRenderer>()->SetPropertyBlock(MaterialPropertyBlock{});
+    EXPECT_LT(Distance(Pixel(DrawFrame(), 80, 60), Color(1, 1, 1)), 0.02f);
+}
+
+}  // namespace
