@@ -50,6 +50,8 @@ Camera* Camera::Main() {
     return g_cameras.empty() ? nullptr : g_cameras.front();
 }
 
+const std::vector<Camera*>& Camera::All() { return g_cameras; }
+
 void Camera::AllInDrawOrder(std::vector<Camera*>& out) {
     out = g_cameras;
     // Depth, then age: a total order, so an unstable sort (which needs no scratch memory) is enough.

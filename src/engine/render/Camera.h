@@ -21,6 +21,8 @@ public:
 
     /// The camera tagged "MainCamera", else the first live camera; none when there is no camera.
     static Camera* Main();
+    /// Live cameras, oldest first.
+    static const std::vector<Camera*>& All();
     /// Live cameras in draw order (depth, then age).
     static void AllInDrawOrder(std::vector<Camera*>& out);
 
