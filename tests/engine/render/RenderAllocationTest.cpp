@@ -19,13 +19,15 @@
 #include <cstdlib>
 #include <new>
 
-// The replacement pair below is malloc and free; inlined into this file, gcc cannot see that they match.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
 namespace {
 std::atomic<bool> g_counting{false};
 std::atomic<int> g_allocations{0};
 }  // namespace
+
+// The sanitizer build keeps its own allocator, which checks that every new meets its delete.
+#ifndef __SANITIZE_ADDRESS__
+// The replacement pair below is malloc and free; inlined into this file, gcc cannot see that they match.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 
 void* operator new(std::size_t size) {
     if (g_counting) ++g_allocations;
@@ -38,10 +40,14 @@ void operator delete(void* p) noexcept {
 void operator delete(void* p, std::size_t) noexcept {
     std::free(p);
 }
+#endif
 
 namespace {
 
 TEST_F(RenderTest, SteadyFramesAllocateNothing) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "allocations are not counted under the address sanitizer";
+#endif
     RenderSettings::Current() = Environment{};
     RenderSettings::Current().fogMode = FogMode::Exponential;
     SceneObject::Create("Sun")->AddComponent<Light>();
