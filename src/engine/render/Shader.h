@@ -3,7 +3,7 @@
 //
 // A shader is one GLSL ES 3.00 text holding both stages: it is compiled once with VERTEX and once with FRAGMENT
 // defined, after a common prelude that declares the vertex inputs, the per-frame block (camera, fog, lights, sky)
-// and the helpers ApplyFog and Lighting. Material properties are uniforms of the same name ("_EdgeWidth"); the
+// and the functions ApplyFog and Lighting. Material properties are uniforms of the same name ("_EdgeWidth"); the
 // colour "_Color" is not a uniform but reaches the shader per instance, so that instanced draws can differ in it.
 
 #include "engine/scene/Object.h"
