@@ -50,7 +50,9 @@ Camera* Camera::Main() {
     return g_cameras.empty() ? nullptr : g_cameras.front();
 }
 
-const std::vector<Camera*>& Camera::All() { return g_cameras; }
+const std::vector<Camera*>& Camera::All() {
+    return g_cameras;
+}
 
 void Camera::AllInDrawOrder(std::vector<Camera*>& out) {
     out = g_cameras;
