@@ -52,6 +52,32 @@ TEST_F(ParticleRenderTest, EachSystemIsOneInstancedDraw) {
     }
 }
 
+TEST_F(ParticleRenderTest, ColourAndSizeFollowTheParticlesAge) {
+    ParticleSystem* system = Cloud(ParticleRenderMode::Billboard, Color(1, 1, 1), 0);
+    system->shape.enabled = false;
+    system->main.startLifetime = 1;
+    system->main.startSize = 2;
+    system->colorOverLifetime.enabled = true;
+    system->colorOverLifetime.color = Gradient::Between(Color(1, 0, 0), Color(0, 0, 1));
+    system->sizeOverLifetime.enabled = true;
+    system->sizeOverLifetime.size = Curve::Linear(0, 1, 1, 0);
+    auto square = std::make_unique<Material>("Particles");
+    square->SetFloat("_Shape", 2);
+    system->Owner().GetComponent<ParticleSystemRenderer>()->SetSharedMaterial(square.get());
+    system->Emit(1);
+    engine->RunFrame(0.25);
+    Image early = DrawFrame(0);
+    Vec3 edge = camera->WorldToScreenPoint({0.6f, 0, 0});  // inside at size 1.5, outside at size 0.5
+    int row = early.height - 1 - static_cast<int>(edge.y);
+    EXPECT_LT(Distance(Pixel(early, 80, 60), Color(0.75f, 0, 0.25f)), 0.03f);
+    EXPECT_GT(Pixel(early, static_cast<int>(edge.x), row).r, 0.5f);
+    engine->RunFrame(0.25);
+    engine->RunFrame(0.25);  // frames are capped at a third of a second
+    Image late = DrawFrame(0);
+    EXPECT_LT(Distance(Pixel(late, 80, 60), Color(0.25f, 0, 0.75f)), 0.03f);
+    EXPECT_LT(Pixel(late, static_cast<int>(edge.x), row).b, 0.05f);
+}
+
 TEST_F(ParticleRenderTest, SpeedLinesStretchAlongTheirVelocity) {
     ParticleSystem* system = Cloud(ParticleRenderMode::Stretched, Color(1, 1, 1), 0);
     system->shape.enabled = false;

@@ -56,6 +56,19 @@ TEST_F(ParticleSystemTest, CountFollowsRateAndLifetime) {
     EXPECT_EQ(system->ParticleCount(), 10);
 }
 
+TEST_F(ParticleSystemTest, SimulationSpeedScalesItsClock) {
+    ParticleSystem* system = MakeSystem();
+    system->emission.rateOverTime = 8;
+    system->main.simulationSpeed = 2;
+    system->Play();
+    std::vector<int> counts;
+    for (int i = 0; i < 6; ++i) {
+        engine->RunFrame(kStep);
+        counts.push_back(system->ParticleCount());
+    }
+    EXPECT_EQ(counts, (std::vector<int>{2, 4, 6, 8, 8, 8}));
+}
+
 TEST_F(ParticleSystemTest, BurstsFireAtTheirTimeEachCycle) {
     ParticleSystem* system = MakeSystem();
     system->main.duration = 1;
