@@ -12,9 +12,12 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/math/Random.h"
+#include "engine/particles/ParticleEngine.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Type.h"
 #include "engine/scene/World.h"
@@ -39,6 +42,8 @@ void RegisterEngineTypes() {
     TypeRegistry::Register<Collider>("Collider");
     TypeRegistry::Register<BoxCollider>("BoxCollider");
     TypeRegistry::Register<Rigidbody>("Rigidbody");
+    RegisterRenderTypes();
+    RegisterParticleTypes();
 }
 
 Engine::Engine(const EngineOptions& options) : m_options(options) {
@@ -57,19 +62,28 @@ Engine::Engine(const EngineOptions& options) : m_options(options) {
     m_world->AddSystem(m_physics.get());
     m_animation = std::make_unique<AnimationSystem>();
     m_world->AddSystem(m_animation.get());
+    m_particles = std::make_unique<ParticleEngine>();
+    m_world->AddSystem(m_particles.get());
     m_audio = std::make_unique<AudioSystem>(options.audio ? AudioOutput::Device : AudioOutput::None);
     m_world->AddSystem(m_audio.get());
+    if (m_display) {
+        m_renderer = std::make_unique<RenderSystem>();
+        m_world->AddSystem(m_renderer.get());
+    }
 }
 
 Engine::~Engine() {
+    if (m_renderer) m_world->RemoveSystem(m_renderer.get());
     m_world->RemoveSystem(m_scenes.get());
     m_scenes.reset();
     // Assets go while the world, the audio device and the GL context they may hold on to still exist; sources
     // that played a clip read it as gone from then on.
     Resources::Clear();
     // The world goes next: its sources hand their voices back to the audio system, its colliders and bodies leave
-    // the physics world as they are destroyed.
+    // the physics world, its particle systems leave the particle engine as they are destroyed.
     m_world.reset();
+    m_renderer.reset();
+    m_particles.reset();
     m_animation.reset();
     m_audio.reset();
     m_physics.reset();

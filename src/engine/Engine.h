@@ -11,6 +11,8 @@ class SceneManager;
 class AnimationSystem;
 class AudioSystem;
 class PhysicsSystem;
+class ParticleEngine;
+class RenderSystem;
 class World;
 
 struct EngineOptions {
@@ -41,6 +43,8 @@ public:
     /// The sound: a device, the silent loopback mix, or none without audio.
     AudioSystem& audio() { return *m_audio; }
     PhysicsSystem& physics() { return *m_physics; }
+    /// The renderer, or none without graphics.
+    RenderSystem* renderer() { return m_renderer.get(); }
     const EngineOptions& options() const { return m_options; }
 
     /// One frame of `realDelta` real seconds; `draw` false runs everything but the drawing.
@@ -54,6 +58,8 @@ private:
     std::unique_ptr<AnimationSystem> m_animation;
     std::unique_ptr<AudioSystem> m_audio;
     std::unique_ptr<PhysicsSystem> m_physics;
+    std::unique_ptr<ParticleEngine> m_particles;
+    std::unique_ptr<RenderSystem> m_renderer;
 };
 
 /// Registers the engine's own component and asset types (renderers, colliders, interface widgets...).
