@@ -1,6 +1,7 @@
 #include "Script.h"
 
 #include "engine/Engine.h"
+#include "engine/render/Screenshot.h"
 #include "engine/scene/World.h"
 #include "engine/system/Log.h"
 #include "engine/system/Time.h"
@@ -8,6 +9,7 @@
 #include "game/Probe.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <sstream>
 
 namespace {
@@ -181,6 +183,28 @@ void ScriptRunner::Define() {
         }
         m_app.engine().world().SendFocus(line.words[1] == "on");
         Step();
+        return true;
+    };
+    m_commands["screenshot"] = [this](const ScriptLine& line, std::string& error) {
+        if (line.words.size() != 2) {
+            error = "screenshot takes a file name";
+            return false;
+        }
+        Engine& engine = m_app.engine();
+        if (!engine.display()) {
+            error = "no display to take a picture of";
+            return false;
+        }
+        *m_clock += m_frame;
+        engine.RunFrame(m_frame, true);
+        Image picture = Screenshot::OfDisplay();
+        engine.display()->Present();
+        std::filesystem::path file = line.words[1];
+        if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+        if (!picture.SavePng(file)) {
+            error = "cannot write " + file.string();
+            return false;
+        }
         return true;
     };
     m_commands["kill"] = [this](const ScriptLine&, std::string&) {

@@ -10,6 +10,8 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <cstdlib>
+#include <filesystem>
 
 #include <algorithm>
 #include <cmath>
@@ -99,13 +101,31 @@ struct AudioSystem::Device {
     }
 };
 
+namespace {
+
+/// Whether a card or a sound server could be there; asking the library on a machine without either only fills the
+/// log with the sound stack's complaints.
+bool SoundOutputMayExist() {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    if (fs::exists("/dev/snd", error) || std::getenv("PULSE_SERVER")) return true;
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (!runtime) return false;
+    return fs::exists(fs::path(runtime) / "pulse" / "native", error) ||
+           fs::exists(fs::path(runtime) / "pipewire-0", error);
+}
+
+}  // namespace
+
 AudioSystem::AudioSystem(AudioOutput wanted, int sampleRate) : m_sampleRate(sampleRate) {
     if (g_current) throw std::logic_error("only one audio system runs at a time");
     g_current = this;
     g_listener = {};
     if (wanted == AudioOutput::Device) {
         auto device = std::make_unique<Device>();
-        device->device = alcOpenDevice(nullptr);
+        // A machine without a card is normal for us: keep the library's own complaints about it quiet.
+        setenv("ALSOFT_LOGLEVEL", "0", 0);
+        if (SoundOutputMayExist()) device->device = alcOpenDevice(nullptr);
         const char* name = device->device ? alcGetString(device->device, ALC_DEVICE_SPECIFIER) : nullptr;
         // OpenAL's stand-in for a missing card plays on a clock of its own; the loopback mix is ours.
         bool card = name && std::string_view(name) != "No Output" && device->Start(nullptr);
