@@ -137,8 +137,10 @@ Object* LoadConfig(const Data& data, const Data& typeData, const fs::path& file,
     const TypeInfo* type = TypeRegistry::Find(typeName);
     if (!type) throw AssetError(typeData, fmt::format("unknown configuration type '{}'", typeName));
     std::unique_ptr<Object> made = type->createObject ? type->createObject() : nullptr;
-    auto* asset = dynamic_cast<ConfigAsset*>(made.get());
-    if (!asset) throw AssetError(typeData, fmt::format("{} is not a configuration asset type", typeName));
+    // Any described asset type reads from data (materials, clips, tables); configuration assets also hear OnLoad.
+    Object* asset = made.get();
+    if (!asset || dynamic_cast<Component*>(asset))
+        throw AssetError(typeData, fmt::format("{} is not an asset type", typeName));
     asset->SetName(file.stem().string());
     Data fields = Data::Map();
     for (const auto& [key, value] : data.Members())
@@ -150,7 +152,7 @@ Object* LoadConfig(const Data& data, const Data& typeData, const fs::path& file,
     TheState().cache[id] = Entry{std::move(made), Ref<Object>(asset)};
     try {
         reader.Finish();
-        asset->OnLoad();
+        if (auto* config = dynamic_cast<ConfigAsset*>(asset)) config->OnLoad();
     } catch (const AssetError&) {
         TheState().cache.erase(id);
         throw;
