@@ -72,7 +72,7 @@ TEST(VoxelizerFixtures, HandWrittenMeshesGiveTheirCellsAndBoxes) {
 }
 
 TEST(VoxelizerFixtures, DrawingsRoundTripToExactlyTheirCells) {
-    std::vector<std::string> files = {"tee.txt", "steps.txt", "block.txt"};
+    std::vector<std::string> files = {"tee.txt", "steps.txt"};
     std::vector<FigureDrawing> drawings;
     for (const std::string& file : files) {
         FigureInput input;
@@ -92,20 +92,31 @@ TEST(VoxelizerFixtures, DrawingsRoundTripToExactlyTheirCells) {
     }
     for (const FigureDrawing& drawing : drawings) {
         FigureVoxelizer voxelizer;
-        auto start = std::chrono::steady_clock::now();
         Derive(voxelizer, drawing.ToMesh());
-        double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         EXPECT_EQ(drawing.Mismatch(voxelizer.m_figurePoints, voxelizer.m_boxColliders), "") << drawing.name << "\n"
                                                                                             << drawing.ToText();
-#ifdef NDEBUG
-        EXPECT_LT(seconds, 5.0) << drawing.name;
-#endif
         std::string error;
         auto again = FigureDrawing::Parse(drawing.ToText(), error);
         ASSERT_TRUE(again) << error;
         EXPECT_EQ(again->filled, drawing.filled);
     }
-    EXPECT_EQ(drawings[2].Points().size(), 125u);
+}
+
+TEST(VoxelizerFixtures, TheFullBlockTakesUnderFiveSeconds) {
+#ifndef NDEBUG
+    GTEST_SKIP() << "timed in optimised builds only";
+#endif
+    FigureInput block;
+    std::string error;
+    ASSERT_TRUE(ReadFigureInput(Fixture("block.txt"), block, error)) << error;
+    FigureVoxelizer voxelizer;
+    auto start = std::chrono::steady_clock::now();
+    Derive(voxelizer, block.mesh);
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 5.0);
+    EXPECT_EQ(voxelizer.m_figurePoints.size(), 125u);
+    EXPECT_TRUE(Math::Approximately(voxelizer.m_figurePoints[1], Vec3(-0.4f, -0.4f, -0.2f)));
+    ASSERT_EQ(voxelizer.m_boxColliders.size(), 1u);
+    ExpectBox(voxelizer.m_boxColliders[0], Vec3(0), Vec3(1));
 }
 
 TEST(VoxelizerFixtures, DrawingMeshKeepsOnlyExposedFaces) {

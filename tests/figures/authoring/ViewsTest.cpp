@@ -43,6 +43,8 @@ TEST(VoxelizerViews, DebugBoxesAndTheirCache) {
     EXPECT_EQ(voxelizer.GetObj(VoxelBox::FromCenterSize(Vec3(0.05f, 0, 0), Vec3(0.2f))), cached);
     EXPECT_NE(voxelizer.GetObj(VoxelBox::FromCenterSize(Vec3(0.2f, 0, 0), Vec3(0.2f))), cached);
 
+    voxelizer.FillFigurePoints();
+    EXPECT_TRUE(voxelizer.m_figurePoints.empty());  // no surfaces yet
     voxelizer.m_mesh = BoxMesh(Vec3(-0.5f), Vec3(0.5f));
     voxelizer.ShowInfoAll();
     EXPECT_TRUE(voxelizer.m_dict.empty());
