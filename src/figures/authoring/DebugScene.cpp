@@ -75,8 +75,3 @@ bool DebugScene::ActiveInHierarchy(int id) const {
         if (!m_objects[i].active) return false;
     return true;
 }
-
-void DebugScene::Clear() {
-    m_objects.clear();
-    m_views.clear();
-}

@@ -47,7 +47,6 @@ public:
     /// The objects whose parent is `parent`, in order of making.
     std::vector<int> Children(int parent) const;
     bool ActiveInHierarchy(int id) const;
-    void Clear();
 
 private:
     int Add(DebugObject object);

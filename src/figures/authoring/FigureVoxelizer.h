@@ -30,7 +30,6 @@ public:
         size_t capacity = 0;
 
         void Append(BoxList variant);
-        size_t Size() const { return counts.size(); }
         /// The covers with the fewest boxes, in list order.
         std::vector<BoxList> Fewest() const;
 
