@@ -49,7 +49,6 @@ TEST(ShowcaseTest, ASceneFromDataShowsLitFoggedAnimatedGeometryWithParticles) {
 
     engine.RunFrame(1.0 / 30, true);
     Image picture = Screenshot::OfDisplay();
-    picture.SavePng("showcase.png");
     Color fog = Color::FromHex("#F4C6D7");
     // The far pillar melts into the fog; the near one and the figure keep their own colours.
     SceneObject* nearPillar = engine.world().FindObject("Pillar Near");
