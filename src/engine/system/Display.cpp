@@ -64,8 +64,8 @@ Display::Display(const DisplayOptions& options) : m_visible(options.visible) {
         m_width = options.width;
         m_height = options.height;
     }
-    Log::Info("display: {}x{}, {} samples, {}", m_width, m_height, m_samples,
-              reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    if (const GLubyte* renderer = glGetString(GL_RENDERER)) m_graphicsDevice = reinterpret_cast<const char*>(renderer);
+    Log::Info("display: {}x{}, {} samples, {}", m_width, m_height, m_samples, m_graphicsDevice);
     g_current = this;
 }
 

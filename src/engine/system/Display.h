@@ -31,6 +31,8 @@ public:
     int Height() const { return m_height; }
     int Samples() const { return m_samples; }
     bool Visible() const { return m_visible; }
+    /// The graphics processor's name as the driver reports it.
+    const std::string& GraphicsDeviceName() const { return m_graphicsDevice; }
     /// True while the window is minimised or hidden: nothing needs drawing.
     bool Minimized() const;
     /// Shows the back buffer.
@@ -50,4 +52,5 @@ private:
     int m_height = 0;
     int m_samples = 0;
     bool m_visible = true;
+    std::string m_graphicsDevice;
 };

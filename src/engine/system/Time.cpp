@@ -28,6 +28,7 @@ struct Clocks {
     float fixedDelta = 0.02f;
     float maxDelta = 1.0f / 3.0f;
     long frame = 0;
+    int targetFrameRate = -1;
     bool inStep = false;
 };
 
@@ -71,6 +72,12 @@ void Time::SetMaxDelta(float seconds) {
 long Time::FrameCount() {
     return C().frame;
 }
+int Time::TargetFrameRate() {
+    return C().targetFrameRate;
+}
+void Time::SetTargetFrameRate(int framesPerSecond) {
+    C().targetFrameRate = framesPerSecond > 0 ? framesPerSecond : -1;
+}
 int64_t Time::UtcMilliseconds() {
     return C().source->UtcMilliseconds();
 }
@@ -101,5 +108,6 @@ void Time::Reset() {
     c.scale = 1;
     c.fixedDelta = 0.02f;
     c.frame = 0;
+    c.targetFrameRate = -1;
     c.startReal = c.source->RealSeconds();
 }

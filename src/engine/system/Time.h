@@ -32,6 +32,9 @@ public:
     static float MaxDelta();
     static void SetMaxDelta(float seconds);
     static long FrameCount();
+    /// Frames per second the program's loop aims at; -1 is the platform's default (60 on the desktop).
+    static int TargetFrameRate();
+    static void SetTargetFrameRate(int framesPerSecond);
     static int64_t UtcMilliseconds();
 
     /// Replaces the real and calendar clock; none restores the system clock.

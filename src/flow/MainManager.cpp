@@ -1,0 +1,88 @@
+#include "flow/MainManager.h"
+
+#include "core/bus/BroadcastEventManager.h"
+#include "core/bus/RunMessages.h"
+#include "engine/assets/SceneManager.h"
+#include "engine/render/Camera.h"
+#include "flow/LoadingScreen.h"
+#include "flow/Quality.h"
+
+using Bus = BroadcastEvent::BroadcastEventManager;
+
+void MainManager::Describe(Type<MainManager>& type) {
+    type.Base<Component>()
+        .Field("m_mainMenuScene", &MainManager::m_mainMenuScene)
+        .Field("m_playerTemplate", &MainManager::m_playerTemplate)
+        .Field("m_levelGeneratorTemplate", &MainManager::m_levelGeneratorTemplate)
+        .Field("m_generateSectionsOnLevelLoad", &MainManager::m_generateSectionsOnLevelLoad)
+        .Field("m_mainSoundThemeSwitchInGameFadeOut", &MainManager::m_mainSoundThemeSwitchInGameFadeOut)
+        .Field("m_mainSoundThemeSwitchInGameFadeIn", &MainManager::m_mainSoundThemeSwitchInGameFadeIn)
+        .Field("m_mainFontSizes", &MainManager::m_mainFontSizes)
+        .Field("m_minCmDragThreshold", &MainManager::m_minCmDragThreshold)
+        .Field("m_mainBackCamera", &MainManager::m_mainBackCamera)
+        .Field("BackButtonDisabled", &MainManager::BackButtonDisabled);
+}
+
+void MainManager::InitOnLoad() {
+    InitInstance();
+}
+
+void MainManager::Init() {
+    SingletonSceneObject::Init();
+    if (Camera* back = m_mainBackCamera.Get()) {
+        // The camera may sit on this very object, which must stay on.
+        if (&back->Owner() == &Owner())
+            back->SetEnabled(false);
+        else
+            back->Owner().SetActive(false);
+    }
+    m_needShowSplashScreen = true;
+    SceneManager::Get().sceneLoaded.Add(this, &MainManager::OnFirstSceneLoaded);
+    Bus::Instance().Add(this, &MainManager::OnStartGameCallback);
+}
+
+void MainManager::OnFirstSceneLoaded(Scene&) {
+    SceneManager::Get().sceneLoaded.Remove(this, &MainManager::OnFirstSceneLoaded);
+    StartMenu(true, m_needShowSplashScreen);
+    m_needShowSplashScreen = false;
+}
+
+void MainManager::OnSplashScreenShowed() {
+    InitManagers();
+}
+
+void MainManager::InitManagers() {
+    if (m_managersInited) return;
+    m_managersInited = true;
+    QualityManager::InitInstance();
+}
+
+void MainManager::DeInit() {
+    if (SceneManager::Exists()) SceneManager::Get().sceneLoaded.Remove(this, &MainManager::OnFirstSceneLoaded);
+    if (LoadingScreen* loading = LoadingScreen::TryInstance()) {
+        loading->EventSceneLoaded.Remove(this, &MainManager::OnSceneLoaded);
+        loading->EventSceneLoadedAndReady.Remove(this, &MainManager::OnSceneLoadedAndReady);
+    }
+    Bus::Instance().Remove(this, &MainManager::OnStartGameCallback);
+    // What was never set up is not torn down: a quit during the splash leaves the saved state alone.
+    if (m_runInProgress) DeInitGame();
+    if (m_managersInited) QualityManager::FreeInstance();
+    m_managersInited = false;
+    SingletonSceneObject::DeInit();
+}
+
+void MainManager::SetCurrentGameState(GameState state) {
+    GameState previous = m_currentGameState;
+    m_prevGameState = previous;
+    m_currentGameState = state;
+    EventGameStateChanged.Invoke(previous, state);
+}
+
+void MainManager::OnFocus(bool hasFocus) {
+    EventFocusChanged.Invoke(hasFocus);
+}
+
+void MainManager::OnQuit() {
+    if (m_runInProgress) DeInitGame();
+    SetCurrentGameState(GameState::MainMenu);
+}

@@ -1,0 +1,144 @@
+#pragma once
+// The game-flow manager: start-up and shutdown, the scene flow between the menu and runs, and the frame loop.
+
+#include "core/GameMode.h"
+#include "core/SingletonSceneObject.h"
+#include "engine/scene/Event.h"
+#include "flow/ProgressSteps.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class Camera;
+class ITickable;
+class IRunLevelGenerator;
+class IRunPlayer;
+class Light;
+class Scene;
+class StartGameEventArgs;
+
+/// The top-level game controller, a scene singleton that lives for the whole run of the program. It creates the
+/// managers once the splash has been shown, moves the game between the menu scene and the game scene behind the
+/// loading screen, owns the run's player and level generator, ticks its registered objects each frame, answers
+/// the Back key, and tears everything down in order when the program ends.
+class MainManager : public SingletonSceneObject<MainManager>, public MainManagerTypes {
+public:
+    static void Describe(Type<MainManager>& type);
+
+    enum class GameState : int32_t { MainMenu = 0, Game = 1 };
+
+    /// Runs once when the program has loaded, before the first scene's loaded notification: makes the manager.
+    static void InitOnLoad();
+
+    // Read accessors.
+    GameState CurrentGameState() const { return m_currentGameState; }
+    /// The run's player: none outside a run; it exists, inactive, while the loading screen is still up.
+    IRunPlayer* Player() const;
+    SceneObject* PlayerObject() const { return m_player.Get(); }
+    /// The run's level generator, with the same life as the player.
+    IRunLevelGenerator* LevelGenerator() const;
+    SceneObject* LevelGeneratorObject() const { return m_levelGenerator.Get(); }
+    /// True from the creation of a run's player and level generator to the end of that run.
+    bool RunInProgress() const { return m_runInProgress; }
+    float MainSoundThemeSwitchInGameFadeOut() const { return m_mainSoundThemeSwitchInGameFadeOut; }
+
+    /// The mode of the current or last run; `Number` in the menu after a first launch or a language change.
+    GameMode CurrentGameMode = GameMode::Single;
+    /// Cleared each time the menu is started; the menu scene's first colour application sets it.
+    bool MainMenuFirstColorApplied = false;
+    /// While true the Back key is ignored.
+    bool BackButtonDisabled = false;
+
+    /// Raised on every assignment of the state (previous, new), also when it does not change.
+    Event<GameState, GameState> EventGameStateChanged;
+    /// The run's player and level generator have been made and set up.
+    Event<> EventGameInited;
+    /// Raised first thing when a run is ended.
+    Event<> EventBeginDeInitGame;
+    /// Raised first thing on every focus change (has focus).
+    Event<bool> EventFocusChanged;
+
+    // Scene flow.
+    /// Loads the menu scene behind the loading screen: with the splash and the managers' creation on the first
+    /// launch; after a language change (true, false); after a run (false, false).
+    void StartMenu(bool firstLaunch, bool showSplashScreen);
+    /// Ends a running run and loads the game scene for a new one.
+    void StartGame(GameMode gameMode);
+    void OnSceneLoaded(const std::string& levelName);
+    void OnSceneLoadedAndReady(const std::string& levelName);
+    /// Ends the run: nothing when no run is in progress.
+    void DeInitGame();
+    void OnPlayerDead();
+    /// Moves every object waiting in the pools under this manager's object, so that it survives the scene change.
+    void MovePool();
+    /// The loaded scenes' lights, cached until the next scene load.
+    const std::vector<Ref<Light>>& GetLights();
+    Camera* GetMainCamera();
+
+    // Frame loop.
+    /// Ticks `tickable` every frame from the next tick pass on; twice if registered twice.
+    void Register(ITickable* tickable);
+    /// Removes the first registration of `tickable`; nothing when it is not registered.
+    void DeRegister(ITickable* tickable);
+    /// The back chain: message board, screens, then the exit board in the menu or the pause screen in a run.
+    void OnBackPressed();
+
+    void OnUpdate() override;
+    void OnFocus(bool hasFocus) override;
+    void OnQuit() override;
+
+protected:
+    void Init() override;
+    void DeInit() override;
+
+private:
+    struct TickEntry {
+        ITickable* tickable = nullptr;
+        uint64_t serial = 0;
+    };
+
+    void SetCurrentGameState(GameState state);
+    void OnFirstSceneLoaded(Scene& scene);
+    void OnSplashScreenShowed();
+    void InitManagers();
+    void OnStartGameCallback(const StartGameEventArgs& message);
+    void InitGame();
+    ProgressSteps AsyncLoadSections();
+    void InitStartGame();
+    void SetPlayer(SceneObject* player);
+    void TickAll();
+
+    // Authored on the template.
+    std::string m_mainMenuScene = "MainMenu";
+    Ref<SceneObject> m_playerTemplate;
+    Ref<SceneObject> m_levelGeneratorTemplate;
+    int m_generateSectionsOnLevelLoad = 33;
+    /// Seconds.
+    float m_mainSoundThemeSwitchInGameFadeOut = 1;
+    float m_mainSoundThemeSwitchInGameFadeIn = 5;
+    std::vector<int> m_mainFontSizes{44, 56, 74};
+    /// Centimetres a finger travels before a press becomes a drag.
+    float m_minCmDragThreshold = 0.25f;
+    Ref<Camera> m_mainBackCamera;
+
+    // The run.
+    Ref<SceneObject> m_player;
+    Ref<SceneObject> m_levelGenerator;
+    bool m_runInProgress = false;
+
+    // Caches of the loaded scene.
+    std::vector<Ref<Light>> m_curSceneLights;
+    Ref<Camera> m_mainCamera;
+
+    GameState m_currentGameState = GameState::MainMenu;
+    GameState m_prevGameState = GameState::MainMenu;
+    bool m_needShowSplashScreen = false;
+    bool m_managersInited = false;
+
+    std::vector<TickEntry> m_tickables;
+    std::vector<TickEntry> m_tickPass;
+    std::vector<uint64_t> m_removedInPass;
+    uint64_t m_nextTickSerial = 0;
+    bool m_ticking = false;
+};

@@ -1,0 +1,157 @@
+#include "flow/MainManager.h"
+
+#include "core/bus/BroadcastEventManager.h"
+#include "core/bus/BroadcastEventManagerExtensions.h"
+#include "core/bus/RunMessages.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "flow/GamePoolController.h"
+#include "flow/LoadingScreen.h"
+#include "flow/RunParticipants.h"
+
+using Bus = BroadcastEvent::BroadcastEventManager;
+
+void MainManager::StartMenu(bool firstLaunch, bool showSplashScreen) {
+    if (m_runInProgress) DeInitGame();
+    CurrentGameMode = GameMode::Single;
+    MainMenuFirstColorApplied = false;
+    if (firstLaunch) CurrentGameMode = GameMode::Number;
+    LoadingScreen& loading = LoadingScreen::Instance();
+    loading.EventSceneLoaded.Remove(this, &MainManager::OnSceneLoaded);
+    loading.EventSceneLoaded.Add(this, &MainManager::OnSceneLoaded);
+    Ref<MainManager> self(this);
+    loading.LoadScene(firstLaunch ? LoadingScreen::Type::StartLoading : LoadingScreen::Type::MenuLoading,
+                      showSplashScreen, [self] {
+                          if (self) self->OnSplashScreenShowed();
+                      });
+}
+
+void MainManager::OnStartGameCallback(const StartGameEventArgs& message) {
+    // A second request while a scene loads would start a load over a load: the first one stands.
+    if (LoadingScreen* loading = LoadingScreen::TryInstance(); loading && loading->IsLoading()) {
+        Log::Info("a start of {} during a load was ignored", static_cast<int>(message.GameMode));
+        return;
+    }
+    StartGame(message.GameMode);
+}
+
+void MainManager::StartGame(GameMode gameMode) {
+    if (m_runInProgress) DeInitGame();
+    CurrentGameMode = gameMode;
+    LoadingScreen& loading = LoadingScreen::Instance();
+    loading.EventSceneLoaded.Remove(this, &MainManager::OnSceneLoaded);
+    loading.EventSceneLoaded.Add(this, &MainManager::OnSceneLoaded);
+    loading.EventSceneLoadedAndReady.Remove(this, &MainManager::OnSceneLoadedAndReady);
+    loading.EventSceneLoadedAndReady.Add(this, &MainManager::OnSceneLoadedAndReady);
+    loading.LoadScene(LoadingScreen::Type::GameLoading, false, {});
+}
+
+void MainManager::OnSceneLoaded(const std::string& levelName) {
+    LoadingScreen& loading = LoadingScreen::Instance();
+    loading.EventSceneLoaded.Remove(this, &MainManager::OnSceneLoaded);
+    m_curSceneLights.clear();
+    m_mainCamera = nullptr;
+    if (levelName == m_mainMenuScene) {
+        SetCurrentGameState(GameState::MainMenu);
+        // After a first launch or a language change the menu opens on the mode list; after a run on the figures.
+        PanelType first = CurrentGameMode == GameMode::Number ? PanelType::SelectModePanel : PanelType::SwipeFormsPanel;
+        BroadcastEventManagerExtensions::ShowPanel(Bus::Instance(), first);
+    } else {
+        SetCurrentGameState(GameState::Game);
+    }
+    if (m_currentGameState != GameState::Game) return;
+    InitGame();
+    if (m_generateSectionsOnLevelLoad > 0) {
+        loading.Owner().SetActive(true);
+        loading.SomeAsync = AsyncLoadSections();
+    }
+}
+
+void MainManager::InitGame() {
+    m_runInProgress = true;
+    SetPlayer(m_playerTemplate ? SceneObject::Instantiate(*m_playerTemplate) : nullptr);
+    m_levelGenerator = m_levelGeneratorTemplate ? SceneObject::Instantiate(*m_levelGeneratorTemplate) : nullptr;
+    if (IRunPlayer* player = Player()) player->Init();
+    GetLights();
+    if (IRunLevelGenerator* level = LevelGenerator()) level->Init();
+    if (m_player) m_player->SetActive(false);
+    if (m_levelGenerator) m_levelGenerator->SetActive(false);
+    EventGameInited.Invoke();
+}
+
+ProgressSteps MainManager::AsyncLoadSections() {
+    const int count = m_generateSectionsOnLevelLoad;
+    for (int i = 0; i < count; ++i) {
+        // The manager is looked up at every step: the source may outlive a run that was torn down meanwhile.
+        MainManager* self = TryInstance();
+        if (!self) co_return;
+        if (IRunLevelGenerator* level = self->LevelGenerator()) level->GenerateNextSection();
+        co_yield static_cast<float>(i) * 100.0f / static_cast<float>(count);
+    }
+    co_yield 100.0f;
+}
+
+void MainManager::OnSceneLoadedAndReady(const std::string&) {
+    LoadingScreen::Instance().EventSceneLoadedAndReady.Remove(this, &MainManager::OnSceneLoadedAndReady);
+    InitStartGame();
+    Bus::Instance().Call(GameSessionStartedEventArgs());
+    BroadcastEventManagerExtensions::ShowPanel(Bus::Instance(), PanelType::HUDPanel);
+}
+
+void MainManager::InitStartGame() {
+    if (m_player) m_player->SetActive(true);
+    if (m_levelGenerator) m_levelGenerator->SetActive(true);
+    if (IRunPlayer* player = Player()) player->InitStartGame();
+    if (IRunLevelGenerator* level = LevelGenerator()) level->InitStartGame();
+}
+
+void MainManager::DeInitGame() {
+    if (!m_runInProgress) return;
+    m_runInProgress = false;
+    EventBeginDeInitGame.Invoke();
+    IRunPlayer* player = Player();
+    bool dead = player && player->IsDead() && !player->IsDeadForEndGame();
+    Bus::Instance().Call(EndGameEventArgs(dead));
+    if (IRunLevelGenerator* level = LevelGenerator()) level->DeInit();
+    if (player) player->DeInit();
+    if (m_player) m_player->SetActive(false);
+    m_levelGenerator = nullptr;
+    SetPlayer(nullptr);
+    MovePool();
+}
+
+IRunPlayer* MainManager::Player() const {
+    return m_player ? m_player->GetComponent<IRunPlayer>() : nullptr;
+}
+
+IRunLevelGenerator* MainManager::LevelGenerator() const {
+    return m_levelGenerator ? m_levelGenerator->GetComponent<IRunLevelGenerator>() : nullptr;
+}
+
+void MainManager::SetPlayer(SceneObject* player) {
+    if (IRunPlayer* old = Player()) old->EventDead().Remove(this, &MainManager::OnPlayerDead);
+    m_player = player;
+    if (IRunPlayer* current = Player()) current->EventDead().Add(this, &MainManager::OnPlayerDead);
+}
+
+void MainManager::OnPlayerDead() {
+    BroadcastEventManagerExtensions::ShowPanel(Bus::Instance(), PanelType::CountingPanel);
+}
+
+void MainManager::MovePool() {
+    GamePoolController& pools = GamePoolController::Instance();
+    for (const auto& [prototype, pool] : pools.HudElementsPool.Pools())
+        for (const Ref<SceneObject>& element : pool.ObjectPool)
+            if (element) element->SetParent(&Owner(), false);
+}
+
+const std::vector<Ref<Light>>& MainManager::GetLights() {
+    if (m_curSceneLights.empty()) m_curSceneLights.assign(Light::All().begin(), Light::All().end());
+    return m_curSceneLights;
+}
+
+Camera* MainManager::GetMainCamera() {
+    if (m_currentGameState == GameState::MainMenu) m_mainCamera = nullptr;
+    if (!m_mainCamera) m_mainCamera = Camera::Main();
+    return m_mainCamera.Get();
+}
