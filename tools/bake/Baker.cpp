@@ -6,14 +6,19 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <atomic>
 #include <fstream>
+#include <memory>
 #include <system_error>
+#include <thread>
 
 namespace Bake {
 
 namespace fs = std::filesystem;
 
 namespace {
+
+constexpr unsigned kMaxThreads = 8;
 
 std::vector<fs::path> FindScores(const fs::path& scoreDir) {
     std::vector<fs::path> scores;
@@ -42,24 +47,53 @@ void WriteFile(const fs::path& path, const std::vector<uint8_t>& bytes) {
     fs::rename(temporary, path);
 }
 
-void BakeScore(const fs::path& scorePath, const fs::path& relative, const fs::path& outDir, fs::file_time_type toolTime,
-               BakeResult& result) {
-    const Score score = LoadScore(scorePath);
-    std::vector<Variant> variants = score.variants;
+/// One file to write: which score, which variant of it, where.
+struct Job {
+    std::shared_ptr<const Score> score;
+    Variant variant;
+    BakedFile file;
+    std::string error;
+};
+
+/// Reads a score and lists its files; the ones that are up to date go straight into the result.
+void PlanScore(const fs::path& scorePath, const fs::path& relative, const fs::path& outDir, fs::file_time_type toolTime,
+               std::vector<Job>& jobs) {
+    const auto score = std::make_shared<const Score>(LoadScore(scorePath));
+    std::vector<Variant> variants = score->variants;
     if (variants.empty()) variants.push_back(Variant{relative.stem().string()});
     const fs::file_time_type newestInput = std::max(fs::last_write_time(scorePath), toolTime);
     for (const Variant& variant : variants) {
-        BakedFile file;
-        file.output = relative.parent_path() / (variant.name + ".wav");
-        const fs::path target = outDir / file.output;
-        if (!UpToDate(target, newestInput)) {
-            const Pcm pcm = ToPcm(Render(score, variant));
-            WriteFile(target, EncodeWav(pcm));
-            file.rendered = true;
-            file.levels = Measure(pcm);
-        }
-        result.files.push_back(file);
+        Job job{score, variant};
+        job.file.output = relative.parent_path() / (variant.name + ".wav");
+        job.file.rendered = !UpToDate(outDir / job.file.output, newestInput);
+        jobs.push_back(std::move(job));
     }
+}
+
+void RunJob(Job& job, const fs::path& outDir) {
+    try {
+        const Pcm pcm = ToPcm(Render(*job.score, job.variant));
+        WriteFile(outDir / job.file.output, EncodeWav(pcm));
+        job.file.levels = Measure(pcm);
+    } catch (const std::exception& e) {
+        job.error = fmt::format("{}: {}", job.file.output.string(), e.what());
+    }
+}
+
+/// Renders the stale files on a few threads. Each file is rendered whole by one thread, so the bytes are the
+/// same however many there are.
+void RunJobs(std::vector<Job>& jobs, const fs::path& outDir) {
+    std::atomic<size_t> next = 0;
+    const auto work = [&] {
+        for (size_t i = next++; i < jobs.size(); i = next++) {
+            if (jobs[i].file.rendered) RunJob(jobs[i], outDir);
+        }
+    };
+    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, kMaxThreads);
+    std::vector<std::thread> pool;
+    for (unsigned t = 1; t < threads; ++t) pool.emplace_back(work);
+    work();
+    for (std::thread& thread : pool) thread.join();
 }
 
 }  // namespace
@@ -70,11 +104,20 @@ BakeResult BakeFolder(const fs::path& scoreDir, const fs::path& outDir, fs::file
         result.errors.push_back(fmt::format("{}: there is no such folder of scores", scoreDir.string()));
         return result;
     }
+    std::vector<Job> jobs;
     for (const fs::path& scorePath : FindScores(scoreDir)) {
         try {
-            BakeScore(scorePath, fs::relative(scorePath, scoreDir), outDir, toolTime, result);
+            PlanScore(scorePath, fs::relative(scorePath, scoreDir), outDir, toolTime, jobs);
         } catch (const std::exception& e) {
             result.errors.push_back(e.what());
+        }
+    }
+    RunJobs(jobs, outDir);
+    for (Job& job : jobs) {
+        if (job.error.empty()) {
+            result.files.push_back(job.file);
+        } else {
+            result.errors.push_back(job.error);
         }
     }
     return result;

@@ -84,17 +84,19 @@ void Compress(const Master& master, bool loop, Audio& audio) {
 /// The smallest of `values` within `radius` of each frame.
 std::vector<float> SlidingMinimum(const std::vector<float>& values, size_t radius, bool loop) {
     const size_t frames = values.size();
+    std::vector<float> padded(frames + 2 * radius);
+    for (size_t k = 0; k < padded.size(); ++k) {
+        padded[k] = values[Wrap(static_cast<long long>(k) - static_cast<long long>(radius), frames, loop)];
+    }
     std::vector<float> out(frames);
-    std::deque<long long> window;  // indices whose values rise from front to back
-    const long long r = static_cast<long long>(radius);
-    for (long long i = -r; i < static_cast<long long>(frames) + r; ++i) {
-        const float value = values[Wrap(i, frames, loop)];
-        while (!window.empty() && values[Wrap(window.back(), frames, loop)] >= value) window.pop_back();
-        window.push_back(i);
-        const long long centre = i - r;
-        if (centre < 0) continue;
-        while (window.front() < centre - r) window.pop_front();
-        out[centre] = values[Wrap(window.front(), frames, loop)];
+    std::deque<size_t> window;  // indices into `padded` whose values rise from front to back
+    for (size_t k = 0; k < padded.size(); ++k) {
+        while (!window.empty() && padded[window.back()] >= padded[k]) window.pop_back();
+        window.push_back(k);
+        if (k < 2 * radius) continue;
+        const size_t first = k - 2 * radius;  // the window [first, k] is centred on frame `first`
+        while (window.front() < first) window.pop_front();
+        out[first] = padded[window.front()];
     }
     return out;
 }

@@ -11,8 +11,8 @@ namespace Bake {
 
 namespace {
 
-constexpr float kSilence = 1.0f / 65536;  // below half of the last bit of a 16-bit file
-constexpr float kEndFade = 0.005f;        // seconds of fade where a one-shot is cut
+constexpr float kTailFloor = 0.001f;  // -60 dB below the peak: a tail that quiet is lost under any game sound
+constexpr float kEndFade = 0.02f;     // seconds of fade where a one-shot is cut
 
 /// The notes of a track in samples, and the frame where the last of them falls silent.
 std::vector<NoteEvent> PlanNotes(const Score& score, const Variant& variant, size_t trackIndex, int64_t& end) {
@@ -91,20 +91,23 @@ void Fold(Audio& audio, size_t loopFrames) {
     }
 }
 
-/// Cuts a one-shot after its last audible sample, or at its set length, and fades the cut.
+/// Cuts a one-shot where its tail has fallen 60 dB below its peak, or at its set length, and fades the cut.
 void Trim(Audio& audio, std::optional<double> length) {
+    const float floor = Peak(audio) * kTailFloor;
     size_t end = 0;
     for (const std::vector<float>& channel : audio.channels) {
         for (size_t i = channel.size(); i > end; --i) {
-            if (std::abs(channel[i - 1]) > kSilence) {
+            if (std::abs(channel[i - 1]) > floor) {
                 end = i;
                 break;
             }
         }
     }
+    const size_t fadeFrames = static_cast<size_t>(kEndFade * kSampleRate);
+    end = std::min(end + fadeFrames, audio.Frames());  // the fade runs over the quiet tail, not the sound
     if (length) end = std::min(end, static_cast<size_t>(std::llround(*length * kSampleRate)));
     end = std::max<size_t>(end, 1);
-    const size_t fade = std::min(end, static_cast<size_t>(kEndFade * kSampleRate));
+    const size_t fade = std::min(end, fadeFrames);
     for (std::vector<float>& channel : audio.channels) {
         channel.resize(end, 0.0f);
         for (size_t i = 0; i < fade; ++i) channel[end - 1 - i] *= static_cast<float>(i) / fade;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -156,4 +158,17 @@ TEST(ScoreParserTest, MistakesAreToldWithTheirLine) {
             EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
         }
     }
+}
+
+TEST(ScoreParserTest, TheDocumentedExampleReads) {
+    std::ifstream in("tools/bake/README.md");
+    const std::string readme((std::istreambuf_iterator<char>(in)), {});
+    const size_t start = readme.find("```score\n");
+    ASSERT_NE(start, std::string::npos);
+    const size_t end = readme.find("```", start + 9);
+    const Score score = ParseScore(readme.substr(start + 9, end - start - 9), "README.md");
+    EXPECT_EQ(score.variants.size(), 2u);
+    ASSERT_EQ(score.tracks.size(), 2u);
+    EXPECT_DOUBLE_EQ(score.tracks[0].length, 16);  // four bars, as the loop says
+    EXPECT_DOUBLE_EQ(score.tracks[1].length, 16);
 }
