@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <atomic>
 #include <fstream>
+#include <map>
 #include <memory>
+#include <set>
 #include <system_error>
 #include <thread>
 
@@ -49,13 +51,14 @@ void WriteFile(const fs::path& path, const std::vector<uint8_t>& bytes) {
 
 /// One file to write: which score, which variant of it, where.
 struct Job {
+    fs::path scorePath;
     std::shared_ptr<const Score> score;
     Variant variant;
     BakedFile file;
     std::string error;
 };
 
-/// Reads a score and lists its files; the ones that are up to date go straight into the result.
+/// Reads a score and lists its files, marking those older than it or than the baker for rendering.
 void PlanScore(const fs::path& scorePath, const fs::path& relative, const fs::path& outDir, fs::file_time_type toolTime,
                std::vector<Job>& jobs) {
     const auto score = std::make_shared<const Score>(LoadScore(scorePath));
@@ -63,11 +66,26 @@ void PlanScore(const fs::path& scorePath, const fs::path& relative, const fs::pa
     if (variants.empty()) variants.push_back(Variant{relative.stem().string()});
     const fs::file_time_type newestInput = std::max(fs::last_write_time(scorePath), toolTime);
     for (const Variant& variant : variants) {
-        Job job{score, variant};
+        Job job{scorePath, score, variant};
         job.file.output = relative.parent_path() / (variant.name + ".wav");
         job.file.rendered = !UpToDate(outDir / job.file.output, newestInput);
         jobs.push_back(std::move(job));
     }
+}
+
+/// Two scores writing one file would race each other and leave whichever finished last; neither gets it.
+void DropClashes(std::vector<Job>& jobs, BakeResult& result) {
+    std::map<fs::path, std::vector<const Job*>> writers;
+    for (const Job& job : jobs) writers[job.file.output].push_back(&job);
+    std::set<fs::path> clashes;
+    for (const auto& [output, list] : writers) {
+        if (list.size() < 2) continue;
+        std::string scores;
+        for (const Job* job : list) scores += (scores.empty() ? "" : " and ") + job->scorePath.string();
+        result.errors.push_back(fmt::format("{}: {} would both write it", output.string(), scores));
+        clashes.insert(output);
+    }
+    std::erase_if(jobs, [&](const Job& job) { return clashes.count(job.file.output) > 0; });
 }
 
 void RunJob(Job& job, const fs::path& outDir) {
@@ -112,6 +130,7 @@ BakeResult BakeFolder(const fs::path& scoreDir, const fs::path& outDir, fs::file
             result.errors.push_back(e.what());
         }
     }
+    DropClashes(jobs, result);
     RunJobs(jobs, outDir);
     for (Job& job : jobs) {
         if (job.error.empty()) {

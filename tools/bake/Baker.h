@@ -22,8 +22,8 @@ struct BakeResult {
 };
 
 /// Renders every "*.score" under `scoreDir` into `outDir`, keeping the sub-folders: "Music/Menu.score" becomes
-/// "Music/Menu.wav", or one file per variant beside it. A score whose files are all at least as new as it and
-/// `toolTime` (when the baker itself was built) is skipped. Scores go in sorted order.
+/// "Music/Menu.wav", or one file per variant beside it. A file at least as new as its score and as `toolTime`
+/// (when the baker itself was built) is left alone. Two scores that would write one file are an error.
 BakeResult BakeFolder(const std::filesystem::path& scoreDir, const std::filesystem::path& outDir,
                       std::filesystem::file_time_type toolTime = std::filesystem::file_time_type::min());
 

@@ -120,8 +120,7 @@ Audio Render(const Score& score, const Variant& variant) {
     const bool loop = score.loopBars.has_value();
     const size_t loopFrames =
         loop ? static_cast<size_t>(std::llround(*score.loopBars * score.BarBeats() * score.SamplesPerBeat())) : 0;
-    const size_t minimum = score.length ? static_cast<size_t>(std::llround(*score.length * kSampleRate)) : 0;
-    Audio audio = Mix(score, variant, std::max(loopFrames, minimum));
+    Audio audio = Mix(score, variant, loopFrames);
     if (loop) Fold(audio, loopFrames);
     if (!score.stereo) {
         for (size_t i = 0; i < audio.Frames(); ++i) {

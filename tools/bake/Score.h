@@ -96,7 +96,7 @@ struct Score {
     int keySharps = 0;             // key signature: sharps when positive, flats when negative
     bool stereo = false;           // stereo for music, mono for effects
     std::optional<int> loopBars;   // the file is this many bars long and loops seamlessly
-    std::optional<double> length;  // seconds, for a file that does not loop; otherwise it ends with its sound
+    std::optional<double> length;  // seconds at most, for a one-shot; without it a one-shot ends with its sound
     Master master;
     std::vector<Instrument> instruments;
     std::vector<Track> tracks;

@@ -172,7 +172,7 @@ private:
             if (value != "stereo" && value != "mono") Fail(s.line, "output is \"stereo\" or \"mono\"");
             m_score.stereo = value == "stereo";
         } else if (word == "loop") {
-            m_score.loopBars = static_cast<int>(Number(s.line, "loop", One(s), 1, 512));
+            m_score.loopBars = WholeNumber(s.line, "loop", One(s), 1, 512);
         } else if (word == "length") {
             m_score.length = Number(s.line, "length", One(s), 0.01, 600);
         } else if (word == "master") {
@@ -254,7 +254,7 @@ private:
         }
         for (const Setting& setting : Settings(s, 2)) {
             if (setting.key == "transpose") {
-                variant.transpose = static_cast<int>(Number(setting, -36, 36));
+                variant.transpose = WholeNumber(setting.line, setting.key, setting.value, -36, 36);
             } else {
                 Apply(variant, setting, kVariantFields, "a variant");
             }
@@ -285,7 +285,7 @@ private:
                 if (!pitch) Fail(setting.line, "note is a note name such as G1");
                 instrument.note = *pitch;
             } else if (setting.key == "voices") {
-                instrument.voices = static_cast<int>(Number(setting, 1, 8));
+                instrument.voices = WholeNumber(setting.line, setting.key, setting.value, 1, 8);
             } else {
                 Apply(instrument, setting, kInstrumentFields, "an instrument");
             }
@@ -415,12 +415,18 @@ private:
         if (!text.empty() && text[0] == '+') text.remove_prefix(1);
         double value = 0;
         auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (error != std::errc() || end != text.data() + text.size()) {
+        if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
             Fail(line, fmt::format("{} is a number, not \"{}\"", what, text));
         }
         if (value < min || value > max)
             Fail(line, fmt::format("{} is from {:g} to {:g}, not {:g}", what, min, max, value));
         return value;
+    }
+
+    int WholeNumber(int line, std::string_view what, std::string_view text, int min, int max) {
+        const double value = Number(line, what, text, min, max);
+        if (value != std::floor(value)) Fail(line, fmt::format("{} is a whole number, not {:g}", what, value));
+        return static_cast<int>(value);
     }
 
     const std::string& One(const Statement& s) {

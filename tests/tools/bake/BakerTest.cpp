@@ -82,12 +82,16 @@ TEST_F(BakerTest, WritesEveryScoreKeepingFoldersThenOnlyWhatIsStale) {
     EXPECT_EQ(Rendered(BakeFolder(m_root / "scores", m_root / "out", newerBaker)), all);
 }
 
-TEST_F(BakerTest, BrokenScoreIsNamedAndTheRestStillBake) {
+TEST_F(BakerTest, BrokenScoresAreNamedAndTheRestStillBake) {
     Write("Fx/Broken.score", "instrument i\ntrack t nothing\n    C4\n");
+    Write("Fx/Pass2.score", "instrument i\ntrack t i\n    C4\n");  // the same file as a variant of Pass.score
     const BakeResult result = BakeFolder(m_root / "scores", m_root / "out");
-    ASSERT_EQ(result.errors.size(), 1u);
+    ASSERT_EQ(result.errors.size(), 2u);
     EXPECT_NE(result.errors[0].find("Broken.score:2: there is no instrument \"nothing\""), std::string::npos)
         << result.errors[0];
-    EXPECT_EQ(Rendered(result).size(), 3u);
+    EXPECT_NE(result.errors[1].find("Fx/Pass2.wav: "), std::string::npos) << result.errors[1];
+    EXPECT_NE(result.errors[1].find("would both write it"), std::string::npos) << result.errors[1];
+    EXPECT_EQ(Rendered(result), (std::set<std::string>{"Fx/Pass1.wav", "Music/Theme.wav"}));
     EXPECT_FALSE(fs::exists(m_root / "out/Fx/Broken.wav"));
+    EXPECT_FALSE(fs::exists(m_root / "out/Fx/Pass2.wav"));
 }

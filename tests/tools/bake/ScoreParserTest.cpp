@@ -145,6 +145,8 @@ TEST(ScoreParserTest, MistakesAreToldWithTheirLine) {
         {"loop 1\n" + head + "    C4:1 D4:4", "t.score:3: track \"t\" is 1.25 bars long, but the loop is 1"},
         {"tempo fast\n" + head, "t.score:1: tempo is a number, not \"fast\""},
         {"tune 3\n" + head, "t.score:1: \"tune\" is no statement"},
+        {"loop 1.5\n" + head, "t.score:1: loop is a whole number, not 1.5"},
+        {"tempo nan\n" + head, "t.score:1: tempo is a number, not \"nan\""},
         {"key H\n" + head, "t.score:1: \"H\" is no key"},
         {"    C4\n", "t.score:1: an indented line continues no statement"},
         {"instrument i\n", "t.score: a score needs at least one track"},
