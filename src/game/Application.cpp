@@ -1,9 +1,15 @@
 #include "game/Application.h"
 
+#include "core/bus/BroadcastEventManager.h"
+#include "core/bus/RunMessages.h"
 #include "engine/Engine.h"
+#include "engine/assets/SceneManager.h"
 #include "engine/scene/World.h"
 #include "engine/system/Log.h"
 #include "engine/system/Preferences.h"
+#include "engine/system/Time.h"
+#include "flow/LoadingScreen.h"
+#include "flow/MainManager.h"
 #include "game/Game.h"
 #include "platform/DataFolder.h"
 #include "platform/DataLock.h"
@@ -18,6 +24,17 @@ std::filesystem::path ExecutableFolder() {
     std::error_code error;
     std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
     return error ? std::filesystem::current_path() : self.parent_path();
+}
+
+/// The first scene: its one object starts the game flow.
+constexpr const char* kBootScene = "Boot";
+
+/// True once the menu scene is up and no load is under way.
+bool MenuReady() {
+    MainManager* flow = MainManager::TryInstance();
+    LoadingScreen* loading = LoadingScreen::TryInstance();
+    return flow && flow->CurrentGameState() == MainManager::GameState::MainMenu && loading && !loading->IsLoading() &&
+           World::Get().ActiveScene().Name() == "MainMenu";
 }
 
 }  // namespace
@@ -52,6 +69,13 @@ Application::Application(const LaunchOptions& options) : m_options(options) {
         throw LaunchError(e.what());
     }
     Game::RegisterTypes();
+    if (!options.startMode.empty()) {
+        bool known = false;
+        for (const auto& [name, value] : EnumNames<MainManager::GameMode>::values)
+            if (name == options.startMode) known = true;
+        if (!known) throw LaunchError("--start takes a game mode such as Single or Random, not '" + options.startMode + "'");
+    }
+    if (!m_engine->scenes().LoadScene(kBootScene)) throw LaunchError("the boot scene cannot be loaded");
 }
 
 Application::~Application() {
@@ -60,15 +84,26 @@ Application::~Application() {
 
 bool Application::Frame(double realDelta, bool draw) {
     m_engine->RunFrame(realDelta, draw);
+    if (!m_startPosted && !m_options.startMode.empty() && MenuReady()) PostStartMode();
     if (draw && m_engine->display()) m_engine->display()->Present();
     return !m_engine->world().QuitRequested();
 }
 
+void Application::PostStartMode() {
+    m_startPosted = true;
+    StartGameEventArgs start;
+    for (const auto& [name, value] : EnumNames<MainManager::GameMode>::values)
+        if (name == m_options.startMode) start.GameMode = static_cast<MainManager::GameMode>(value);
+    BroadcastEvent::BroadcastEventManager::Instance().Call(start);
+}
+
 void Application::RunWindowLoop(const volatile bool& stop) {
     using Clock = std::chrono::steady_clock;
-    const auto frameBudget = std::chrono::duration<double>(1.0 / 60.0);
     auto last = Clock::now();
     while (!stop) {
+        // The quality tier may change the frame rate at any time; -1 is the desktop's 60.
+        const double rate = Time::TargetFrameRate() > 0 ? Time::TargetFrameRate() : 60.0;
+        const auto frameBudget = std::chrono::duration<double>(1.0 / rate);
         auto start = Clock::now();
         double delta = std::chrono::duration<double>(start - last).count();
         last = start;

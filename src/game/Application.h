@@ -51,8 +51,12 @@ public:
     static std::filesystem::path FindAssets();
 
 private:
+    /// The testers' start: the mode of --start, posted once the menu is up.
+    void PostStartMode();
+
     LaunchOptions m_options;
     std::unique_ptr<Platform::DataLock> m_lock;
     std::unique_ptr<Engine> m_engine;
     bool m_shutDown = false;
+    bool m_startPosted = false;
 };

@@ -1,11 +1,13 @@
 #include "game/Game.h"
 
 #include "core/CoreTypes.h"
+#include "flow/FlowTypes.h"
 
 namespace Game {
 
 void RegisterTypes() {
     RegisterCoreTypes();
+    RegisterFlowTypes();
 }
 
 }  // namespace Game
