@@ -92,7 +92,8 @@ Image LoadingBackground::Paint() const {
             int x0 = std::max(0, static_cast<int>(x));
             int x1 = std::min(image.width, static_cast<int>(x + width * (1 - row.m_gap)));
             for (int py = std::max(0, image.height - static_cast<int>(top)); py < image.height; ++py)
-                for (int px = x0; px < x1; ++px) Put(image, px, py, Color::Lerp(Get(image, px, py), row.m_color, row.m_color.a));
+                for (int px = x0; px < x1; ++px)
+                    Put(image, px, py, Color::Lerp(Get(image, px, py), row.m_color, row.m_color.a));
             x += width;
         }
     }

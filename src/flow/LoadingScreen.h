@@ -66,6 +66,8 @@ public:
     void SetProgress(float progress);
     const std::vector<std::string>& GetBackPathesList() const { return m_backgroundPathes; }
     const std::string& GetStartBackgroundPath() const { return m_startBackgroundPath; }
+    /// The background picture on show, or none.
+    const LoadingBackground* ShownBackground() const { return m_shownBackground.Get(); }
 
     /// Extra steps run after the scene load, on a 0 to 100 scale; set by the game flow, cleared when the load ends.
     ProgressSteps SomeAsync;

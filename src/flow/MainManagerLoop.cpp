@@ -26,9 +26,17 @@ void MainManager::TickAll() {
     // Over the entries as they stood when the pass began, into a buffer that keeps its memory between frames.
     m_tickPass.assign(m_tickables.begin(), m_tickables.end());
     m_ticking = true;
-    for (const TickEntry& entry : m_tickPass) {
-        bool removed = std::find(m_removedInPass.begin(), m_removedInPass.end(), entry.serial) != m_removedInPass.end();
-        if (!removed) entry.tickable->Tick();
+    try {
+        for (const TickEntry& entry : m_tickPass) {
+            bool removed =
+                std::find(m_removedInPass.begin(), m_removedInPass.end(), entry.serial) != m_removedInPass.end();
+            if (!removed) entry.tickable->Tick();
+        }
+    } catch (...) {
+        // The frame goes on (the error is logged by the world); the next pass starts clean.
+        m_ticking = false;
+        m_removedInPass.clear();
+        throw;
     }
     m_ticking = false;
     m_removedInPass.clear();

@@ -37,7 +37,8 @@ public:
     struct Systems {
         static void Describe(Type<Systems>& type);
         Systems() = default;
-        Systems(int ram, int graphicPoints, int cpuCores) : m_ram(ram), m_grapicPoints(graphicPoints), m_cpuCoresCount(cpuCores) {}
+        Systems(int ram, int graphicPoints, int cpuCores)
+            : m_ram(ram), m_grapicPoints(graphicPoints), m_cpuCoresCount(cpuCores) {}
 
         /// True when the device has at least this much of all three.
         bool IsSupported(const Systems& device) const;

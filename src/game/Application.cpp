@@ -73,7 +73,8 @@ Application::Application(const LaunchOptions& options) : m_options(options) {
         bool known = false;
         for (const auto& [name, value] : EnumNames<MainManager::GameMode>::values)
             if (name == options.startMode) known = true;
-        if (!known) throw LaunchError("--start takes a game mode such as Single or Random, not '" + options.startMode + "'");
+        if (!known)
+            throw LaunchError("--start takes a game mode such as Single or Random, not '" + options.startMode + "'");
     }
     if (!m_engine->scenes().LoadScene(kBootScene)) throw LaunchError("the boot scene cannot be loaded");
 }

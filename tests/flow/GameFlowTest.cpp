@@ -1,0 +1,151 @@
+#include "FlowFixture.h"
+#include "flow/Quality.h"
+
+namespace {
+
+using FlowTests::FlowTest;
+using Tests::Calls;
+using Mode = MainManager::GameMode;
+using State = MainManager::GameState;
+
+std::string Show(PanelType type) {
+    return "show " + std::to_string(static_cast<int>(type));
+}
+
+TEST_F(FlowTest, TheFirstLaunchShowsTheSplashThenMakesTheManagersAndOpensTheModeList) {
+    Boot();
+    MainManager& flow = MainManager::Instance();
+    EXPECT_TRUE(Loading());
+    EXPECT_EQ(flow.CurrentGameMode, Mode::Number);
+    // The managers wait for the end of the splash (a two-second clip).
+    for (int i = 0; i < 60; ++i) Step();
+    EXPECT_EQ(QualityManager::TryInstance(), nullptr);
+    ASSERT_TRUE(StepUntil([] { return QualityManager::TryInstance() != nullptr; }));
+    ASSERT_TRUE(InMenu());
+    EXPECT_EQ(flow.CurrentGameState(), State::MainMenu);
+    EXPECT_EQ(Count(Show(PanelType::SelectModePanel)), 1);
+    EXPECT_EQ(Count(Show(PanelType::SwipeFormsPanel)), 0);
+    EXPECT_LT(Index("loaded MainMenu"), Index("ready MainMenu"));
+}
+
+TEST_F(FlowTest, ARunCreatesItsObjectsBehindTheLoadingScreenAndStartsWhenItIsReady) {
+    Boot();
+    ASSERT_TRUE(InMenu());
+    Calls().clear();
+    std::vector<std::pair<State, State>> states;
+    MainManager& flow = MainManager::Instance();
+    flow.EventGameStateChanged.Add(&flow, [&](State a, State b) { states.emplace_back(a, b); });
+    PostStart(Mode::Random);
+    ASSERT_TRUE(StepUntil([&] { return flow.Player() != nullptr; }));
+    EXPECT_EQ(flow.CurrentGameState(), State::Game);
+    EXPECT_FALSE(flow.PlayerObject()->ActiveSelf());
+    EXPECT_FALSE(flow.LevelGeneratorObject()->ActiveSelf());
+    ASSERT_TRUE(StepUntil([&] { return !Loading(); }));
+
+    auto* level = flow.LevelGeneratorObject()->GetComponent<Tests::RunLevel>();
+    EXPECT_EQ(level->sections, 33);
+    EXPECT_TRUE(flow.PlayerObject()->ActiveSelf());
+    EXPECT_EQ(flow.CurrentGameMode, Mode::Random);
+    // The test's listener was added to the loading screen before the manager's: it hears each notice first.
+    std::vector<std::string> expected = {
+        "loaded Game",          "player.Init",         "level.Init",      "ready Game",
+        "player.InitStartGame", "level.InitStartGame", "session started", Show(PanelType::HUDPanel)};
+    std::vector<std::string> heard;
+    for (const std::string& call : Calls())
+        if (std::find(expected.begin(), expected.end(), call) != expected.end()) heard.push_back(call);
+    EXPECT_EQ(heard, expected);
+    ASSERT_EQ(states.size(), 1u);
+    EXPECT_EQ(states[0], std::pair(State::MainMenu, State::Game));
+    flow.EventGameStateChanged.RemoveAll(&flow);
+}
+
+TEST_F(FlowTest, LeavingARunEndsItOnceAndReturnsToTheFigures) {
+    Boot();
+    ASSERT_TRUE(InMenu());
+    PostStart();
+    ASSERT_TRUE(StepUntil([&] { return !Loading() && SceneName() == "Game"; }));
+    MainManager& flow = MainManager::Instance();
+    flow.PlayerObject()->GetComponent<Tests::RunPlayer>()->dead = true;
+    Calls().clear();
+    flow.StartMenu(false, false);
+    EXPECT_EQ(flow.Player(), nullptr);
+    EXPECT_EQ(flow.CurrentGameState(), State::Game);  // until the menu scene has loaded
+    ASSERT_TRUE(InMenu());
+    EXPECT_EQ(Count("end dead"), 1);
+    EXPECT_EQ(Count("player.DeInit"), 1);
+    EXPECT_EQ(flow.CurrentGameMode, Mode::Single);
+    EXPECT_EQ(Count(Show(PanelType::SwipeFormsPanel)), 1);
+    Quit();
+    EXPECT_EQ(Count("end dead") + Count("end"), 1);
+}
+
+TEST_F(FlowTest, ARestartEndsTheRunningRunFirst) {
+    Boot();
+    ASSERT_TRUE(InMenu());
+    PostStart();
+    ASSERT_TRUE(StepUntil([&] { return !Loading() && SceneName() == "Game"; }));
+    Calls().clear();
+    PostStart();
+    EXPECT_EQ(Index("end"), 0);
+    ASSERT_TRUE(StepUntil([&] { return !Loading(); }));
+    EXPECT_EQ(Count("session started"), 1);
+    EXPECT_EQ(MainManager::Instance().CurrentGameState(), State::Game);
+}
+
+TEST_F(FlowTest, AStartRequestDuringALoadIsIgnored) {
+    Boot();
+    ASSERT_TRUE(InMenu());
+    PostStart(Mode::Random);
+    for (int i = 0; i < 5; ++i) Step();
+    PostStart(Mode::Single);
+    ASSERT_TRUE(StepUntil([&] { return !Loading() && SceneName() == "Game"; }));
+    for (int i = 0; i < 120; ++i) Step();
+    EXPECT_EQ(Count("session started"), 1);
+    EXPECT_EQ(MainManager::Instance().CurrentGameMode, Mode::Random);
+}
+
+TEST_F(FlowTest, QuittingWhileARunIsLeftEndsNothingMore) {
+    Boot();
+    ASSERT_TRUE(InMenu());
+    PostStart();
+    ASSERT_TRUE(StepUntil([&] { return !Loading() && SceneName() == "Game"; }));
+    MainManager::Instance().StartMenu(false, false);
+    for (int i = 0; i < 10; ++i) Step();
+    ASSERT_TRUE(Loading());
+    Quit();
+    EXPECT_EQ(Count("end"), 1);
+    EXPECT_EQ(Count("player.DeInit"), 1);
+}
+
+TEST_F(FlowTest, QuittingInARunEndsItOnce) {
+    Boot();
+    ASSERT_TRUE(InMenu());
+    PostStart();
+    ASSERT_TRUE(StepUntil([&] { return !Loading() && SceneName() == "Game"; }));
+    std::vector<State> states;
+    MainManager& flow = MainManager::Instance();
+    flow.EventGameStateChanged.Add(&flow, [&](State, State now) { states.push_back(now); });
+    Quit();
+    EXPECT_EQ(Count("end"), 1);
+    EXPECT_EQ(states, std::vector<State>{State::MainMenu});
+}
+
+TEST_F(FlowTest, QuittingDuringTheSplashTearsDownOnlyWhatWasSetUp) {
+    Boot();
+    for (int i = 0; i < 30; ++i) Step();
+    Quit();
+    EXPECT_EQ(QualityManager::TryInstance(), nullptr);
+    EXPECT_EQ(Count("end"), 0);
+}
+
+TEST_F(FlowTest, AFocusChangeIsAnnouncedFirst) {
+    Boot();
+    std::vector<bool> heard;
+    MainManager& flow = MainManager::Instance();
+    flow.EventFocusChanged.Add(&flow, [&](bool focus) { heard.push_back(focus); });
+    m_engine->world().SendFocus(false);
+    m_engine->world().SendFocus(true);
+    EXPECT_EQ(heard, (std::vector<bool>{false, true}));
+}
+
+}  // namespace
