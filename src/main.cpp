@@ -2,6 +2,7 @@
 
 #include "engine/system/Log.h"
 #include "game/Application.h"
+#include "platform/Quit.h"
 
 #include <CLI/CLI.hpp>
 
@@ -13,7 +14,9 @@ namespace {
 
 volatile bool g_stop = false;
 
-void OnSignal(int) { g_stop = true; }
+void OnSignal(int) {
+    g_stop = true;
+}
 
 bool ParseSize(const std::string& text, int& width, int& height) {
     std::smatch match;
@@ -64,5 +67,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tumblegate: %s\n", e.what());
         return 1;
     }
-    return 0;
+    // Non-zero when the game was ended by a crash.
+    return Platform::ExitStatus();
 }
