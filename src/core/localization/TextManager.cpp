@@ -106,7 +106,10 @@ void TextManager::Load(Language requested) {
         ::Log::Error("Wrong loaded language {}", LanguageNames::ToString(requested));
         return;
     }
-    if (requested == m_currentLanguage) return;
+    if (requested == m_currentLanguage) {
+        Resources::Unload(file);
+        return;
+    }
 
     // The file is read whole before anything changes, so that a broken one leaves the current texts in place.
     Core::Utils::XmlSerializableDictionary texts;

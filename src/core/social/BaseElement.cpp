@@ -7,6 +7,16 @@
 
 namespace Social {
 
+namespace {
+
+/// Saved records may hold members that this version no longer has: they are passed over.
+class RecordContext final : public ReadContext {
+public:
+    bool SkipsUnknownFields() const override { return true; }
+};
+
+}  // namespace
+
 void BaseElement::Describe(Type<BaseElement>& type) {
     type.Base<ConfigAsset>().Field("m_localId", &BaseElement::m_localId);
 }
@@ -29,7 +39,7 @@ void BaseElement::Init() {
     }
     void* self = type->fromObject(this);
     WriteContext writer;
-    Json::detail::RecordReader reader;
+    RecordContext reader;
     Data authored = Data::Map();
     type->Write(self, authored, writer);
     try {

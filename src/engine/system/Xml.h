@@ -33,6 +33,7 @@ struct Node {
     bool empty = false;
 };
 
+/// A document as a streaming reader meets it.
 struct Document {
     /// The root element's start tag.
     Node root;
