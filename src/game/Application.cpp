@@ -1,5 +1,6 @@
 #include "game/Application.h"
 
+#include "core/crash/CrashReporter.h"
 #include "engine/Engine.h"
 #include "engine/scene/World.h"
 #include "engine/system/Log.h"
@@ -7,6 +8,8 @@
 #include "game/Game.h"
 #include "platform/DataFolder.h"
 #include "platform/DataLock.h"
+#include "platform/Quit.h"
+#include "platform/services/LocalGameServices.h"
 
 #include <unistd.h>
 #include <chrono>
@@ -52,6 +55,10 @@ Application::Application(const LaunchOptions& options) : m_options(options) {
         throw LaunchError(e.what());
     }
     Game::RegisterTypes();
+    // From here on an exception that reaches the log ends the game with a report, also during start-up.
+    Core::Utils::CrashReporter::InitOnLoad();
+    if (!Platform::GameServices::Active())
+        Platform::GameServices::SetActive(std::make_unique<Platform::LocalGameServices>(data));
 }
 
 Application::~Application() {
@@ -61,7 +68,7 @@ Application::~Application() {
 bool Application::Frame(double realDelta, bool draw) {
     m_engine->RunFrame(realDelta, draw);
     if (draw && m_engine->display()) m_engine->display()->Present();
-    return !m_engine->world().QuitRequested();
+    return !m_engine->world().QuitRequested() && !Platform::QuitRequested();
 }
 
 void Application::RunWindowLoop(const volatile bool& stop) {
