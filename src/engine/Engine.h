@@ -6,8 +6,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 class World;
+class EngineSystem;
 
 struct EngineOptions {
     DisplayOptions display;
@@ -39,9 +41,13 @@ public:
     void RunFrame(double realDelta, bool draw = true);
 
 private:
+    void AddSystem(std::unique_ptr<EngineSystem> system);
+
     EngineOptions m_options;
     std::unique_ptr<Display> m_display;
     std::unique_ptr<World> m_world;
+    /// The engine parts, in the order they were added to the world; torn down before the display.
+    std::vector<std::unique_ptr<EngineSystem>> m_systems;
 };
 
 /// Registers the engine's own component types (renderers, colliders, interface widgets...).
