@@ -14,15 +14,6 @@ struct LibraryDeleter {
     void operator()(FT_Library library) const { FT_Done_FreeType(library); }
 };
 
-FT_Library Library() {
-    static std::unique_ptr<FT_LibraryRec_, LibraryDeleter> library = [] {
-        FT_Library raw = nullptr;
-        if (FT_Init_FreeType(&raw) != 0) Log::Error("fonts: FreeType cannot start");
-        return std::unique_ptr<FT_LibraryRec_, LibraryDeleter>(raw);
-    }();
-    return library.get();
-}
-
 struct Entry {
     std::string file;
     int faceIndex = 0;
@@ -30,17 +21,33 @@ struct Entry {
     bool failed = false;
 };
 
-std::map<std::string, Entry, std::less<>>& Registry() {
-    static std::map<std::string, Entry, std::less<>> registry = [] {
-        std::map<std::string, Entry, std::less<>> fonts;
+/// FreeType and the fonts made with it, in one place so that the fonts go first when the program ends.
+struct Fonts {
+    std::unique_ptr<FT_LibraryRec_, LibraryDeleter> library;
+    std::map<std::string, Entry, std::less<>> registry;
+    /// Fonts replaced by Register that text laid out earlier may still point at.
+    std::vector<std::unique_ptr<Font>> retired;
+
+    Fonts() {
+        FT_Library raw = nullptr;
+        if (FT_Init_FreeType(&raw) != 0) Log::Error("fonts: FreeType cannot start");
+        library.reset(raw);
         const std::string manrope = "/usr/share/fonts/truetype/manrope/Manrope-";
         for (const char* weight : {"ExtraLight", "Light", "Regular", "Medium", "SemiBold", "Bold", "ExtraBold"})
-            fonts[weight].file = manrope + weight + ".ttf";
-        fonts["Chinese"].file = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
-        fonts["Icons"].file = "/usr/share/fonts/truetype/materialdesignicons-webfont/materialdesignicons-webfont.ttf";
-        return fonts;
-    }();
-    return registry;
+            registry[weight].file = manrope + weight + ".ttf";
+        registry["Chinese"].file = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+        registry["Icons"].file =
+            "/usr/share/fonts/truetype/materialdesignicons-webfont/materialdesignicons-webfont.ttf";
+    }
+    ~Fonts() {
+        retired.clear();
+        registry.clear();
+    }
+};
+
+Fonts& TheFonts() {
+    static Fonts fonts;
+    return fonts;
 }
 
 }  // namespace
@@ -53,7 +60,7 @@ struct Font::Face {
 };
 
 Font* Font::Find(std::string_view name) {
-    auto& registry = Registry();
+    auto& registry = TheFonts().registry;
     auto it = registry.find(name);
     if (it == registry.end()) {
         Log::Error("fonts: no font is named '{}'", name);
@@ -69,16 +76,16 @@ Font* Font::Find(std::string_view name) {
 }
 
 void Font::Register(std::string name, std::string file, int faceIndex) {
-    Entry& entry = Registry()[std::move(name)];
-    // Text laid out with the old font may still point at it: it stays alive in a side list.
-    static std::vector<std::unique_ptr<Font>> retired;
-    if (entry.font) retired.push_back(std::move(entry.font));
+    Fonts& fonts = TheFonts();
+    Entry& entry = fonts.registry[std::move(name)];
+    if (entry.font) fonts.retired.push_back(std::move(entry.font));
     entry = Entry{std::move(file), faceIndex, nullptr, false};
 }
 
 std::unique_ptr<Font> Font::Load(const std::string& name, const std::string& file, int faceIndex) {
     auto face = std::make_unique<Face>();
-    if (!Library() || FT_New_Face(Library(), file.c_str(), faceIndex, &face->face) != 0) {
+    FT_Library library = TheFonts().library.get();
+    if (!library || FT_New_Face(library, file.c_str(), faceIndex, &face->face) != 0) {
         Log::Error("fonts: cannot read '{}' for the font '{}'", file, name);
         return nullptr;
     }

@@ -171,7 +171,7 @@ void LinearLayoutGroup::Arrange(RectTransform& self) {
             if (axis == 0) widths = sizes;
         } else {
             for (size_t i = 0; i < children.size(); ++i) {
-                float cross = CrossSize(*children[i], axis, room, widths.empty() ? -1 : widths[i]);
+                float cross = CrossSize(*children[i], axis, room, axis == 0 ? -1 : widths[i]);
                 float position = padding.Start(axis) + (room - cross) * AlignmentFraction(axis);
                 Place(*children[i], axis, position, cross, Controls(axis));
                 if (axis == 0) widths.push_back(cross);

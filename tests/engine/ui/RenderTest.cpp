@@ -1,6 +1,7 @@
 #include "UiTestKit.h"
 
 #include "engine/render/Image.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
@@ -107,6 +108,24 @@ struct SampleScreen {
     }
 };
 
+/// A picture of `size` pixels: `outer` within `border` pixels of its edges, `inner` elsewhere; with `split`, the
+/// top half is `outer` and the bottom half `inner` instead.
+std::unique_ptr<Texture> MakePicture(int size, int border, Color outer, Color inner, bool split = false) {
+    Image image;
+    image.width = image.height = size;
+    image.pixels.resize(static_cast<size_t>(size) * size * 4);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            bool edge = split ? y < size / 2 : x < border || y < border || x >= size - border || y >= size - border;
+            const Color& c = edge ? outer : inner;
+            uint8_t* px = &image.pixels[(static_cast<size_t>(y) * size + x) * 4];
+            px[0] = static_cast<uint8_t>(c.r * 255), px[1] = static_cast<uint8_t>(c.g * 255);
+            px[2] = static_cast<uint8_t>(c.b * 255), px[3] = 255;
+        }
+    }
+    return Texture::FromImage(image);
+}
+
 Image ReadScreen(int width, int height) {
     Image image;
     image.width = width;
@@ -149,8 +168,18 @@ int WhitePixels(const Image& image, const Rect& area) {
 }
 
 TEST(RenderTest, ASampleScreenDrawsRoundedCardsTextAndIcons) {
+    KeepGlDriverLoaded();
     Engine engine(EngineOptions{.display = {.width = 540, .height = 960, .samples = 0, .visible = false}});
     SampleScreen screen;
+    const Color teal = Color::FromHex("#1F6F78");
+    auto frame = MakePicture(12, 4, teal, {1, 1, 1, 1});
+    auto halves = MakePicture(8, 0, {1, 0, 0, 1}, {0, 0, 1, 1}, true);
+    UiImage* sliced = MakeImage(screen.canvas, "Sliced", {200, 60}, {-100, 400});
+    sliced->texture = frame.get();
+    sliced->type = ImageType::Sliced;
+    sliced->border = Vec4(4);
+    UiImage* upright = MakeImage(screen.canvas, "Upright", {40, 40}, {150, 400});
+    upright->texture = halves.get();
     // State that the interface changes on its way must be back as it was afterwards.
     glEnable(GL_DEPTH_TEST);
     glBlendFunc(GL_SRC_ALPHA, GL_ZERO);
@@ -168,6 +197,16 @@ TEST(RenderTest, ASampleScreenDrawsRoundedCardsTextAndIcons) {
     Image shot = ReadScreen(540, 960);
     std::filesystem::create_directories("build");
     shot.SavePng("build/ui_sample.png");
+
+    // Nine slices keep their borders at four pixels however far the picture stretches; pictures stand upright.
+    Rect slicedRect = sliced->rectTransform()->ScreenRect();
+    float middle = slicedRect.Center().y;
+    ExpectColor(At(shot, {slicedRect.x + 1.5f, middle}), teal, "the sliced picture's left border");
+    ExpectColor(At(shot, {slicedRect.x + 40, middle}), {1, 1, 1, 1}, "the sliced picture's middle");
+    ExpectColor(At(shot, {slicedRect.Center().x, slicedRect.y + 1.5f}), teal, "the sliced picture's bottom border");
+    Rect uprightRect = upright->rectTransform()->ScreenRect();
+    ExpectColor(At(shot, uprightRect.Center() + Vec2(0, 10)), {1, 0, 0, 1}, "the picture's top half");
+    ExpectColor(At(shot, uprightRect.Center() - Vec2(0, 10)), {0, 0, 1, 1}, "the picture's bottom half");
 
     Rect card = screen.card->rectTransform()->ScreenRect();
     ExpectColor(At(shot, card.Center() + Vec2(150, -120)), {1, 1, 1, 1}, "inside the card");
