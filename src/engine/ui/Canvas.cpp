@@ -67,11 +67,21 @@ void Canvas::UpdateLayout() {
     rect->anchorMin = rect->anchorMax = rect->pivot = Vec2(0.5f);
     rect->anchoredPosition = Vec2(0);
     rect->sizeDelta = size;
-    // The canvas object maps canvas units to pixels with the origin at the screen's bottom-left corner.
-    rect->Place({width / 2, height / 2, 0, 0});
+    rect->m_rect = {-size.x / 2, -size.y / 2, size.x, size.y};
+    // The canvas object maps canvas units to pixels with the origin at the screen's bottom-left corner. Under a
+    // parent it still covers the screen: its world pose is what counts.
     SceneObject& o = Owner();
-    if (o.LocalRotation() != Math::Identity()) o.SetLocalRotation(Math::Identity());
-    if (o.LocalScale() != Vec3(m_scale, m_scale, 1)) o.SetLocalScale({m_scale, m_scale, 1});
+    Vec3 center{width / 2, height / 2, 0};
+    Vec3 scale{m_scale, m_scale, 1};
+    if (const SceneObject* parent = o.Parent()) {
+        if (!Math::Approximately(o.Position(), center)) o.SetPosition(center);
+        if (Math::Angle(o.Rotation(), Math::Identity()) > 1e-3f) o.SetRotation(Math::Identity());
+        scale /= parent->LossyScale();
+    } else {
+        if (o.LocalPosition() != center) o.SetLocalPosition(center);
+        if (o.LocalRotation() != Math::Identity()) o.SetLocalRotation(Math::Identity());
+    }
+    if (!Math::Approximately(o.LocalScale(), scale)) o.SetLocalScale(scale);
     Layout::Children(o, rect->LocalRect());
 }
 

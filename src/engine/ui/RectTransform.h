@@ -42,6 +42,8 @@ public:
     const Rect& ParentRect() const { return m_parentRect; }
 
 private:
+    friend class Canvas;  // a canvas's rectangle is the screen's, not its parent's
+
     Rect m_rect{-50, -50, 100, 100};
     Rect m_parentRect;
 };

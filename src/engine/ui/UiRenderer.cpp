@@ -284,8 +284,7 @@ UiRenderSystem::UiRenderSystem() = default;
 UiRenderSystem::~UiRenderSystem() = default;
 
 void UiRenderSystem::OnDraw() {
-    Display* display = Display::Current();
-    if (!display) return;
+    if (!Display::Current() || Canvas::RootCanvases().empty()) return;
     SavedGlState saved;
     if (!m_renderer) {
         try {

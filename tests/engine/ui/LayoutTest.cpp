@@ -20,21 +20,29 @@ void ExpectRect(const Rect& actual, const Rect& expected, const char* what) {
 struct ScreenCase {
     int width, height;
     float match;
+    bool underMovedParent;    // a canvas covers the screen wherever its parent stands
     Rect bar, corner, panel;  // expected screen rectangles, pixels
 };
 
 TEST(LayoutTest, AnchoredRectanglesFollowTheScreen) {
     const ScreenCase cases[] = {
         // The reference size: one pixel per canvas unit.
-        {540, 960, 0.5f, {0, 880, 540, 80}, {404, 16, 120, 60}, {54, 240, 432, 480}},
+        {540, 960, 0.5f, false, {0, 880, 540, 80}, {404, 16, 120, 60}, {54, 240, 432, 480}},
         // Twice as wide, scaled by the width: two pixels per unit on a taller screen.
-        {1080, 2400, 0.0f, {0, 2240, 1080, 160}, {808, 32, 240, 120}, {108, 600, 864, 1200}},
+        {1080, 2400, 0.0f, true, {0, 2240, 1080, 160}, {808, 32, 240, 120}, {108, 600, 864, 1200}},
     };
     for (const ScreenCase& c : cases) {
         Engine engine(EngineOptions{.graphics = false});
         Screen::SetHeadlessSize(c.width, c.height);
         SceneObject* canvas = MakeCanvas();
         canvas->GetComponent<Canvas>()->matchWidthOrHeight = c.match;
+        if (c.underMovedParent) {
+            SceneObject* holder = SceneObject::Create("Holder");
+            holder->SetLocalPosition({30, -40, 5});
+            holder->SetLocalScale({3, 3, 3});
+            holder->SetLocalEulerAngles({0, 0, 30});
+            canvas->SetParent(holder, false);
+        }
         RectTransform* bar = MakeRect(canvas, "Bar", {0, 1}, {1, 1}, {0, 80}, {0, 0}, {0.5f, 1});
         RectTransform* corner = MakeRect(canvas, "Corner", {1, 0}, {1, 0}, {120, 60}, {-16, 16}, {1, 0});
         RectTransform* panel = MakeRect(canvas, "Panel", {0.1f, 0.25f}, {0.9f, 0.75f});

@@ -6,6 +6,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UiRenderer.h"
 
 #include <GLES3/gl3.h>
 #include <gtest/gtest.h>
@@ -172,7 +173,7 @@ TEST(RenderTest, ASampleScreenDrawsRoundedCardsTextAndIcons) {
     Engine engine(EngineOptions{.display = {.width = 540, .height = 960, .samples = 0, .visible = false}});
     SampleScreen screen;
     const Color teal = Color::FromHex("#1F6F78");
-    auto frame = MakePicture(12, 4, teal, {1, 1, 1, 1});
+    auto frame = MakePicture(32, 4, teal, {1, 1, 1, 1});
     auto halves = MakePicture(8, 0, {1, 0, 0, 1}, {0, 0, 1, 1}, true);
     UiImage* sliced = MakeImage(screen.canvas, "Sliced", {200, 60}, {-100, 400});
     sliced->texture = frame.get();
@@ -193,6 +194,11 @@ TEST(RenderTest, ASampleScreenDrawsRoundedCardsTextAndIcons) {
     EXPECT_FALSE(glIsEnabled(GL_BLEND));
     EXPECT_EQ(blendSource, GL_SRC_ALPHA);
     EXPECT_EQ(viewport[2], 3);
+
+    // The whole screen takes a few draw calls: one more each time the picture changes.
+    UiRenderSystem renderer;
+    renderer.OnDraw();
+    EXPECT_LE(renderer.LastBatchCount(), 4);
 
     Image shot = ReadScreen(540, 960);
     std::filesystem::create_directories("build");
