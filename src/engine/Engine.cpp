@@ -1,8 +1,25 @@
 #include "engine/Engine.h"
 
+#include "engine/animation/Animation.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/AnimationSystem.h"
+#include "engine/animation/Animator.h"
+#include "engine/assets/ConfigAsset.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/SceneManager.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/input/GestureRecognizer.h"
 #include "engine/input/Input.h"
 #include "engine/math/Random.h"
+#include "engine/particles/ParticleEngine.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Type.h"
 #include "engine/scene/World.h"
@@ -28,7 +45,18 @@ Engine* g_engine = nullptr;
 void RegisterEngineTypes() {
     TypeRegistry::Register<Component>("Component");
     TypeRegistry::Register<SceneObject>("SceneObject");
-
+    TypeRegistry::Register<ConfigAsset>("ConfigAsset");
+    TypeRegistry::Register<TextAsset>("TextAsset");
+    TypeRegistry::Register<AnimationClip>("AnimationClip");
+    TypeRegistry::Register<Animation>("Animation");
+    TypeRegistry::Register<Animator>("Animator");
+    TypeRegistry::Register<AudioClip>("AudioClip");
+    TypeRegistry::Register<AudioSource>("AudioSource");
+    TypeRegistry::Register<Collider>("Collider");
+    TypeRegistry::Register<BoxCollider>("BoxCollider");
+    TypeRegistry::Register<Rigidbody>("Rigidbody");
+    RegisterRenderTypes();
+    RegisterParticleTypes();
     TypeRegistry::Register<RectTransform>("RectTransform");
     TypeRegistry::Register<Canvas>("Canvas");
     TypeRegistry::Register<CanvasGroup>("CanvasGroup");
@@ -56,22 +84,54 @@ Engine::Engine(const EngineOptions& options) : m_options(options) {
     Time::Reset();
     if (options.graphics) m_display = std::make_unique<Display>(options.display);
     m_world = std::make_unique<World>();
-    // Fingers first, then the interface takes the ones over it, then the gestures see the rest.
-    AddSystem(std::make_unique<InputSystem>());
-    AddSystem(std::make_unique<UiInputSystem>());
-    AddSystem(std::make_unique<GestureSystem>());
-    // Last, so that the interface draws over the 3D picture.
-    AddSystem(std::make_unique<UiRenderSystem>());
-}
-
-void Engine::AddSystem(std::unique_ptr<EngineSystem> system) {
-    m_world->AddSystem(system.get());
-    m_systems.push_back(std::move(system));
+    if (!options.assets.empty()) Resources::SetRoot(options.assets);
+    // Systems take their turns in this order within each phase of the frame. Fingers come first; the interface
+    // takes those over it, and the gestures see the rest.
+    m_input = std::make_unique<InputSystem>();
+    m_world->AddSystem(m_input.get());
+    m_uiInput = std::make_unique<UiInputSystem>();
+    m_world->AddSystem(m_uiInput.get());
+    m_gestures = std::make_unique<GestureSystem>();
+    m_world->AddSystem(m_gestures.get());
+    m_scenes = std::make_unique<SceneManager>(*m_world);
+    m_world->AddSystem(m_scenes.get());
+    m_physics = std::make_unique<PhysicsSystem>();
+    m_world->AddSystem(m_physics.get());
+    m_animation = std::make_unique<AnimationSystem>();
+    m_world->AddSystem(m_animation.get());
+    m_particles = std::make_unique<ParticleEngine>();
+    m_world->AddSystem(m_particles.get());
+    m_audio = std::make_unique<AudioSystem>(options.audio ? AudioOutput::Device : AudioOutput::None);
+    m_world->AddSystem(m_audio.get());
+    if (m_display) {
+        m_renderer = std::make_unique<RenderSystem>();
+        m_world->AddSystem(m_renderer.get());
+        // After the renderer, so that the interface draws over the 3D picture.
+        m_uiRenderer = std::make_unique<UiRenderSystem>();
+        m_world->AddSystem(m_uiRenderer.get());
+    }
 }
 
 Engine::~Engine() {
+    if (m_uiRenderer) m_world->RemoveSystem(m_uiRenderer.get());
+    if (m_renderer) m_world->RemoveSystem(m_renderer.get());
+    m_world->RemoveSystem(m_scenes.get());
+    m_scenes.reset();
+    // Assets go while the world, the audio device and the GL context they may hold on to still exist; sources
+    // that played a clip read it as gone from then on.
+    Resources::Clear();
+    // The world goes next: its sources hand their voices back to the audio system, its colliders and bodies leave
+    // the physics world, its particle systems leave the particle engine as they are destroyed.
     m_world.reset();
-    while (!m_systems.empty()) m_systems.pop_back();
+    m_uiRenderer.reset();
+    m_renderer.reset();
+    m_particles.reset();
+    m_animation.reset();
+    m_audio.reset();
+    m_physics.reset();
+    m_gestures.reset();
+    m_uiInput.reset();
+    m_input.reset();
     m_display.reset();
     g_engine = nullptr;
 }

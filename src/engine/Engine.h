@@ -6,10 +6,18 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
-#include <vector>
 
+class SceneManager;
+class InputSystem;
+class UiInputSystem;
+class GestureSystem;
+class UiRenderSystem;
+class AnimationSystem;
+class AudioSystem;
+class PhysicsSystem;
+class ParticleEngine;
+class RenderSystem;
 class World;
-class EngineSystem;
 
 struct EngineOptions {
     DisplayOptions display;
@@ -33,22 +41,34 @@ public:
     static bool Exists();
 
     World& world() { return *m_world; }
+    SceneManager& scenes() { return *m_scenes; }
     /// The display, or none without graphics.
     Display* display() { return m_display.get(); }
+    /// The sound: a device, the silent loopback mix, or none without audio.
+    AudioSystem& audio() { return *m_audio; }
+    PhysicsSystem& physics() { return *m_physics; }
+    /// The renderer, or none without graphics.
+    RenderSystem* renderer() { return m_renderer.get(); }
     const EngineOptions& options() const { return m_options; }
 
     /// One frame of `realDelta` real seconds; `draw` false runs everything but the drawing.
     void RunFrame(double realDelta, bool draw = true);
 
 private:
-    void AddSystem(std::unique_ptr<EngineSystem> system);
-
     EngineOptions m_options;
     std::unique_ptr<Display> m_display;
     std::unique_ptr<World> m_world;
-    /// The engine parts, in the order they were added to the world; torn down before the display.
-    std::vector<std::unique_ptr<EngineSystem>> m_systems;
+    std::unique_ptr<InputSystem> m_input;
+    std::unique_ptr<UiInputSystem> m_uiInput;
+    std::unique_ptr<GestureSystem> m_gestures;
+    std::unique_ptr<SceneManager> m_scenes;
+    std::unique_ptr<AnimationSystem> m_animation;
+    std::unique_ptr<AudioSystem> m_audio;
+    std::unique_ptr<PhysicsSystem> m_physics;
+    std::unique_ptr<ParticleEngine> m_particles;
+    std::unique_ptr<RenderSystem> m_renderer;
+    std::unique_ptr<UiRenderSystem> m_uiRenderer;
 };
 
-/// Registers the engine's own component types (renderers, colliders, interface widgets...).
+/// Registers the engine's own component and asset types (renderers, colliders, interface widgets...).
 void RegisterEngineTypes();

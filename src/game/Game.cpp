@@ -1,7 +1,11 @@
 #include "game/Game.h"
 
+#include "core/CoreTypes.h"
+
 namespace Game {
 
-void RegisterTypes() {}
+void RegisterTypes() {
+    RegisterCoreTypes();
+}
 
 }  // namespace Game

@@ -27,6 +27,12 @@ Data Data::Float(double value) {
     return d;
 }
 
+Data Data::SingleFloat(float value) {
+    Data d = Float(value);
+    d.m_single = true;
+    return d;
+}
+
 Data Data::String(std::string value) {
     Data d;
     d.m_kind = Kind::String;
@@ -112,7 +118,7 @@ std::string Data::AsString() const {
         case Kind::Int:
             return std::to_string(m_int);
         case Kind::Float:
-            return fmt::format("{}", m_float);
+            return m_single ? fmt::format("{}", static_cast<float>(m_float)) : fmt::format("{}", m_float);
         default:
             return {};
     }

@@ -20,6 +20,8 @@ public:
     static Data Bool(bool value);
     static Data Int(int64_t value);
     static Data Float(double value);
+    /// A number that came from a single-precision field: printed in the shortest form that reads back as it.
+    static Data SingleFloat(float value);
     static Data String(std::string value);
     static Data List();
     static Data Map();
@@ -29,6 +31,7 @@ public:
     bool IsList() const { return m_kind == Kind::List; }
     bool IsMap() const { return m_kind == Kind::Map; }
     bool IsScalar() const { return m_kind != Kind::List && m_kind != Kind::Map && m_kind != Kind::Null; }
+    bool IsSingleFloat() const { return m_kind == Kind::Float && m_single; }
 
     /// Scalar readings: a YAML scalar is text until a field asks for a number. Empty when it does not parse.
     std::optional<bool> AsBool() const;
@@ -55,6 +58,7 @@ public:
 private:
     Kind m_kind = Kind::Null;
     bool m_bool = false;
+    bool m_single = false;
     int64_t m_int = 0;
     double m_float = 0;
     std::string m_text;

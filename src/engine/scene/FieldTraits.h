@@ -26,6 +26,8 @@ public:
     /// Resolves `path` later. `assign` is offered the object the path names, then each of its components, and
     /// returns true when it takes one; none taken is an error at `path`.
     virtual void Reference(const Data& path, std::function<bool(Object*)> assign);
+    /// True when members that name no field are passed over (saved records read by newer or older code).
+    virtual bool SkipsUnknownFields() const { return false; }
     [[noreturn]] void Fail(const Data& at, const std::string& message) const;
 };
 
@@ -132,7 +134,12 @@ struct FieldTraits<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<
 template <typename T>
 struct FieldTraits<T, std::enable_if_t<std::is_floating_point_v<T>>> : ValueTraits<T> {
     static void Read(T& v, const Data& d, ReadContext& ctx) { v = static_cast<T>(detail::ReadFloat(d, ctx)); }
-    static Data Write(T v, WriteContext&) { return Data::Float(static_cast<double>(v)); }
+    static Data Write(T v, WriteContext&) {
+        if constexpr (std::is_same_v<T, float>)
+            return Data::SingleFloat(v);
+        else
+            return Data::Float(static_cast<double>(v));
+    }
     static const ChannelInfo& Channels() { return detail::kOneChannel; }
     static float Get(T v, int) { return static_cast<float>(v); }
     static void Set(T& v, int, float value) { v = static_cast<T>(value); }
@@ -248,6 +255,22 @@ struct FieldTraits<std::vector<T>> {
     static const ChannelInfo& Channels() { return detail::kNoChannels; }
     static float Get(const std::vector<T>&, int) { return 0; }
     static void Set(std::vector<T>&, int, float) {}
+};
+
+/// Bits are packed in a vector<bool>, so its items cannot be read in place.
+template <>
+struct FieldTraits<std::vector<bool>> : ValueTraits<std::vector<bool>> {
+    static void Read(std::vector<bool>& v, const Data& d, ReadContext& ctx) {
+        v.clear();
+        if (d.IsNull()) return;
+        if (!d.IsList()) ctx.Fail(d, "expected a list");
+        for (const Data& item : d.Items()) v.push_back(detail::ReadBool(item, ctx));
+    }
+    static Data Write(const std::vector<bool>& v, WriteContext&) {
+        Data out = Data::List();
+        for (bool item : v) out.Push(Data::Bool(item));
+        return out;
+    }
 };
 
 template <typename T, size_t N>

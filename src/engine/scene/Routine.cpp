@@ -133,7 +133,7 @@ void World::Routines::Resume(RoutinePhase phase) {
     bool progressed = true;
     while (progressed) {
         progressed = false;
-        auto snapshot = running;
+        snapshot.assign(running.begin(), running.end());
         for (auto& state : snapshot) {
             if (state->done || state->running || !detail::Ready(*state, phase)) continue;
             bool waitedOnRoutine = state->wait.kind == detail::WaitKind::Routine;
@@ -142,6 +142,7 @@ void World::Routines::Resume(RoutinePhase phase) {
         }
         std::erase_if(running, [](const auto& s) { return s->done; });
     }
+    snapshot.clear();
 }
 
 void World::Routines::Clear() {

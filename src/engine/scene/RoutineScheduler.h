@@ -11,6 +11,8 @@ enum class RoutinePhase { Update, PhysicsStep, EndOfFrame };
 
 struct World::Routines {
     std::vector<std::shared_ptr<detail::RoutineState>> running;
+    /// Reused each pass, so that a steady frame allocates nothing.
+    std::vector<std::shared_ptr<detail::RoutineState>> snapshot;
 
     void Add(std::shared_ptr<detail::RoutineState> state) { running.push_back(std::move(state)); }
     void Resume(RoutinePhase phase);

@@ -71,7 +71,7 @@ private:
 
     void CopyComponentFields(const Component& from, Component& to) {
         const TypeInfo* type = from.DescribedType();
-        type->Copy(type->fromObject(const_cast<Component*>(&from)), type->fromObject(&to), *this);
+        type->Copy(type->fromObject(&to), type->fromObject(const_cast<Component*>(&from)), *this);
     }
 
     std::unordered_map<Object*, Object*> m_map;
@@ -105,6 +105,16 @@ SceneObject* SceneObject::Create(std::string name, SceneObject* parent) {
         raw->m_scene = &scene;
         scene.m_roots.push_back(std::move(object));
     }
+    raw->RefreshActivity();
+    return raw;
+}
+
+SceneObject* SceneObject::Create(std::string name, Scene& scene) {
+    std::unique_ptr<SceneObject> object(new SceneObject());
+    object->Object::SetName(std::move(name));
+    SceneObject* raw = object.get();
+    raw->m_scene = &scene;
+    scene.m_roots.push_back(std::move(object));
     raw->RefreshActivity();
     return raw;
 }
@@ -237,6 +247,26 @@ void SceneObject::MarkPersistent() {
             return;
         }
     }
+}
+
+void SceneObject::MoveToScene(Scene& scene) {
+    if (m_parent) {
+        Log::Error("{}: only a root object can move to another scene", Path());
+        return;
+    }
+    if (m_scene == &scene || !m_scene) return;
+    // Switched off while it moves between a template and a live scene, so that the right hooks run.
+    bool wasActive = m_activeSelf;
+    if (m_activeInHierarchy && m_scene->IsLive() != scene.IsLive()) {
+        m_activeSelf = false;
+        RefreshActivity();
+        if (!Alive()) return;
+    }
+    std::unique_ptr<SceneObject> self = DetachFromParent();
+    m_scene = &scene;
+    scene.m_roots.push_back(std::move(self));
+    m_activeSelf = wasActive;
+    RefreshActivity();
 }
 
 Scene* SceneObject::scene() const {

@@ -22,6 +22,8 @@ public:
 
     /// A new active object under `parent`, or a root of the active scene.
     static SceneObject* Create(std::string name, SceneObject* parent = nullptr);
+    /// A new active root of `scene` (the template scene, for loaders that build objects whose hooks must wait).
+    static SceneObject* Create(std::string name, Scene& scene);
     /// A deep copy of `original` (a template or a live object): references inside the copy point into it.
     /// The copy takes the original's name and local pose under `parent`, or its world pose as a root.
     static SceneObject* Instantiate(const SceneObject& original, SceneObject* parent = nullptr);
@@ -46,6 +48,8 @@ public:
     void SetActive(bool active);
     /// Keeps the object (a root) across scene loads.
     void MarkPersistent();
+    /// Moves a root to another scene. Into a live scene from a template scene, its creation hooks run now.
+    void MoveToScene(Scene& scene);
     Scene* scene() const;
     /// True for template objects and their parts: their hooks never run.
     bool IsTemplate() const;

@@ -45,7 +45,10 @@ bool TypeInfo::DerivesFrom(const TypeInfo& other) const {
 void TypeInfo::Read(void* object, const Data& data, ReadContext& ctx) const {
     for (const auto& [key, value] : data.Members()) {
         const FieldInfo* field = FindField(key);
-        if (!field) ctx.Fail(value, fmt::format("{} has no field '{}'", name, key));
+        if (!field) {
+            if (ctx.SkipsUnknownFields()) continue;
+            ctx.Fail(value, fmt::format("{} has no field '{}'", name, key));
+        }
         field->access->Read(object, value, ctx);
     }
 }
@@ -233,7 +236,7 @@ Curve ReadCurve(const Data& data, ReadContext& ctx) {
 
 Data WriteFloats(const float* values, int count) {
     Data out = Data::List();
-    for (int i = 0; i < count; ++i) out.Push(Data::Float(values[i]));
+    for (int i = 0; i < count; ++i) out.Push(Data::SingleFloat(values[i]));
     return out;
 }
 

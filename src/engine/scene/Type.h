@@ -27,6 +27,11 @@ public:
     virtual const ChannelInfo& Channels() const = 0;
     virtual float GetChannel(const void* object, int channel) const = 0;
     virtual void SetChannel(void* object, int channel, float value) const = 0;
+    /// Sets several channels at once, so that a property's setter runs once with all of them (Euler angles stay as
+    /// given instead of being read back between channels).
+    virtual void SetChannels(void* object, const int* channels, const float* values, int count) const {
+        for (int i = 0; i < count; ++i) SetChannel(object, channels[i], values[i]);
+    }
 };
 
 struct FieldInfo {
@@ -54,6 +59,8 @@ public:
     std::vector<MethodInfo> methods;
     /// Makes a default instance of a component type; none for plain records.
     std::function<std::unique_ptr<Component>()> create;
+    /// Makes a default instance of any other object type (configuration assets); none for records.
+    std::function<std::unique_ptr<Object>()> createObject;
     /// True when an object is of this type or derives from it.
     std::function<bool(const Object*)> isInstance;
     /// The address of the described type inside an object of it (the object may start with another base).
@@ -63,7 +70,8 @@ public:
     const MethodInfo* FindMethod(std::string_view method) const;
     bool DerivesFrom(const TypeInfo& other) const;
 
-    /// Applies every member of `data` that names a field; an unknown member is an error with its file and line.
+    /// Applies every member of `data` that names a field; an unknown member is an error with its file and line,
+    /// unless the context skips unknown fields.
     void Read(void* object, const Data& data, ReadContext& ctx) const;
     /// All fields in declaration order, base fields first.
     void Write(const void* object, Data& out, WriteContext& ctx) const;

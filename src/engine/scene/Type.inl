@@ -49,6 +49,11 @@ public:
         FieldTraits<V>::Set(value, c, v);
         m_set(*static_cast<T*>(o), value);
     }
+    void SetChannels(void* o, const int* channels, const float* values, int count) const override {
+        V value = m_get(*static_cast<T*>(o));
+        for (int i = 0; i < count; ++i) FieldTraits<V>::Set(value, channels[i], values[i]);
+        m_set(*static_cast<T*>(o), value);
+    }
 
 private:
     Getter m_get;
@@ -66,6 +71,9 @@ public:
     const ChannelInfo& Channels() const override { return m_inner->Channels(); }
     float GetChannel(const void* o, int c) const override { return m_inner->GetChannel(Up(o), c); }
     void SetChannel(void* o, int c, float v) const override { m_inner->SetChannel(Up(o), c, v); }
+    void SetChannels(void* o, const int* channels, const float* values, int count) const override {
+        m_inner->SetChannels(Up(o), channels, values, count);
+    }
 
 private:
     static void* Up(void* o) { return static_cast<B*>(static_cast<T*>(o)); }
@@ -191,6 +199,8 @@ TypeInfo* BuildTypeInfo() {
     }
     if constexpr (std::is_base_of_v<Component, T> && std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
         info->create = [] { return std::unique_ptr<Component>(new T()); };
+    } else if constexpr (std::is_base_of_v<Object, T> && std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
+        info->createObject = [] { return std::unique_ptr<Object>(new T()); };
     }
     return info;
 }

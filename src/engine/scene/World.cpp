@@ -160,17 +160,17 @@ void World::QueueDestroy(std::unique_ptr<Component> component) {
 void World::RunFrame(double realDelta, bool draw) {
     FreeGraveyard();
     Time::BeginFrame(realDelta);
-    for (EngineSystem* system : std::vector(m_systems)) system->OnInput();
+    for (size_t i = 0; i < m_systems.size(); ++i) m_systems[i]->OnInput();
     RunStarts();
     RunPhysicsSteps();
     RunStarts();
     RunUpdates();
     m_routines->Resume(RoutinePhase::Update);
-    for (EngineSystem* system : std::vector(m_systems)) system->OnAnimate(Time::Delta());
+    for (size_t i = 0; i < m_systems.size(); ++i) m_systems[i]->OnAnimate(Time::Delta());
     if (draw)
-        for (EngineSystem* system : std::vector(m_systems)) system->OnDraw();
+        for (size_t i = 0; i < m_systems.size(); ++i) m_systems[i]->OnDraw();
     m_routines->Resume(RoutinePhase::EndOfFrame);
-    for (EngineSystem* system : std::vector(m_systems)) system->OnFrameEnd();
+    for (size_t i = 0; i < m_systems.size(); ++i) m_systems[i]->OnFrameEnd();
     auto pending = std::move(m_pendingDestroy);
     m_pendingDestroy.clear();
     for (auto& target : pending)
@@ -224,7 +224,7 @@ void World::RunPhysicsSteps() {
             }
         }
         Compact(m_steps, &Component::m_stepSlot);
-        for (EngineSystem* system : std::vector(m_systems)) system->OnPhysicsStep(step);
+        for (size_t i = 0; i < m_systems.size(); ++i) m_systems[i]->OnPhysicsStep(step);
         m_routines->Resume(RoutinePhase::PhysicsStep);
         Time::SetInPhysicsStep(false);
         m_inPhysics = false;

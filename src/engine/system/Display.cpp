@@ -35,6 +35,11 @@ Display::Display(const DisplayOptions& options) : m_visible(options.visible) {
         throw std::runtime_error(std::string("cannot open a display: ") + SDL_GetError() +
                                  (options.visible ? " (is DISPLAY set?)" : ""));
     }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (options.visible && driver && std::string(driver) == "offscreen") {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw std::runtime_error("cannot open a window: no display (is DISPLAY or WAYLAND_DISPLAY set?)");
+    }
     // Try the asked multisampling first, then less, then none.
     for (int samples = options.samples; samples >= 0; samples = samples > 1 ? samples / 2 : -1) {
         m_window = CreateContextWindow(options, samples, options.visible);

@@ -89,11 +89,19 @@ void UiImage::Sliced(UiMesh& mesh, const Rect& r, const Color& color, const UiSh
     float ys[4] = {r.y, r.y + b.y * fitY, r.y + r.height - b.w * fitY, r.y + r.height};
     float us[4] = {0, border.x / texels.x, 1 - border.z / texels.x, 1};
     float vs[4] = {0, border.y / texels.y, 1 - border.w / texels.y, 1};
+    // Each slice reads half a texel inside its seams with its neighbours, so that filtering never blends a
+    // border into the stretched middle.
+    auto window = [](const float* edges, int i, float texel) {
+        float lo = edges[i] + (i > 0 ? texel / 2 : 0), hi = edges[i + 1] - (i < 2 ? texel / 2 : 0);
+        return hi > lo ? std::pair{lo, hi} : std::pair{edges[i], edges[i + 1]};
+    };
     for (int row = 0; row < 3; ++row) {
         for (int col = 0; col < 3; ++col) {
             Rect cell{xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]};
             if (cell.width <= 0 || cell.height <= 0) continue;
-            Rect fractions{us[col], vs[row], us[col + 1] - us[col], vs[row + 1] - vs[row]};
+            auto [u0, u1] = window(us, col, 1 / texels.x);
+            auto [v0, v1] = window(vs, row, 1 / texels.y);
+            Rect fractions{u0, v0, u1 - u0, v1 - v0};
             QuadRect(mesh, cell, fractions, color, UiFill::Picture, picture->Handle(), shape);
         }
     }

@@ -12,9 +12,6 @@
 
 namespace uitest {
 
-/// Call before making a display in a test: lets the leak checker tell the GL driver's allocations from ours.
-void KeepGlDriverLoaded();
-
 inline SceneObject* MakeCanvas(const std::string& name = "Canvas", int sortOrder = 0) {
     SceneObject* o = SceneObject::Create(name);
     o->AddComponent<Canvas>()->sortOrder = sortOrder;

@@ -1,0 +1,7 @@
+#include "core/helpers/ObjectAvailableCondition.h"
+
+#include "engine/scene/Type.h"
+
+void ObjectAvailableCondition::Describe(Type<ObjectAvailableCondition>& type) {
+    type.Base<Component>().Field("Invert", &ObjectAvailableCondition::Invert);
+}

@@ -1,0 +1,5 @@
+#include "engine/assets/ConfigAsset.h"
+
+#include "engine/scene/Type.h"
+
+void ConfigAsset::Describe(Type<ConfigAsset>&) {}

@@ -1,0 +1,45 @@
+#pragma once
+// Sounds as data: 16-bit PCM made in code or read from WAV files.
+
+#include "engine/scene/Object.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+enum class AudioLoadState { Unloaded, Loading, Loaded, Failed };
+
+/// A sound: interleaved 16-bit samples, mono or stereo, at any rate. Shared as an asset.
+class AudioClip final : public Object {
+public:
+    /// Throws std::invalid_argument unless there are 1 or 2 channels, a positive rate and whole frames.
+    AudioClip(std::string name, std::vector<int16_t> samples, int channels, int frequency);
+    ~AudioClip() override;
+
+    /// From samples in -1..1 (clamped).
+    static std::unique_ptr<AudioClip> FromFloats(std::string name, const std::vector<float>& samples, int channels,
+                                                 int frequency);
+    /// Reads a RIFF WAVE file of 16-bit PCM; throws AssetError naming `name` when it is not one.
+    static std::unique_ptr<AudioClip> FromWav(std::string name, const std::vector<uint8_t>& bytes);
+    static std::unique_ptr<AudioClip> LoadWav(const std::filesystem::path& path);
+    /// The clip as a WAV file.
+    std::vector<uint8_t> EncodeWav() const;
+    void SaveWav(const std::filesystem::path& path) const;
+
+    int Channels() const { return m_channels; }
+    /// Sample frames per second.
+    int Frequency() const { return m_frequency; }
+    size_t Frames() const { return m_samples.size() / m_channels; }
+    /// Seconds.
+    float Length() const { return static_cast<float>(static_cast<double>(Frames()) / m_frequency); }
+    const std::vector<int16_t>& Samples() const { return m_samples; }
+    /// Clips are read whole when they are made.
+    AudioLoadState LoadState() const { return AudioLoadState::Loaded; }
+
+private:
+    std::vector<int16_t> m_samples;
+    int m_channels = 1;
+    int m_frequency = 44100;
+};

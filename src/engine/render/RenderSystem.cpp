@@ -1,0 +1,534 @@
+#include "engine/render/RenderSystem.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/GpuContext.h"
+#include "engine/render/Image.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/system/Display.h"
+#include "engine/system/Time.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <numeric>
+
+namespace {
+
+RenderSystem* g_current = nullptr;
+
+// The per-frame uniform block, std140: must match the prelude in ShaderSources.cpp.
+struct FrameBlock {
+    Mat4 viewProj;
+    Mat4 view;
+    Mat4 invViewProj;
+    Vec4 cameraPos;
+    Vec4 cameraForward;
+    Vec4 fogColor;
+    Vec4 fogParams;
+    Vec4 ambient;
+    Vec4 lightDir;
+    Vec4 lightColor;
+    Vec4 pointPos[4];
+    Vec4 pointColor[4];
+    Vec4 skyTop;
+    Vec4 skyHorizon;
+    Vec4 skyBottom;
+    Vec4 screen;
+    Vec4 zParams;
+};
+static_assert(sizeof(FrameBlock) == 3 * 64 + 20 * 16);
+
+Vec4 Linear(const Color& c, float intensity = 1) {
+    return {c.r * intensity, c.g * intensity, c.b * intensity, c.a};
+}
+
+// What GL is known to hold, so that draws change only what differs.
+struct GlCache {
+    unsigned program = ~0u;
+    int blend = -1;
+    int cull = -1;
+    int zWrite = -1;
+    int depthTest = -1;
+    unsigned textures[8] = {~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u};
+    int activeUnit = -1;
+
+    void Forget() { *this = GlCache(); }
+
+    void UseProgram(unsigned p) {
+        if (p != program) glUseProgram(program = p);
+    }
+    void SetBlend(BlendMode mode) {
+        int m = static_cast<int>(mode);
+        if (m == blend) return;
+        if (mode == BlendMode::Opaque) {
+            glDisable(GL_BLEND);
+        } else {
+            if (blend <= 0) glEnable(GL_BLEND);
+            switch (mode) {
+                case BlendMode::Alpha:
+                    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+                    break;
+                case BlendMode::Additive:
+                    glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+                    break;
+                case BlendMode::Premultiplied:
+                    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+                    break;
+                case BlendMode::Multiply:
+                    glBlendFunc(GL_DST_COLOR, GL_ZERO);
+                    break;
+                case BlendMode::Opaque:
+                    break;
+            }
+        }
+        blend = m;
+    }
+    void SetCull(CullMode mode) {
+        int m = static_cast<int>(mode);
+        if (m == cull) return;
+        if (mode == CullMode::Off) {
+            glDisable(GL_CULL_FACE);
+        } else {
+            if (cull < 0 || cull == static_cast<int>(CullMode::Off)) glEnable(GL_CULL_FACE);
+            glCullFace(mode == CullMode::Back ? GL_BACK : GL_FRONT);
+        }
+        cull = m;
+    }
+    void SetZWrite(bool on) {
+        if (zWrite == static_cast<int>(on)) return;
+        glDepthMask(on ? GL_TRUE : GL_FALSE);
+        zWrite = on;
+    }
+    void SetDepthTest(DepthTest test) {
+        int t = static_cast<int>(test);
+        if (t == depthTest) return;
+        glDepthFunc(test == DepthTest::Always ? GL_ALWAYS : GL_LEQUAL);
+        depthTest = t;
+    }
+    void BindTexture(int unit, unsigned handle) {
+        if (textures[unit] == handle) return;
+        if (activeUnit != unit) glActiveTexture(GL_TEXTURE0 + (activeUnit = unit));
+        glBindTexture(GL_TEXTURE_2D, handle);
+        textures[unit] = handle;
+    }
+};
+
+}  // namespace
+
+struct RenderSystem::State {
+    GlCache gl;
+    unsigned frameBuffer = 0;
+    unsigned instanceBuffer = 0;
+    size_t instanceCapacity = 0;  // bytes
+    unsigned emptyVao = 0;
+    std::unique_ptr<Texture> white;
+    std::unique_ptr<RenderTexture> offscreen;  // display cameras that need a depth texture draw here first
+    Shader* sky = nullptr;
+    Shader* blit = nullptr;
+    FrameBlock frame{};
+    DrawList list;
+    std::vector<uint32_t> order;
+    std::vector<Camera*> cameras;
+    std::vector<InstanceData> packed;
+    const Material* appliedMaterial = nullptr;
+    const PropertySheet* appliedExtra = nullptr;
+
+    void UploadFrame() {
+        glBindBuffer(GL_UNIFORM_BUFFER, frameBuffer);
+        glBufferSubData(GL_UNIFORM_BUFFER, 0, sizeof(FrameBlock), &frame);
+    }
+};
+
+RenderSystem::RenderSystem() : m_state(std::make_unique<State>()) {
+    GpuContext::BeginGeneration();
+    State& s = *m_state;
+    glGenBuffers(1, &s.frameBuffer);
+    glBindBuffer(GL_UNIFORM_BUFFER, s.frameBuffer);
+    glBufferData(GL_UNIFORM_BUFFER, sizeof(FrameBlock), nullptr, GL_DYNAMIC_DRAW);
+    glBindBufferBase(GL_UNIFORM_BUFFER, ShaderSlots::FrameBlock, s.frameBuffer);
+    glGenBuffers(1, &s.instanceBuffer);
+    glGenVertexArrays(1, &s.emptyVao);
+    Image white;
+    white.width = white.height = 1;
+    white.pixels = {255, 255, 255, 255};
+    s.white = Texture::FromImage(white, TextureFilter::Nearest);
+    s.sky = Shader::Find("Sky");
+    s.blit = Shader::Find("Blit");
+    g_current = this;
+}
+
+RenderSystem::~RenderSystem() {
+    State& s = *m_state;
+    glDeleteBuffers(1, &s.frameBuffer);
+    glDeleteBuffers(1, &s.instanceBuffer);
+    glDeleteVertexArrays(1, &s.emptyVao);
+    s.white.reset();
+    s.offscreen.reset();
+    // GPU objects still alive belong to a context about to go: none may touch it again.
+    GpuContext::BeginGeneration();
+    if (g_current == this) g_current = nullptr;
+}
+
+RenderSystem* RenderSystem::Current() {
+    return g_current;
+}
+
+namespace {
+
+void SetUniform(const Shader::Uniform& u, const Vec4& v) {
+    switch (u.type) {
+        case GL_FLOAT:
+            glUniform1f(u.location, v.x);
+            break;
+        case GL_FLOAT_VEC2:
+            glUniform2f(u.location, v.x, v.y);
+            break;
+        case GL_FLOAT_VEC3:
+            glUniform3f(u.location, v.x, v.y, v.z);
+            break;
+        case GL_FLOAT_VEC4:
+            glUniform4f(u.location, v.x, v.y, v.z, v.w);
+            break;
+        case GL_INT:
+        case GL_BOOL:
+            glUniform1i(u.location, static_cast<int>(v.x));
+            break;
+        default:
+            break;
+    }
+}
+
+void FillEnvironment(FrameBlock& f, const CameraView& view) {
+    const Environment& env = RenderSettings::Current();
+    f.fogColor = Linear(env.fogColor);
+    f.fogParams = Vec4(env.fogStart, env.fogEnd, env.fogDensity, static_cast<float>(env.fogMode));
+    f.ambient = Linear(env.ambient);
+    f.skyTop = Linear(env.skyTop);
+    f.skyHorizon = Linear(env.skyHorizon);
+    f.skyBottom = Linear(env.skyBottom);
+
+    const Light* sun = nullptr;
+    const Light* points[4] = {};
+    float pointDistance[4] = {};
+    int pointCount = 0;
+    for (const Light* light : Light::All()) {
+        if (light->type == LightType::Directional) {
+            if (!sun || light->intensity > sun->intensity) sun = light;
+            continue;
+        }
+        float d = glm::length(light->transform().Position() - view.position) - light->range;
+        int slot = pointCount < 4 ? pointCount++ : -1;
+        if (slot < 0) {
+            slot = static_cast<int>(std::max_element(pointDistance, pointDistance + 4) - pointDistance);
+            if (pointDistance[slot] <= d) continue;
+        }
+        points[slot] = light;
+        pointDistance[slot] = d;
+    }
+    f.lightDir = sun ? Vec4(sun->transform().Forward(), 1) : Vec4(0, -1, 0, 0);
+    f.lightColor = sun ? Linear(sun->color, sun->intensity) : Vec4(0);
+    for (int i = 0; i < pointCount; ++i) {
+        f.pointPos[i] = Vec4(points[i]->transform().Position(), std::max(points[i]->range, 1e-3f));
+        f.pointColor[i] = Linear(points[i]->color, points[i]->intensity);
+    }
+    f.zParams.z = static_cast<float>(pointCount);
+}
+
+}  // namespace
+
+void RenderSystem::OnDraw() {
+    m_frame = {};
+    Display* display = Display::Current();
+    if (display && display->Minimized()) {
+        m_lastFrame = m_frame;
+        return;
+    }
+    bool displayDrawn = false;
+    Camera::AllInDrawOrder(m_state->cameras);
+    for (Camera* camera : m_state->cameras) {
+        RenderCamera(*camera);
+        displayDrawn |= camera->TargetTexture() == nullptr;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (display) glViewport(0, 0, display->Width(), display->Height());
+    if (!displayDrawn) {
+        glDepthMask(GL_TRUE);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glFrontFace(GL_CCW);
+    glDepthMask(GL_TRUE);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glUseProgram(0);
+    glBindVertexArray(0);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    for (int unit = ShaderSlots::DepthTextureUnit; unit >= 0; --unit) {
+        glActiveTexture(GL_TEXTURE0 + unit);
+        glBindTexture(GL_TEXTURE_2D, 0);
+    }
+    m_state->gl.Forget();
+    m_lastFrame = m_frame;
+}
+
+namespace {
+
+// Opaque: by queue, material and mesh, so that equal draws sit side by side, then near to far.
+// Transparent: by queue and sorting order, then far to near.
+bool DrawsBefore(const DrawList::Item& a, const DrawList::Item& b) {
+    if (a.queue != b.queue) return a.queue < b.queue;
+    if (a.queue >= RenderQueue::Transparent) {
+        if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
+        if (a.distance != b.distance) return a.distance > b.distance;
+        return a.material->SortId() < b.material->SortId();
+    }
+    if (a.material != b.material) return a.material->SortId() < b.material->SortId();
+    if (a.mesh != b.mesh) return a.mesh < b.mesh;
+    if (a.subMesh != b.subMesh) return a.subMesh < b.subMesh;
+    return a.distance < b.distance;
+}
+
+}  // namespace
+
+void RenderSystem::RenderCamera(Camera& camera) {
+    State& s = *m_state;
+    // Whatever drew since (the interface, a texture upload) may have changed any state.
+    s.gl.Forget();
+    Display* display = Display::Current();
+    RenderTexture* target = camera.TargetTexture();
+    RenderTexture* drawTarget = target;
+    if (camera.depthTexture && !target && display) {
+        if (!s.offscreen || s.offscreen->Width() != display->Width() || s.offscreen->Height() != display->Height())
+            s.offscreen = std::make_unique<RenderTexture>(display->Width(), display->Height(),
+                                                          std::max(display->Samples(), 1), true);
+        drawTarget = s.offscreen.get();
+    }
+    if (camera.depthTexture && drawTarget) drawTarget->EnsureDepthTexture();
+    ++m_frame.cameras;
+
+    int targetWidth = camera.TargetWidth(), targetHeight = camera.TargetHeight();
+    Rect rect = camera.PixelRect();
+    if (rect.width <= 0 || rect.height <= 0) return;
+    auto bindTarget = [&] {
+        if (drawTarget)
+            drawTarget->BindForDrawing();
+        else
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(static_cast<int>(rect.x), static_cast<int>(rect.y), static_cast<int>(rect.width),
+                   static_cast<int>(rect.height));
+    };
+    bindTarget();
+
+    CameraView view = camera.MakeView();
+    FrameBlock& f = s.frame;
+    f = FrameBlock{};
+    f.viewProj = view.viewProjection;
+    f.view = view.view;
+    f.invViewProj = glm::inverse(view.viewProjection);
+    f.cameraPos = Vec4(view.position, view.orthographic ? 1.0f : 0.0f);
+    f.cameraForward = Vec4(view.forward, 0);
+    f.screen = Vec4(targetWidth, targetHeight, 1.0f / targetWidth, 1.0f / targetHeight);
+    f.zParams = Vec4(camera.nearClip, camera.farClip, 0, static_cast<float>(Time::Now()));
+    FillEnvironment(f, view);
+    glBindBufferBase(GL_UNIFORM_BUFFER, ShaderSlots::FrameBlock, s.frameBuffer);
+    s.UploadFrame();
+
+    // Clear only the camera's rectangle.
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(static_cast<int>(rect.x), static_cast<int>(rect.y), static_cast<int>(rect.width),
+              static_cast<int>(rect.height));
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    s.gl.SetZWrite(true);
+    glEnable(GL_DEPTH_TEST);
+    GLbitfield clearBits = 0;
+    if (camera.clear == CameraClear::SolidColor) {
+        const Color& c = camera.backgroundColor;
+        glClearColor(c.r, c.g, c.b, c.a);
+        clearBits = GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT;
+    } else if (camera.clear == CameraClear::Sky) {
+        clearBits = GL_DEPTH_BUFFER_BIT;
+    } else if (camera.clear == CameraClear::Depth) {
+        clearBits = GL_DEPTH_BUFFER_BIT;
+    }
+    if (clearBits) glClear(clearBits);
+    glDisable(GL_SCISSOR_TEST);
+    if (camera.clear == CameraClear::Sky && s.sky && s.sky->Program()) {
+        s.gl.UseProgram(s.sky->Program());
+        s.gl.SetBlend(BlendMode::Opaque);
+        s.gl.SetCull(CullMode::Off);
+        s.gl.SetZWrite(false);
+        s.gl.SetDepthTest(DepthTest::Always);
+        glBindVertexArray(s.emptyVao);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        ++m_frame.drawCalls;
+    }
+    glFrontFace(GL_CW);
+
+    // Gather what this camera sees.
+    DrawList& list = s.list;
+    list.Clear();
+    for (Renderer* renderer : Renderer::All()) {
+        if (!(view.cullingMask & (1 << renderer->Owner().layer()))) continue;
+        if (!view.Visible(renderer->WorldBounds())) {
+            ++m_frame.culledRenderers;
+            continue;
+        }
+        ++m_frame.visibleRenderers;
+        list.sortingOrder = renderer->sortingOrder;
+        renderer->Collect(list, view);
+    }
+    auto& items = list.Items();
+    s.order.resize(items.size());
+    std::iota(s.order.begin(), s.order.end(), 0u);
+    std::sort(s.order.begin(), s.order.end(),
+              [&items](uint32_t a, uint32_t b) { return DrawsBefore(items[a], items[b]); });
+
+    // Lay the instances out in draw order, so that each run of equal draws is one contiguous range.
+    const auto& instances = list.Instances();
+    s.packed.clear();
+    for (uint32_t index : s.order) {
+        DrawList::Item& item = items[index];
+        uint32_t first = static_cast<uint32_t>(s.packed.size());
+        s.packed.insert(s.packed.end(), instances.begin() + item.firstInstance,
+                        instances.begin() + item.firstInstance + item.instanceCount);
+        item.firstInstance = first;
+    }
+    size_t bytes = s.packed.size() * sizeof(InstanceData);
+    glBindBuffer(GL_ARRAY_BUFFER, s.instanceBuffer);
+    if (bytes > s.instanceCapacity) {
+        s.instanceCapacity = std::max(bytes, s.instanceCapacity * 2);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(s.instanceCapacity), nullptr, GL_STREAM_DRAW);
+    }
+    if (bytes) glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), s.packed.data());
+
+    s.gl.BindTexture(ShaderSlots::DepthTextureUnit, s.white->Handle());
+    s.appliedMaterial = nullptr;
+    s.appliedExtra = nullptr;
+
+    auto applyMaterial = [&](const Material& material, const PropertySheet* extra) -> bool {
+        Shader* shader = material.GetShader();
+        unsigned program = shader ? shader->Program() : 0;
+        if (!program) return false;
+        if (s.appliedMaterial == &material && s.appliedExtra == extra && !extra) return true;
+        s.gl.UseProgram(program);
+        s.gl.SetBlend(material.blend);
+        s.gl.SetCull(material.cull);
+        s.gl.SetZWrite(material.zWrite);
+        s.gl.SetDepthTest(material.depthTest);
+        for (const Shader::Uniform& u : shader->Uniforms()) {
+            if (u.unit == ShaderSlots::DepthTextureUnit) continue;
+            const PropertySheet::Value* value = extra ? extra->Find(u.property) : nullptr;
+            if (!value) value = material.Values().Find(u.property);
+            if (u.unit >= 0) {
+                Texture* texture = value ? value->texture.Get() : nullptr;
+                s.gl.BindTexture(u.unit, texture ? texture->Handle() : s.white->Handle());
+            } else {
+                SetUniform(u, value ? value->vector : Vec4(0));
+            }
+        }
+        s.appliedMaterial = &material;
+        s.appliedExtra = extra;
+        return true;
+    };
+
+    auto drawRange = [&](size_t begin, size_t end) {
+        for (size_t i = begin; i < end;) {
+            const DrawList::Item& first = items[s.order[i]];
+            uint32_t count = first.instanceCount;
+            size_t j = i + 1;
+            if (!first.properties)
+                for (; j < end; ++j) {
+                    const DrawList::Item& next = items[s.order[j]];
+                    if (next.mesh != first.mesh || next.subMesh != first.subMesh || next.material != first.material ||
+                        next.properties)
+                        break;
+                    count += next.instanceCount;
+                }
+            i = j;
+            if (!count || !applyMaterial(*first.material, first.properties)) continue;
+            if (!first.mesh->Bind()) continue;
+            Mesh::Range range = first.mesh->SubMeshRange(first.subMesh);
+            if (range.count == 0) continue;
+            glBindBuffer(GL_ARRAY_BUFFER, s.instanceBuffer);
+            auto stride = static_cast<GLsizei>(sizeof(InstanceData));
+            size_t base = static_cast<size_t>(first.firstInstance) * sizeof(InstanceData);
+            for (unsigned c = 0; c < 4; ++c)
+                glVertexAttribPointer(VertexInput::Model + c, 4, GL_FLOAT, GL_FALSE, stride,
+                                      reinterpret_cast<void*>(base + c * sizeof(Vec4)));
+            glVertexAttribPointer(VertexInput::InstanceColor, 4, GL_FLOAT, GL_FALSE, stride,
+                                  reinterpret_cast<void*>(base + offsetof(InstanceData, color)));
+            bool shortIndices = first.mesh->ShortIndices();
+            glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(range.count),
+                                    shortIndices ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
+                                    reinterpret_cast<void*>(static_cast<size_t>(range.offset) * (shortIndices ? 2 : 4)),
+                                    static_cast<GLsizei>(count));
+            ++m_frame.drawCalls;
+            m_frame.instances += static_cast<int>(count);
+            m_frame.triangles += static_cast<int>(range.count / 3 * count);
+        }
+    };
+
+    size_t split = std::partition_point(s.order.begin(), s.order.end(),
+                                        [&items](uint32_t i) { return items[i].queue < RenderQueue::Transparent; }) -
+                   s.order.begin();
+    drawRange(0, split);
+
+    if (camera.depthTexture && drawTarget) {
+        drawTarget->Resolve(false, true);
+        bindTarget();
+        s.gl.BindTexture(ShaderSlots::DepthTextureUnit, drawTarget->DepthTextureHandle());
+        f.cameraForward.w = 1;
+        s.UploadFrame();
+    }
+    drawRange(split, s.order.size());
+    glBindVertexArray(0);
+    if (camera.depthTexture && drawTarget) s.gl.BindTexture(ShaderSlots::DepthTextureUnit, s.white->Handle());
+
+    if (drawTarget) drawTarget->Resolve(true, false);
+    if (drawTarget && drawTarget != target && s.blit && s.blit->Program()) {
+        // Show the offscreen picture in the camera's rectangle of the display.
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, targetWidth, targetHeight);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(static_cast<int>(rect.x), static_cast<int>(rect.y), static_cast<int>(rect.width),
+                  static_cast<int>(rect.height));
+        s.gl.UseProgram(s.blit->Program());
+        s.gl.SetBlend(BlendMode::Opaque);
+        s.gl.SetCull(CullMode::Off);
+        s.gl.SetDepthTest(DepthTest::Always);
+        s.gl.BindTexture(0, drawTarget->ColorTexture().Handle());
+        glBindVertexArray(s.emptyVao);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        glBindVertexArray(0);
+        glDisable(GL_SCISSOR_TEST);
+        ++m_frame.drawCalls;
+        s.appliedMaterial = nullptr;
+    }
+}
+
+Image RenderSystem::ReadDisplay() const {
+    Image image;
+    Display* display = Display::Current();
+    if (!display) return image;
+    image.width = display->Width();
+    image.height = display->Height();
+    image.pixels.resize(static_cast<size_t>(image.width) * image.height * 4);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    image.FlipVertically();
+    return image;
+}

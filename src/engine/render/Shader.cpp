@@ -1,0 +1,178 @@
+#include "engine/render/Shader.h"
+
+#include "engine/Engine.h"
+#include "engine/render/GpuContext.h"
+#include "engine/render/ShaderSources.h"
+#include "engine/system/Log.h"
+
+#include <GLES3/gl3.h>
+
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <unordered_map>
+
+namespace {
+
+unsigned g_generation = 1;
+
+struct Registry {
+    std::map<std::string, std::unique_ptr<Shader>, std::less<>> shaders;
+    std::unordered_map<std::string, int> ids;
+    std::vector<std::string> names;
+};
+
+Registry& Shaders() {
+    static Registry registry;
+    return registry;
+}
+
+unsigned Compile(GLenum stage, const std::string& source, const std::string& name) {
+    const char* define = stage == GL_VERTEX_SHADER ? "#define VERTEX 1\n" : "#define FRAGMENT 1\n";
+    const char* parts[] = {"#version 300 es\n", define, ShaderSources::Prelude, "#line 1\n", source.c_str()};
+    GLuint shader = glCreateShader(stage);
+    glShaderSource(shader, 5, parts, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[2048] = {};
+        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+        Log::Error("shader {} ({}): {}", name, stage == GL_VERTEX_SHADER ? "vertex" : "fragment", log);
+        glDeleteShader(shader);
+        return 0;
+    }
+    return shader;
+}
+
+bool IsSampler(GLenum type) {
+    return type == GL_SAMPLER_2D || type == GL_SAMPLER_CUBE || type == GL_SAMPLER_3D || type == GL_SAMPLER_2D_SHADOW ||
+           type == GL_SAMPLER_2D_ARRAY;
+}
+
+}  // namespace
+
+namespace GpuContext {
+unsigned Generation() {
+    return g_generation;
+}
+void BeginGeneration() {
+    ++g_generation;
+}
+}  // namespace GpuContext
+
+Shader::Shader(std::string name, std::string source) : m_source(std::move(source)) {
+    SetName(std::move(name));
+}
+
+Shader::~Shader() {
+    if (m_program && m_generation == GpuContext::Generation()) glDeleteProgram(m_program);
+}
+
+Shader* Shader::Add(std::string name, std::string source) {
+    auto& slot = Shaders().shaders[name];
+    if (!slot) {
+        slot.reset(new Shader(name, std::move(source)));
+        return slot.get();
+    }
+    // Materials hold the shader itself: replace its text in place and build it again on next use.
+    if (slot->m_program && slot->m_generation == GpuContext::Generation()) glDeleteProgram(slot->m_program);
+    slot->m_source = std::move(source);
+    slot->m_program = 0;
+    slot->m_generation = 0;
+    return slot.get();
+}
+
+Shader* Shader::Find(std::string_view name) {
+    auto& shaders = Shaders().shaders;
+    if (auto it = shaders.find(name); it != shaders.end()) return it->second.get();
+    if (const char* builtin = ShaderSources::Builtin(name)) return Add(std::string(name), builtin);
+    if (Engine::Exists() && !Engine::Get().options().assets.empty()) {
+        std::ifstream in(Engine::Get().options().assets / "Shaders" / (std::string(name) + ".glsl"));
+        if (in) {
+            std::stringstream text;
+            text << in.rdbuf();
+            return Add(std::string(name), text.str());
+        }
+    }
+    Log::Error("no shader named \"{}\"", name);
+    return nullptr;
+}
+
+int Shader::PropertyToID(std::string_view name) {
+    Registry& r = Shaders();
+    auto [it, added] = r.ids.try_emplace(std::string(name), static_cast<int>(r.names.size()));
+    if (added) r.names.emplace_back(name);
+    return it->second;
+}
+
+const std::string& Shader::PropertyName(int id) {
+    return Shaders().names.at(static_cast<size_t>(id));
+}
+
+unsigned Shader::Program() {
+    if (m_generation != GpuContext::Generation()) {
+        m_program = 0;
+        m_uniforms.clear();
+        m_broken = false;
+        m_generation = GpuContext::Generation();
+        Build();
+    }
+    return m_program;
+}
+
+const std::vector<Shader::Uniform>& Shader::Uniforms() {
+    Program();
+    return m_uniforms;
+}
+
+void Shader::Build() {
+    GLuint vs = Compile(GL_VERTEX_SHADER, m_source, Name());
+    GLuint fs = vs ? Compile(GL_FRAGMENT_SHADER, m_source, Name()) : 0;
+    if (!vs || !fs) {
+        if (vs) glDeleteShader(vs);
+        m_broken = true;
+        return;
+    }
+    GLuint program = glCreateProgram();
+    glAttachShader(program, vs);
+    glAttachShader(program, fs);
+    glLinkProgram(program);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char log[2048] = {};
+        glGetProgramInfoLog(program, sizeof log, nullptr, log);
+        Log::Error("shader {} does not link: {}", Name(), log);
+        glDeleteProgram(program);
+        m_broken = true;
+        return;
+    }
+    GLuint block = glGetUniformBlockIndex(program, "Frame");
+    if (block != GL_INVALID_INDEX) glUniformBlockBinding(program, block, ShaderSlots::FrameBlock);
+
+    glUseProgram(program);
+    GLint count = 0;
+    glGetProgramiv(program, GL_ACTIVE_UNIFORMS, &count);
+    int nextUnit = 0;
+    for (GLint i = 0; i < count; ++i) {
+        char name[128] = {};
+        GLint size = 0;
+        GLenum type = 0;
+        glGetActiveUniform(program, static_cast<GLuint>(i), sizeof name, nullptr, &size, &type, name);
+        GLint location = glGetUniformLocation(program, name);
+        if (location < 0) continue;  // inside the frame block
+        Uniform uniform;
+        uniform.property = PropertyToID(name);
+        uniform.location = location;
+        uniform.type = type;
+        if (IsSampler(type)) {
+            uniform.unit = std::string_view(name) == "_CameraDepthTexture" ? ShaderSlots::DepthTextureUnit : nextUnit++;
+            glUniform1i(location, uniform.unit);
+        }
+        m_uniforms.push_back(uniform);
+    }
+    m_program = program;
+}

@@ -1,0 +1,70 @@
+#pragma once
+// Shaders by name and the integer ids of their properties.
+//
+// A shader is one GLSL ES 3.00 text holding both stages: it is compiled once with VERTEX and once with FRAGMENT
+// defined, after a common prelude that declares the vertex inputs, the per-frame block (camera, fog, lights, sky)
+// and the functions ApplyFog and Lighting. Material properties are uniforms of the same name ("_EdgeWidth"); the
+// colour "_Color" is not a uniform but reaches the shader per instance, so that instanced draws can differ in it.
+
+#include "engine/scene/Object.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// A GPU program compiled from one source text, found by name.
+class Shader : public Object {
+public:
+    /// A built-in shader ("Standard", "Unlit", "Particles", "Sky", "Fog/Box Fog"), one added by Add, or one read
+    /// from the content folder's Shaders/<name>.glsl. None, with a log line, when there is no such shader.
+    static Shader* Find(std::string_view name);
+    /// Registers (or replaces) a shader from its source text.
+    static Shader* Add(std::string name, std::string source);
+    /// A stable small integer for a property name, the same for every shader and material.
+    static int PropertyToID(std::string_view name);
+    static const std::string& PropertyName(int id);
+
+    ~Shader() override;
+
+    /// One active uniform of the linked program (outside the frame block).
+    struct Uniform {
+        int property = -1;
+        int location = -1;
+        unsigned type = 0;  // GL type
+        int unit = -1;      // texture unit, for samplers
+    };
+
+    /// The linked program, compiled on first use in the current GL context; 0 when it does not compile.
+    unsigned Program();
+    const std::vector<Uniform>& Uniforms();
+    /// False once compiling or linking failed (logged once).
+    bool Broken() const { return m_broken; }
+
+private:
+    Shader(std::string name, std::string source);
+    void Build();
+
+    std::string m_source;
+    unsigned m_program = 0;
+    unsigned m_generation = 0;
+    bool m_broken = false;
+    std::vector<Uniform> m_uniforms;
+};
+
+/// Fixed vertex input locations shared by every shader and mesh.
+namespace VertexInput {
+constexpr unsigned Position = 0;
+constexpr unsigned Normal = 1;
+constexpr unsigned Color = 2;
+constexpr unsigned UV = 3;
+/// Four columns of the instance's model matrix.
+constexpr unsigned Model = 4;
+constexpr unsigned InstanceColor = 8;
+}  // namespace VertexInput
+
+/// The uniform block binding of the per-frame block, and the texture unit of the camera's depth texture.
+namespace ShaderSlots {
+constexpr unsigned FrameBlock = 0;
+constexpr int DepthTextureUnit = 7;
+}  // namespace ShaderSlots

@@ -1,0 +1,237 @@
+#include "engine/system/Preferences.h"
+
+#include "engine/system/Json.h"
+#include "engine/system/Log.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <limits>
+#include <memory>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::unique_ptr<Preferences>& Global() {
+    static std::unique_ptr<Preferences> store;
+    return store;
+}
+
+std::string LastError() {
+    return std::strerror(errno);
+}
+
+bool SyncFolder(const fs::path& folder) {
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced;
+}
+
+bool WriteAll(int fd, const std::string& text) {
+    size_t written = 0;
+    while (written < text.size()) {
+        ssize_t n = ::write(fd, text.data() + written, text.size() - written);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        written += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+/// Replaces `target` by a file holding `text`, so that a crash at any point leaves the old or the new one whole.
+bool WriteAtomically(const fs::path& target, const std::string& text) {
+    fs::path temp = target;
+    temp += ".tmp";
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        Log::Error("preferences: cannot write {}: {}", temp.string(), LastError());
+        return false;
+    }
+    bool ok = WriteAll(fd, text) && ::fsync(fd) == 0;
+    std::string why = ok ? std::string() : LastError();
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        why = LastError();
+    }
+    if (ok && ::rename(temp.c_str(), target.c_str()) != 0) {
+        ok = false;
+        why = LastError();
+    }
+    if (!ok) {
+        ::unlink(temp.c_str());
+        Log::Error("preferences: cannot write {}: {}", target.string(), why);
+        return false;
+    }
+    if (!SyncFolder(target.parent_path()))
+        Log::Warning("preferences: cannot sync the folder of {}: {}", target.string(), LastError());
+    return true;
+}
+
+}  // namespace
+
+Preferences::Preferences(fs::path folder) : m_folder(std::move(folder)) {
+    if (m_folder.empty()) return;
+    std::error_code error;
+    fs::create_directories(m_folder, error);
+    if (error) Log::Error("preferences: cannot make the folder {}: {}", m_folder.string(), error.message());
+    Load();
+}
+
+Preferences& Preferences::Get() {
+    std::unique_ptr<Preferences>& store = Global();
+    if (!store) {
+        Log::Warning("preferences: no folder was opened; they are kept in memory only");
+        store = std::make_unique<Preferences>(fs::path());
+    }
+    return *store;
+}
+
+void Preferences::Open(fs::path folder) {
+    Global() = std::make_unique<Preferences>(std::move(folder));
+}
+
+std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {
+    auto it = m_values.find(key);
+    if (it == m_values.end() || !std::holds_alternative<std::string>(it->second)) return std::string(fallback);
+    return std::get<std::string>(it->second);
+}
+
+int64_t Preferences::GetLong(std::string_view key, int64_t fallback) const {
+    auto it = m_values.find(key);
+    if (it == m_values.end() || !std::holds_alternative<int64_t>(it->second)) return fallback;
+    return std::get<int64_t>(it->second);
+}
+
+int Preferences::GetInt(std::string_view key, int fallback) const {
+    int64_t value = GetLong(key, fallback);
+    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) return fallback;
+    return static_cast<int>(value);
+}
+
+void Preferences::SetString(std::string_view key, std::string value) {
+    auto it = m_values.find(key);
+    if (it != m_values.end() && it->second == Value(value)) return;
+    m_values.insert_or_assign(std::string(key), Value(std::move(value)));
+    m_dirty = true;
+}
+
+void Preferences::SetLong(std::string_view key, int64_t value) {
+    auto it = m_values.find(key);
+    if (it != m_values.end() && it->second == Value(value)) return;
+    m_values.insert_or_assign(std::string(key), Value(value));
+    m_dirty = true;
+}
+
+bool Preferences::HasKey(std::string_view key) const {
+    return m_values.find(key) != m_values.end();
+}
+
+void Preferences::DeleteKey(std::string_view key) {
+    auto it = m_values.find(key);
+    if (it == m_values.end()) return;
+    m_values.erase(it);
+    m_dirty = true;
+}
+
+void Preferences::DeleteAll() {
+    m_values.clear();
+    m_dirty = true;
+}
+
+bool Preferences::Save() {
+    if (!m_dirty) return true;
+    if (m_folder.empty()) {
+        Log::Error("preferences: no folder was opened; nothing is saved");
+        return false;
+    }
+    std::string text = Text();
+    if (!WriteAtomically(File(), text)) return false;
+    m_dirty = false;
+    // The store is safe now; the copy is what an unreadable store falls back on.
+    WriteAtomically(BackupFile(), text);
+    return true;
+}
+
+void Preferences::Load() {
+    std::error_code error;
+    bool present = fs::exists(File(), error);
+    if (present && ReadStore(File(), m_values)) return;
+    if (present) SetAside(File());
+    m_values.clear();
+    if (!fs::exists(BackupFile(), error)) {
+        if (present)
+            Log::Error("preferences: {} could not be read and there is no copy; starting empty", File().string());
+        return;
+    }
+    if (!ReadStore(BackupFile(), m_values)) {
+        Log::Error("preferences: neither {} nor its copy could be read; starting empty", File().string());
+        SetAside(BackupFile());
+        m_values.clear();
+        return;
+    }
+    Log::Warning("preferences: using the last good copy {}", BackupFile().string());
+    m_dirty = true;
+    Save();
+}
+
+bool Preferences::ReadStore(const fs::path& file, Values& values) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream text;
+    text << in.rdbuf();
+    Data data;
+    try {
+        data = Json::Parse(text.str());
+    } catch (const JsonError& e) {
+        Log::Error("preferences: {} is not JSON: {}", file.string(), e.what());
+        return false;
+    }
+    if (!data.IsMap()) {
+        Log::Error("preferences: {} is not a JSON object", file.string());
+        return false;
+    }
+    for (const auto& [key, value] : data.Members()) {
+        if (value.kind() == Data::Kind::Int)
+            values.insert_or_assign(key, Value(*value.AsInt()));
+        else if (value.kind() == Data::Kind::String)
+            values.insert_or_assign(key, Value(value.AsString()));
+        else
+            Log::Warning("preferences: {} holds '{}', which is neither a text nor a whole number; left out",
+                         file.string(), key);
+    }
+    return true;
+}
+
+void Preferences::SetAside(const fs::path& file) {
+    // Never over an earlier one: each unreadable file may hold something worth rescuing by hand.
+    std::error_code error;
+    fs::path aside;
+    for (int n = 1;; ++n) {
+        aside = file;
+        aside += ".unreadable-" + std::to_string(n);
+        if (!fs::exists(fs::symlink_status(aside, error))) break;
+    }
+    fs::rename(file, aside, error);
+    if (error)
+        Log::Error("preferences: cannot set {} aside: {}", file.string(), error.message());
+    else
+        Log::Error("preferences: {} could not be read; kept as {}", file.string(), aside.string());
+    SyncFolder(file.parent_path());
+}
+
+std::string Preferences::Text() const {
+    Data data = Data::Map();
+    for (const auto& [key, value] : m_values) {
+        Data item = std::holds_alternative<int64_t>(value) ? Data::Int(std::get<int64_t>(value))
+                                                           : Data::String(std::get<std::string>(value));
+        data.Members().emplace_back(key, std::move(item));
+    }
+    return Json::Format(data, 2) + "\n";
+}

@@ -1,0 +1,90 @@
+#include "game/Application.h"
+
+#include "engine/Engine.h"
+#include "engine/scene/World.h"
+#include "engine/system/Log.h"
+#include "engine/system/Preferences.h"
+#include "game/Game.h"
+#include "platform/DataFolder.h"
+#include "platform/DataLock.h"
+
+#include <unistd.h>
+#include <chrono>
+#include <thread>
+
+namespace {
+
+std::filesystem::path ExecutableFolder() {
+    std::error_code error;
+    std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::current_path() : self.parent_path();
+}
+
+}  // namespace
+
+std::filesystem::path Application::FindAssets() {
+    std::filesystem::path exe = ExecutableFolder();
+    for (const std::filesystem::path& candidate : {exe / ".." / "share" / "tumblegate" / "assets", exe / "assets",
+                                                   std::filesystem::path(TG_SOURCE_ROOT) / "assets"})
+        if (std::filesystem::is_directory(candidate)) return std::filesystem::weakly_canonical(candidate);
+    throw LaunchError("cannot find the game's content folder (assets/)");
+}
+
+Application::Application(const LaunchOptions& options) : m_options(options) {
+    if (!options.dataDir.empty()) Platform::SetDataFolder(options.dataDir);
+    const std::filesystem::path& data = Platform::DataFolder();
+    m_lock = std::make_unique<Platform::DataLock>(data);
+    if (m_lock->Busy()) throw LaunchError("another copy of the game is running on the data folder " + data.string());
+    Preferences::Open(data);
+    if (!m_lock->Held()) Log::Warning("the data folder {} is not writable: progress will not be saved", data.string());
+
+    EngineOptions engineOptions;
+    engineOptions.display.width = options.width;
+    engineOptions.display.height = options.height;
+    engineOptions.display.samples = options.samples;
+    engineOptions.display.visible = options.window;
+    engineOptions.audio = options.audio;
+    engineOptions.seed = options.seed;
+    engineOptions.assets = FindAssets();
+    try {
+        m_engine = std::make_unique<Engine>(engineOptions);
+    } catch (const std::runtime_error& e) {
+        throw LaunchError(e.what());
+    }
+    Game::RegisterTypes();
+}
+
+Application::~Application() {
+    Shutdown();
+}
+
+bool Application::Frame(double realDelta, bool draw) {
+    m_engine->RunFrame(realDelta, draw);
+    if (draw && m_engine->display()) m_engine->display()->Present();
+    return !m_engine->world().QuitRequested();
+}
+
+void Application::RunWindowLoop(const volatile bool& stop) {
+    using Clock = std::chrono::steady_clock;
+    const auto frameBudget = std::chrono::duration<double>(1.0 / 60.0);
+    auto last = Clock::now();
+    while (!stop) {
+        auto start = Clock::now();
+        double delta = std::chrono::duration<double>(start - last).count();
+        last = start;
+        Display* display = m_engine->display();
+        bool minimized = display && display->Minimized();
+        if (!Frame(delta, !minimized)) break;
+        // Sleep out the rest of the frame instead of spinning; a minimised window wakes a few times a second.
+        auto budget = minimized ? std::chrono::duration<double>(0.1) : frameBudget;
+        auto next = start + std::chrono::duration_cast<Clock::duration>(budget);
+        if (next > Clock::now()) std::this_thread::sleep_until(next);
+    }
+}
+
+void Application::Shutdown() {
+    if (m_shutDown || !m_engine) return;
+    m_shutDown = true;
+    m_engine->world().Quit();
+    Preferences::Get().Save();
+}

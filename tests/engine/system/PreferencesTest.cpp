@@ -1,0 +1,127 @@
+#include "engine/system/Log.h"
+#include "engine/system/Preferences.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <fstream>
+#include <limits>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadText(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void WriteText(const fs::path& file, const std::string& text) {
+    std::ofstream(file, std::ios::binary) << text;
+}
+
+class PreferencesTest : public ::testing::Test {
+protected:
+    PreferencesTest()
+        : folder(fs::temp_directory_path() / ("tg-prefs-" + std::to_string(::getpid()) + "-" +
+                                              ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
+        fs::remove_all(folder);
+        logId = Log::AddListener([this](const LogMessage& m) {
+            if (m.type >= LogType::Error) errors.push_back(m.text);
+        });
+    }
+    ~PreferencesTest() override {
+        Log::RemoveListener(logId);
+        fs::remove_all(folder);
+    }
+    fs::path folder;
+    std::vector<std::string> errors;
+    int logId = 0;
+};
+
+TEST_F(PreferencesTest, ValuesSurviveAFlushAndTheirKindsStaySeparate) {
+    {
+        Preferences prefs(folder);
+        EXPECT_EQ(prefs.GetInt("Missing", 7), 7);
+        EXPECT_EQ(prefs.GetString("Missing", "none"), "none");
+        prefs.SetString("Settings.CurrentLanguage", "English");
+        prefs.SetString("ProfileData8", R"({"m_version":4,"m_figureName":"L \"big\""})");
+        prefs.SetInt("Low", std::numeric_limits<int>::min());
+        prefs.SetInt("High", std::numeric_limits<int>::max());
+        prefs.SetLong("Ticks", (int64_t{1} << 53) + 1);  // a double would round this
+        prefs.SetLong("Least", std::numeric_limits<int64_t>::min());
+        prefs.SetInt("Gone", 1);
+        prefs.DeleteKey("Gone");
+        EXPECT_FALSE(prefs.HasKey("Gone"));
+        EXPECT_TRUE(prefs.Save());
+    }
+    std::string text = ReadText(folder / "preferences.json");
+    EXPECT_NE(text.find("\"Ticks\": 9007199254740993"), std::string::npos) << text;  // a plain JSON number
+    Preferences prefs(folder);
+    EXPECT_EQ(prefs.GetString("Settings.CurrentLanguage"), "English");
+    EXPECT_EQ(prefs.GetString("ProfileData8"), R"({"m_version":4,"m_figureName":"L \"big\""})");
+    EXPECT_EQ(prefs.GetInt("Low"), std::numeric_limits<int>::min());
+    EXPECT_EQ(prefs.GetInt("High"), std::numeric_limits<int>::max());
+    EXPECT_EQ(prefs.GetLong("Ticks"), (int64_t{1} << 53) + 1);
+    EXPECT_EQ(prefs.GetLong("Least"), std::numeric_limits<int64_t>::min());
+    EXPECT_EQ(prefs.GetInt("Ticks", -1), -1);                     // does not fit an int
+    EXPECT_EQ(prefs.GetInt("Settings.CurrentLanguage", -1), -1);  // a text is no number
+    EXPECT_EQ(prefs.GetString("High", "x"), "x");
+    prefs.DeleteAll();
+    EXPECT_TRUE(prefs.Save());
+    EXPECT_FALSE(Preferences(folder).HasKey("High"));
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(PreferencesTest, FailedWriteKeepsTheOldFileAndIsTriedAgainAtTheNextFlush) {
+    Preferences prefs(folder);
+    prefs.SetInt("Score", 1);
+    ASSERT_TRUE(prefs.Save());
+    std::string before = ReadText(folder / "preferences.json");
+    // A folder where the temporary file goes makes every write fail, even for root.
+    fs::create_directory(folder / "preferences.json.tmp");
+    prefs.SetInt("Score", 2);
+    EXPECT_FALSE(prefs.Save());
+    EXPECT_EQ(ReadText(folder / "preferences.json"), before);
+    EXPECT_FALSE(errors.empty());
+    fs::remove(folder / "preferences.json.tmp");
+    EXPECT_TRUE(prefs.Save());  // nothing changed since, but the failed write is still owed
+    EXPECT_EQ(Preferences(folder).GetInt("Score"), 2);
+}
+
+TEST_F(PreferencesTest, UnreadableStoreIsSetAsideAndTheLastGoodCopyUsed) {
+    {
+        Preferences prefs(folder);
+        prefs.SetString("Name", "Ada");
+        prefs.SetInt("Stars", 12);
+        ASSERT_TRUE(prefs.Save());
+    }
+    WriteText(folder / "preferences.json", "{\"Name\": \"Ad");  // cut short by a crash of some other writer
+    {
+        Preferences prefs(folder);
+        EXPECT_EQ(prefs.GetString("Name"), "Ada");
+        EXPECT_EQ(prefs.GetInt("Stars"), 12);
+    }
+    EXPECT_EQ(ReadText(folder / "preferences.json.unreadable-1"), "{\"Name\": \"Ad");
+    EXPECT_EQ(Preferences(folder).GetInt("Stars"), 12);  // the store was written back whole
+
+    WriteText(folder / "preferences.json", "");
+    EXPECT_EQ(Preferences(folder).GetInt("Stars"), 12);
+    EXPECT_EQ(ReadText(folder / "preferences.json.unreadable-1"), "{\"Name\": \"Ad");  // never overwritten
+    EXPECT_TRUE(fs::exists(folder / "preferences.json.unreadable-2"));
+
+    // With no good copy either, the store starts empty, and both files are kept for rescue.
+    WriteText(folder / "preferences.json", "[]");
+    WriteText(folder / "preferences.json.bak", "{");
+    Preferences empty(folder);
+    EXPECT_FALSE(empty.HasKey("Stars"));
+    EXPECT_TRUE(fs::exists(folder / "preferences.json.unreadable-3"));
+    EXPECT_TRUE(fs::exists(folder / "preferences.json.bak.unreadable-1"));
+    EXPECT_FALSE(errors.empty());
+}
+
+}  // namespace

@@ -1,0 +1,47 @@
+#pragma once
+// The test driver's script: one command a line, run against the real game on a simulated clock.
+
+#include <functional>
+#include <istream>
+#include <map>
+#include <string>
+#include <vector>
+
+class Application;
+class Data;
+
+struct ScriptLine {
+    int number = 0;
+    std::string text;
+    std::vector<std::string> words;
+};
+
+/// Reads a script; blank lines and lines starting with '#' are skipped.
+std::vector<ScriptLine> ReadScript(std::istream& in);
+
+/// Runs scripts. Each command returns false with a message when its line does not hold.
+class ScriptRunner {
+public:
+    /// `clock` is the simulated real time that every frame advances.
+    ScriptRunner(Application& app, double fps, double* clock);
+
+    /// True when every line held and no exception was logged. A failure names its line on standard error.
+    bool Run(const std::vector<ScriptLine>& lines, const std::string& scriptName);
+    /// True after `kill`: the program must end at once, with no shutdown.
+    bool Killed() const { return m_killed; }
+
+private:
+    using Command = std::function<bool(const ScriptLine&, std::string& error)>;
+
+    void Define();
+    /// One frame on the simulated clock; draws only when asked. False once the game wants to end.
+    bool Step(bool draw = false);
+    bool Compare(const Data& actual, const std::string& op, const std::string& expected) const;
+    bool Condition(const ScriptLine& line, size_t first, std::string& error, bool& holds);
+
+    Application& m_app;
+    double m_frame;
+    double* m_clock;
+    std::map<std::string, Command> m_commands;
+    bool m_killed = false;
+};
