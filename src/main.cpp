@@ -13,7 +13,9 @@ namespace {
 
 volatile bool g_stop = false;
 
-void OnSignal(int) { g_stop = true; }
+void OnSignal(int) {
+    g_stop = true;
+}
 
 bool ParseSize(const std::string& text, int& width, int& height) {
     std::smatch match;

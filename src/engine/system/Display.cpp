@@ -8,6 +8,37 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
+
+#include <cstring>
+
+// The GL driver keeps some memory until the process ends and is unloaded before the leak checker looks. Pin the
+// loaded driver modules so that their names stay known, and leave their own allocations out of the report.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:_dri.so\nleak:libgallium\nleak:libEGL_mesa\nleak:libGLX_mesa\nleak:libLLVM\nleak:libX11\n";
+}
+
+namespace {
+void PinDriverModules() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            const char* name = info->dlpi_name;
+            if (name && (std::strstr(name, "_dri.so") || std::strstr(name, "libgallium") || std::strstr(name, "mesa") ||
+                         std::strstr(name, "libLLVM")))
+                dlopen(name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+}
+}  // namespace
+#else
+namespace {
+void PinDriverModules() {}
+}  // namespace
+#endif
+
 namespace {
 
 Display* g_current = nullptr;
@@ -58,6 +89,7 @@ Display::Display(const DisplayOptions& options) : m_visible(options.visible) {
         throw std::runtime_error("cannot make an OpenGL ES 3.0 context: " + error);
     }
     SDL_GL_MakeCurrent(static_cast<SDL_Window*>(m_window), m_context);
+    PinDriverModules();
     SetVsync(options.visible);
     RefreshSize();
     if (m_width <= 0 || m_height <= 0) {
