@@ -2,6 +2,7 @@
 
 #include "engine/system/Log.h"
 #include "game/Application.h"
+#include "platform/Quit.h"
 
 #include <CLI/CLI.hpp>
 
@@ -66,5 +67,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tumblegate: %s\n", e.what());
         return 1;
     }
-    return 0;
+    // Non-zero when the game was ended by a crash.
+    return Platform::ExitStatus();
 }

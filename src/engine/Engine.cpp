@@ -11,6 +11,8 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/input/GestureRecognizer.h"
+#include "engine/input/Input.h"
 #include "engine/math/Random.h"
 #include "engine/particles/ParticleEngine.h"
 #include "engine/physics/BoxCollider.h"
@@ -22,6 +24,17 @@
 #include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 #include "engine/system/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiRenderer.h"
 
 #include <cassert>
 
@@ -44,6 +57,23 @@ void RegisterEngineTypes() {
     TypeRegistry::Register<Rigidbody>("Rigidbody");
     RegisterRenderTypes();
     RegisterParticleTypes();
+    TypeRegistry::Register<RectTransform>("RectTransform");
+    TypeRegistry::Register<Canvas>("Canvas");
+    TypeRegistry::Register<CanvasGroup>("CanvasGroup");
+    TypeRegistry::Register<RectMask>("RectMask");
+    TypeRegistry::Register<UiImage>("Image");
+    TypeRegistry::Register<RawImage>("RawImage");
+    TypeRegistry::Register<Text>("Text");
+    TypeRegistry::Register<Icon>("Icon");
+    TypeRegistry::Register<Button>("Button");
+    TypeRegistry::Register<Toggle>("Toggle");
+    TypeRegistry::Register<ToggleGroup>("ToggleGroup");
+    TypeRegistry::Register<ScrollRect>("ScrollRect");
+    TypeRegistry::Register<HorizontalLayoutGroup>("HorizontalLayoutGroup");
+    TypeRegistry::Register<VerticalLayoutGroup>("VerticalLayoutGroup");
+    TypeRegistry::Register<GridLayoutGroup>("GridLayoutGroup");
+    TypeRegistry::Register<LayoutElement>("LayoutElement");
+    TypeRegistry::Register<ContentSizeFitter>("ContentSizeFitter");
 }
 
 Engine::Engine(const EngineOptions& options) : m_options(options) {
@@ -55,7 +85,14 @@ Engine::Engine(const EngineOptions& options) : m_options(options) {
     if (options.graphics) m_display = std::make_unique<Display>(options.display);
     m_world = std::make_unique<World>();
     if (!options.assets.empty()) Resources::SetRoot(options.assets);
-    // Systems take their turns in this order within each phase of the frame.
+    // Systems take their turns in this order within each phase of the frame. Fingers come first; the interface
+    // takes those over it, and the gestures see the rest.
+    m_input = std::make_unique<InputSystem>();
+    m_world->AddSystem(m_input.get());
+    m_uiInput = std::make_unique<UiInputSystem>();
+    m_world->AddSystem(m_uiInput.get());
+    m_gestures = std::make_unique<GestureSystem>();
+    m_world->AddSystem(m_gestures.get());
     m_scenes = std::make_unique<SceneManager>(*m_world);
     m_world->AddSystem(m_scenes.get());
     m_physics = std::make_unique<PhysicsSystem>();
@@ -69,10 +106,14 @@ Engine::Engine(const EngineOptions& options) : m_options(options) {
     if (m_display) {
         m_renderer = std::make_unique<RenderSystem>();
         m_world->AddSystem(m_renderer.get());
+        // After the renderer, so that the interface draws over the 3D picture.
+        m_uiRenderer = std::make_unique<UiRenderSystem>();
+        m_world->AddSystem(m_uiRenderer.get());
     }
 }
 
 Engine::~Engine() {
+    if (m_uiRenderer) m_world->RemoveSystem(m_uiRenderer.get());
     if (m_renderer) m_world->RemoveSystem(m_renderer.get());
     m_world->RemoveSystem(m_scenes.get());
     m_scenes.reset();
@@ -82,11 +123,15 @@ Engine::~Engine() {
     // The world goes next: its sources hand their voices back to the audio system, its colliders and bodies leave
     // the physics world, its particle systems leave the particle engine as they are destroyed.
     m_world.reset();
+    m_uiRenderer.reset();
     m_renderer.reset();
     m_particles.reset();
     m_animation.reset();
     m_audio.reset();
     m_physics.reset();
+    m_gestures.reset();
+    m_uiInput.reset();
+    m_input.reset();
     m_display.reset();
     g_engine = nullptr;
 }

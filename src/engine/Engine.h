@@ -8,6 +8,10 @@
 #include <memory>
 
 class SceneManager;
+class InputSystem;
+class UiInputSystem;
+class GestureSystem;
+class UiRenderSystem;
 class AnimationSystem;
 class AudioSystem;
 class PhysicsSystem;
@@ -54,12 +58,16 @@ private:
     EngineOptions m_options;
     std::unique_ptr<Display> m_display;
     std::unique_ptr<World> m_world;
+    std::unique_ptr<InputSystem> m_input;
+    std::unique_ptr<UiInputSystem> m_uiInput;
+    std::unique_ptr<GestureSystem> m_gestures;
     std::unique_ptr<SceneManager> m_scenes;
     std::unique_ptr<AnimationSystem> m_animation;
     std::unique_ptr<AudioSystem> m_audio;
     std::unique_ptr<PhysicsSystem> m_physics;
     std::unique_ptr<ParticleEngine> m_particles;
     std::unique_ptr<RenderSystem> m_renderer;
+    std::unique_ptr<UiRenderSystem> m_uiRenderer;
 };
 
 /// Registers the engine's own component and asset types (renderers, colliders, interface widgets...).

@@ -4,6 +4,7 @@
 #include "engine/animation/Animation.h"
 #include "engine/assets/Resources.h"
 #include "engine/math/Random.h"
+#include "engine/render/Texture.h"
 #include "engine/system/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"

@@ -2,6 +2,7 @@
 
 #include "core/bus/BroadcastEventManager.h"
 #include "core/bus/RunMessages.h"
+#include "core/crash/CrashReporter.h"
 #include "engine/Engine.h"
 #include "engine/assets/SceneManager.h"
 #include "engine/scene/World.h"
@@ -13,6 +14,8 @@
 #include "game/Game.h"
 #include "platform/DataFolder.h"
 #include "platform/DataLock.h"
+#include "platform/Quit.h"
+#include "platform/services/LocalGameServices.h"
 
 #include <unistd.h>
 #include <chrono>
@@ -69,6 +72,10 @@ Application::Application(const LaunchOptions& options) : m_options(options) {
         throw LaunchError(e.what());
     }
     Game::RegisterTypes();
+    // From here on an exception that reaches the log ends the game with a report, also during start-up.
+    Core::Utils::CrashReporter::InitOnLoad();
+    if (!Platform::GameServices::Active())
+        Platform::GameServices::SetActive(std::make_unique<Platform::LocalGameServices>(data));
     if (!options.startMode.empty()) {
         bool known = false;
         for (const auto& [name, value] : EnumNames<MainManager::GameMode>::values)
@@ -87,7 +94,7 @@ bool Application::Frame(double realDelta, bool draw) {
     m_engine->RunFrame(realDelta, draw);
     if (!m_startPosted && !m_options.startMode.empty() && MenuReady()) PostStartMode();
     if (draw && m_engine->display()) m_engine->display()->Present();
-    return !m_engine->world().QuitRequested();
+    return !m_engine->world().QuitRequested() && !Platform::QuitRequested();
 }
 
 void Application::PostStartMode() {

@@ -50,7 +50,7 @@ std::string LoopScore(const std::string& header, int repeats) {
 
 }  // namespace
 
-TEST(RenderTest, LoopIsExactlyItsBarsAndJoinsWithoutAJump) {
+TEST(ScoreRenderTest, LoopIsExactlyItsBarsAndJoinsWithoutAJump) {
     const Score score = ParseScore(
         LoopScore("tempo 120\noutput stereo\nloop 2\nmaster loudness=-16 threshold=-26 ratio=4", 1), "l.score");
     const Audio audio = Render(score);
@@ -68,7 +68,7 @@ TEST(RenderTest, LoopIsExactlyItsBarsAndJoinsWithoutAJump) {
     }
 }
 
-TEST(RenderTest, LoopSoundsAsTheSameBarsPlayedOverAndOver) {
+TEST(ScoreRenderTest, LoopSoundsAsTheSameBarsPlayedOverAndOver) {
     // With no compression and no limiting, the loop must equal the middle pass of the bars played three times.
     const std::string quiet = "tempo 120\noutput stereo\nmaster loudness=-30 ratio=1";
     const Audio loop = Render(ParseScore(LoopScore(quiet + "\nloop 2", 1), "l.score"));
@@ -93,7 +93,7 @@ TEST(RenderTest, LoopSoundsAsTheSameBarsPlayedOverAndOver) {
     }
 }
 
-TEST(RenderTest, EffectIsMonoAtItsPeakAndFadesToSilence) {
+TEST(ScoreRenderTest, EffectIsMonoAtItsPeakAndFadesToSilence) {
     const Score score = ParseScore(R"(
 master peak=-6
 instrument ping wave=sine attack=0.002 decay=0.3 sustain=0 release=0.1
@@ -115,7 +115,7 @@ track hiss hiss volume=-6 reverb=0.2
     EXPECT_LT(std::abs(s.back()), 1e-4f);
 }
 
-TEST(RenderTest, NotesSoundAtTheirPitch) {
+TEST(ScoreRenderTest, NotesSoundAtTheirPitch) {
     struct Case {
         std::string note;
         int transpose;
@@ -131,7 +131,7 @@ TEST(RenderTest, NotesSoundAtTheirPitch) {
     }
 }
 
-TEST(RenderTest, SameScoreGivesTheSameBytes) {
+TEST(ScoreRenderTest, SameScoreGivesTheSameBytes) {
     const Score score = ParseScore(
         LoopScore("output stereo\nloop 2", 1) + "instrument hat drum=hat\ntrack hat hat\n    (x:8)x16", "d.score");
     const std::vector<uint8_t> first = EncodeWav(ToPcm(Render(score)));

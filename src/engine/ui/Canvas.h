@@ -1,0 +1,43 @@
+#pragma once
+// The root of an interface drawn over the screen.
+
+#include "engine/math/Math.h"
+#include "engine/scene/Component.h"
+
+#include <vector>
+
+/// Covers the screen with a rectangle in canvas units: the reference resolution scaled to the screen by a blend
+/// of the width and height ratios. Several canvases draw in order of sort order (higher on top), then of the
+/// order in which they came alive. A canvas under another canvas is laid out as part of it.
+class Canvas : public Component {
+public:
+    static void Describe(Type<Canvas>& type);
+    ~Canvas() override;
+
+    Vec2 referenceResolution{540, 960};
+    /// 0 scales by the width ratio, 1 by the height ratio; between blends them logarithmically.
+    float matchWidthOrHeight = 0.5f;
+    int sortOrder = 0;
+
+    /// Pixels per canvas unit, as last laid out.
+    float ScaleFactor() const { return m_scale; }
+    /// The canvas's size in canvas units.
+    Vec2 Size() const;
+    /// Whether no canvas is above this one.
+    bool IsRoot() const;
+
+    /// Places the canvas over the screen and lays out every rectangle under it.
+    void UpdateLayout();
+    /// Lays out every live root canvas.
+    static void UpdateAllLayouts();
+    /// The live root canvases in draw order.
+    static std::vector<Canvas*> RootCanvases();
+
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    float m_scale = 1;
+    long m_aliveOrder = 0;
+};

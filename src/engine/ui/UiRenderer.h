@@ -1,0 +1,48 @@
+#pragma once
+// Drawing the interface over the 3D picture.
+
+#include "engine/scene/World.h"
+#include "engine/ui/UiMesh.h"
+
+#include <memory>
+
+class GlyphAtlas;
+
+/// Draws batched interface triangles with OpenGL ES 3.0: one embedded shader (solid colour, pictures, glyph
+/// coverage, rounded-rectangle masks with outlines), a streamed vertex buffer, scissor for clipping, and
+/// premultiplied alpha throughout. Needs a current GL context for its whole life.
+class UiRenderer {
+public:
+    UiRenderer();
+    ~UiRenderer();
+    UiRenderer(const UiRenderer&) = delete;
+    UiRenderer& operator=(const UiRenderer&) = delete;
+
+    /// Draws the mesh over a drawable of this many pixels; changes GL state (the caller restores it).
+    void Draw(const UiMesh& mesh, int width, int height);
+    GlyphAtlas& Atlas() { return *m_atlas; }
+
+private:
+    unsigned m_program = 0;
+    unsigned m_vao = 0;
+    unsigned m_vbo = 0;
+    unsigned m_white = 0;
+    int m_screen = -1;
+    std::unique_ptr<GlyphAtlas> m_atlas;
+};
+
+/// The engine part that draws every root canvas, in order, over whatever is on screen; it leaves GL state as it
+/// found it. Added to the world after the 3D renderer.
+class UiRenderSystem : public EngineSystem {
+public:
+    UiRenderSystem();
+    ~UiRenderSystem() override;
+    void OnDraw() override;
+    /// Draw calls of the last frame.
+    int LastBatchCount() const { return m_lastBatches; }
+
+private:
+    std::unique_ptr<UiRenderer> m_renderer;
+    UiMesh m_mesh;
+    int m_lastBatches = 0;
+};
