@@ -1,6 +1,7 @@
 #include "flow/LoadingScreen.h"
 
 #include "core/helpers/SceneObjectExtension.h"
+#include "core/localization/TextManagerExtensions.h"
 #include "engine/animation/Animation.h"
 #include "engine/assets/Resources.h"
 #include "engine/math/Random.h"
@@ -49,7 +50,8 @@ void LoadingScreen::TypeSettings::Describe(::Type<TypeSettings>& type) {
 
 std::string LoadingScreen::TypeSettings::GetRandomHintId() const {
     if (m_nonDesktopHintsIds.empty()) return {};
-    return m_nonDesktopHintsIds[Random::Range(0, static_cast<int>(m_nonDesktopHintsIds.size()))];
+    const std::string& key = m_nonDesktopHintsIds[Random::Range(0, static_cast<int>(m_nonDesktopHintsIds.size()))];
+    return Localization::Utils::TextManagerExtensions::Translate(key);
 }
 
 void LoadingScreen::Init() {

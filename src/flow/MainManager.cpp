@@ -2,6 +2,10 @@
 
 #include "core/bus/BroadcastEventManager.h"
 #include "core/bus/RunMessages.h"
+#include "core/localization/TextManager.h"
+#include "core/social/Social.h"
+#include "core/social/achievements/AchievementManager.h"
+#include "core/social/leaderboards/LeaderBoardManager.h"
 #include "engine/assets/SceneManager.h"
 #include "engine/render/Camera.h"
 #include "flow/LoadingScreen.h"
@@ -55,6 +59,10 @@ void MainManager::InitManagers() {
     if (m_managersInited) return;
     m_managersInited = true;
     QualityManager::InitInstance();
+    Social::Social::InitInstance();
+    Social::Social::Instance().TryConnect({});
+    Social::LeaderBoards::LeaderBoardManager::InitInstance();
+    Social::Achievements::AchievementManager::InitInstance();
 }
 
 void MainManager::DeInit() {
@@ -66,7 +74,12 @@ void MainManager::DeInit() {
     Bus::Instance().Remove(this, &MainManager::OnStartGameCallback);
     // What was never set up is not torn down: a quit during the splash leaves the saved state alone.
     if (m_runInProgress) DeInitGame();
-    if (m_managersInited) QualityManager::FreeInstance();
+    if (m_managersInited) {
+        Social::Achievements::AchievementManager::FreeInstance();
+        Social::LeaderBoards::LeaderBoardManager::FreeInstance();
+        Localization::TextManager::FreeInstance();
+        QualityManager::FreeInstance();
+    }
     m_managersInited = false;
     SingletonSceneObject::DeInit();
 }

@@ -3,8 +3,10 @@
 #include "core/bus/BroadcastEventManager.h"
 #include "core/bus/BroadcastEventManagerExtensions.h"
 #include "core/bus/RunMessages.h"
+#include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/ui/EventSystem.h"
 #include "flow/GamePoolController.h"
 #include "flow/LoadingScreen.h"
 #include "flow/RunParticipants.h"
@@ -47,6 +49,9 @@ void MainManager::StartGame(GameMode gameMode) {
 }
 
 void MainManager::OnSceneLoaded(const std::string& levelName) {
+    // A press travels at least this far before it becomes a drag, whatever the screen's density.
+    float threshold = static_cast<float>(static_cast<int>(m_minCmDragThreshold * Screen::PixelsPerCm()));
+    EventSystem::SetDragThreshold(std::max(threshold, EventSystem::DragThreshold()));
     LoadingScreen& loading = LoadingScreen::Instance();
     loading.EventSceneLoaded.Remove(this, &MainManager::OnSceneLoaded);
     m_curSceneLights.clear();

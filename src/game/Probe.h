@@ -5,8 +5,8 @@
 
 namespace Game {
 
-/// The state keys the test driver prints and compares: scene, loading, panel, board, mode, figure, gates, hits,
-/// score, health, speed, balance, objects, buttons, texts.
+/// The state keys the test driver prints and compares: scene, loading, gamestate, panel, board, mode, figure, gates,
+/// hits, score, health, speed, balance, objects, buttons, texts.
 Data Probe();
 
 }  // namespace Game

@@ -1,5 +1,7 @@
 #include "FlowFixture.h"
 #include "engine/assets/ObjectReader.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiImage.h"
 #include "flow/LoadingBackground.h"
 
 namespace {
@@ -137,6 +139,38 @@ TEST_F(LoadingScreenTest, EachMenuOrGameLoadShowsAnotherBackgroundThanTheLast) {
     std::set<const LoadingBackground*> seen(shown.begin(), shown.end());
     EXPECT_EQ(seen.size(), 3u);
     for (size_t i = 1; i < shown.size(); ++i) EXPECT_NE(shown[i], shown[i - 1]);
+}
+
+TEST_F(LoadingScreenTest, AMenuLoadShowsATranslatedHint) {
+    LoadingScreen& loading = LoadingScreen::Instance();
+    loading.LoadScene(LoadingScreen::Type::MenuLoading, false, {});
+    EXPECT_EQ(loading.Owner().Find("Hint")->GetComponent<Text>()->text, "Turn the figure to fit the hole");
+}
+
+class SplashTest : public FlowTest {};
+
+TEST_F(SplashTest, TheBarWaitsForTheFadeAndNeverFallsBackAfterTheSplash) {
+    Boot();
+    LoadingScreen& loading = LoadingScreen::Instance();
+    UiImage& bar = *loading.Owner().Find("Bar")->GetComponent<UiImage>();
+    SceneObject& splash = *loading.Owner().Find("Splash");
+    double start = m_seconds;
+    while (m_seconds - start < 0.9) {
+        Step();
+        ASSERT_FLOAT_EQ(bar.fillAmount, 0);
+    }
+    float last = 0;
+    while (splash.ActiveSelf()) {
+        Step();
+        ASSERT_GE(bar.fillAmount, last);
+        last = bar.fillAmount;
+    }
+    // The minimum time (1 s) counts from the start of the fade, which lasts as long.
+    EXPECT_GT(last, 0.9f);
+    while (Loading()) {
+        Step();
+        ASSERT_GE(bar.fillAmount, last);
+    }
 }
 
 }  // namespace

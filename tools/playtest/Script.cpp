@@ -1,10 +1,13 @@
 #include "Script.h"
 
+#include "core/bus/BroadcastEventManager.h"
+#include "core/bus/RunMessages.h"
 #include "engine/Engine.h"
 #include "engine/render/Screenshot.h"
 #include "engine/scene/World.h"
 #include "engine/system/Log.h"
 #include "engine/system/Time.h"
+#include "flow/MainManager.h"
 #include "game/Application.h"
 #include "game/Probe.h"
 
@@ -205,6 +208,35 @@ void ScriptRunner::Define() {
             error = "cannot write " + file.string();
             return false;
         }
+        return true;
+    };
+    // Until the menus exist, a run is started and left here, as their buttons will do it.
+    m_commands["start"] = [](const ScriptLine& line, std::string& error) {
+        if (line.words.size() != 2) {
+            error = "start takes a game mode (Single, Random...)";
+            return false;
+        }
+        StartGameEventArgs start;
+        bool known = false;
+        for (const auto& [name, value] : EnumNames<MainManager::GameMode>::values) {
+            if (name != line.words[1]) continue;
+            start.GameMode = static_cast<MainManager::GameMode>(value);
+            known = true;
+        }
+        if (!known) {
+            error = "no game mode '" + line.words[1] + "'";
+            return false;
+        }
+        BroadcastEvent::BroadcastEventManager::Instance().Call(start);
+        return true;
+    };
+    m_commands["menu"] = [](const ScriptLine&, std::string& error) {
+        MainManager* flow = MainManager::TryInstance();
+        if (!flow) {
+            error = "the game flow has not started";
+            return false;
+        }
+        flow->StartMenu(false, false);
         return true;
     };
     m_commands["kill"] = [this](const ScriptLine&, std::string&) {
