@@ -1,5 +1,6 @@
 #include "flow/FlowTypes.h"
 
+#include "flow/AspectAdapters.h"
 #include "flow/CameraController.h"
 #include "flow/GameBoot.h"
 #include "flow/LoadingBackground.h"
@@ -22,6 +23,8 @@ void RegisterFlowTypes() {
     TypeRegistry::Register<QualityManager::Systems>("QualityManager.Systems");
     TypeRegistry::Register<QualityManager::QualityByRequirement>("QualityManager.QualityByRequirement");
     TypeRegistry::Register<CameraController>("CameraController");
+    TypeRegistry::Register<ChangeViewportByMaxAspect>("ChangeViewportByMaxAspect");
+    TypeRegistry::Register<ChangeSizeDeltaByMaxAspect>("ChangeSizeDeltaByMaxAspect");
     TypeRegistry::Register<MeshCombinerBase>("MeshCombinerBase");
     TypeRegistry::Register<MeshCombinerSelect>("MeshCombinerSelect");
     TypeRegistry::Register<AutoMeshCombiner>("AutoMeshCombiner");
