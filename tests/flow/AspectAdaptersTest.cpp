@@ -29,9 +29,9 @@ TEST_F(AspectAdaptersTest, OnlyAnAspectFarFromTheDesignedOneNarrowsTheViewport) 
         int width, height;
         float expectedWidth;
     };
-    for (const Case& c : {Case{540, 960, 1}, Case{768, 1024, 1}, Case{1920, 1080, 0.625f / (1920.0f / 1080.0f)},
-                          Case{420, 1000, 0.625f / 0.42f}, Case{830, 1000, 0.625f / 0.83f}, Case{430, 1000, 1},
-                          Case{820, 1000, 1}}) {
+    for (const Case& c :
+         {Case{540, 960, 1}, Case{768, 1024, 1}, Case{1920, 1080, 0.625f / (1920.0f / 1080.0f)},
+          Case{420, 1000, 0.625f / 0.42f}, Case{830, 1000, 0.625f / 0.83f}, Case{430, 1000, 1}, Case{820, 1000, 1}}) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
         Screen::SetHeadlessSize(c.width, c.height);
         Camera* camera = AdaptedCamera();

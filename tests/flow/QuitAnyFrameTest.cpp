@@ -1,0 +1,77 @@
+// The real program on the real content, left at one frame after another of the way from the splash into a run
+// and back to the menu: every exit must be clean.
+
+#include "FlowFixture.h"
+#include "engine/system/Log.h"
+#include "game/Application.h"
+
+namespace {
+
+using FlowTests::SimulatedClock;
+
+/// Where the way has got to when the program is left.
+struct Progress {
+    bool started = false;
+    bool left = false;
+    bool backInMenu = false;
+};
+
+bool Settled(const char* scene) {
+    LoadingScreen* loading = LoadingScreen::TryInstance();
+    return loading && !loading->IsLoading() && World::Get().ActiveScene().Name() == scene;
+}
+
+/// Runs the way for `frames` frames (or to its end when negative), then shuts the program down.
+Progress RunAndQuit(int frames, const std::filesystem::path& data) {
+    double seconds = 0;
+    Time::SetClock(std::make_unique<SimulatedClock>(&seconds));
+    LaunchOptions options;
+    options.dataDir = data;
+    options.window = false;
+    options.audio = false;
+    options.samples = 0;
+    options.seed = 3;
+    Progress progress;
+    {
+        Application app(options);
+        for (int frame = 0; frames < 0 || frame < frames; ++frame) {
+            if (!progress.started && Settled("MainMenu")) {
+                progress.started = true;
+                StartGameEventArgs start;
+                start.GameMode = MainManager::GameMode::Single;
+                BroadcastEvent::BroadcastEventManager::Instance().Call(start);
+            } else if (progress.started && !progress.left && Settled("Game")) {
+                progress.left = true;
+                MainManager::Instance().StartMenu(false, false);
+            } else if (progress.left && Settled("MainMenu")) {
+                progress.backInMenu = true;
+                if (frames < 0) break;
+            }
+            seconds += 1.0 / 60.0;
+            app.Frame(1.0 / 60.0, false);
+        }
+        app.Shutdown();
+    }
+    Time::SetClock(nullptr);
+    return progress;
+}
+
+TEST(QuitAnyFrameTest, LeavingAtAnyFrameFromTheSplashIntoARunAndBackIsClean) {
+    std::filesystem::path data = std::filesystem::temp_directory_path() / "tumblegate-quit-test";
+    std::filesystem::remove_all(data);
+    int exceptions = Log::ExceptionCount();
+    int errors = Log::ErrorCount();
+
+    ASSERT_TRUE(RunAndQuit(-1, data).backInMenu);
+    // The way takes about fourteen seconds; it is sampled every few frames, the first frames one by one.
+    const int length = 15 * 60;
+    for (int frames = 0; frames <= length; frames += frames < 8 ? 1 : 23) {
+        SCOPED_TRACE(frames);
+        RunAndQuit(frames, data);
+        ASSERT_EQ(Log::ExceptionCount(), exceptions);
+        ASSERT_EQ(Log::ErrorCount(), errors);
+    }
+    std::filesystem::remove_all(data);
+}
+
+}  // namespace
