@@ -223,7 +223,8 @@ void ScriptRunner::DefineInput() {
 
 bool ScriptRunner::Step(bool draw) {
     *m_clock += m_frame;
-    return m_app.Frame(m_frame, draw);
+    // In a real window every frame is drawn and shown; headless, only pictures are.
+    return m_app.Frame(m_frame, draw || m_app.options().window);
 }
 
 bool ScriptRunner::Compare(const Data& actual, const std::string& op, const std::string& expected) const {
