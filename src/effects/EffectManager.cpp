@@ -257,11 +257,12 @@ EffectManager::EffectInfo* EffectManager::EffectsGroup::GetEffectInfoForPlay(
 bool EffectManager::EffectsGroup::Play(EffectInfo& info, Transform* parent, const Vec3& position, const Quat& rotation,
                                        bool handedOut) {
     EffectPlayer& player = *info.EffectPlayer;
+    // Stamped first: the listeners of the stop below may play effects of this group and move its records.
+    info.LastPlayTime = static_cast<float>(Time::RealSinceStartup());
     // An instance taken over from its holder is stopped even when it has finished on its own, so that the holder
     // is told and cannot stop or fade the new play.
     bool wasPlaying = handedOut || (player.IsActiveAndEnabled() && player.IsPlaying());
     if (wasPlaying) player.Stop();
-    info.LastPlayTime = static_cast<float>(Time::RealSinceStartup());
     player.Play(parent, position, rotation);
     return wasPlaying;
 }
