@@ -3,6 +3,7 @@
 #include "core/CoreTypes.h"
 #include "core/localization/LocalizationTypes.h"
 #include "core/social/SocialTypes.h"
+#include "effects/EffectTypes.h"
 
 namespace Game {
 
@@ -10,6 +11,7 @@ void RegisterTypes() {
     RegisterCoreTypes();
     RegisterLocalizationTypes();
     RegisterSocialTypes();
+    RegisterEffectTypes();
 }
 
 }  // namespace Game
