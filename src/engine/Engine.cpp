@@ -87,6 +87,10 @@ Engine::Engine(const EngineOptions& options) : m_options(options) {
     if (options.graphics) m_display = std::make_unique<Display>(options.display);
     m_world = std::make_unique<World>();
     if (!options.assets.empty()) Resources::SetRoot(options.assets);
+    if (!options.baked.empty()) Resources::AddRoot(options.baked);
+    Resources::AddLoader({".wav"}, [](const std::filesystem::path& file) -> std::unique_ptr<Object> {
+        return AudioClip::LoadWav(file);
+    });
     if (m_display) {
         // Pictures become GL textures; without a display there is nothing to hold them.
         Resources::AddLoader({".png", ".jpg", ".jpeg"},
