@@ -18,8 +18,10 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Image.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Type.h"
 #include "engine/scene/World.h"
@@ -85,6 +87,19 @@ Engine::Engine(const EngineOptions& options) : m_options(options) {
     if (options.graphics) m_display = std::make_unique<Display>(options.display);
     m_world = std::make_unique<World>();
     if (!options.assets.empty()) Resources::SetRoot(options.assets);
+    if (!options.baked.empty()) Resources::AddRoot(options.baked);
+    Resources::AddLoader({".wav"}, [](const std::filesystem::path& file) -> std::unique_ptr<Object> {
+        return AudioClip::LoadWav(file);
+    });
+    if (m_display) {
+        // Pictures become GL textures; without a display there is nothing to hold them.
+        Resources::AddLoader({".png", ".jpg", ".jpeg"},
+                             [](const std::filesystem::path& file) -> std::unique_ptr<Object> {
+                                 Image picture = Image::Load(file);
+                                 if (picture.Empty()) return nullptr;
+                                 return Texture::FromImage(picture);
+                             });
+    }
     // Systems take their turns in this order within each phase of the frame. Fingers come first; the interface
     // takes those over it, and the gestures see the rest.
     m_input = std::make_unique<InputSystem>();

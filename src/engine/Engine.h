@@ -27,6 +27,8 @@ struct EngineOptions {
     bool audio = true;
     /// Folder that holds Scenes/, Prefabs/, Configs/ and the other content folders.
     std::filesystem::path assets;
+    /// Content that the build makes from the authored content, searched after `assets` (may be empty).
+    std::filesystem::path baked;
     uint64_t seed = 0;
 };
 

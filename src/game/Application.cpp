@@ -50,6 +50,14 @@ std::filesystem::path Application::FindAssets() {
     throw LaunchError("cannot find the game's content folder (assets/)");
 }
 
+std::filesystem::path Application::FindBaked() {
+    std::filesystem::path exe = ExecutableFolder();
+    for (const std::filesystem::path& candidate : {exe / ".." / "share" / "tumblegate" / "baked", exe / "baked"})
+        if (std::filesystem::is_directory(candidate)) return std::filesystem::weakly_canonical(candidate);
+    Log::Warning("the build's content (baked/) is missing: the game is silent");
+    return {};
+}
+
 Application::Application(const LaunchOptions& options) : m_options(options) {
     if (!options.dataDir.empty()) Platform::SetDataFolder(options.dataDir);
     const std::filesystem::path& data = Platform::DataFolder();
@@ -66,6 +74,7 @@ Application::Application(const LaunchOptions& options) : m_options(options) {
     engineOptions.audio = options.audio;
     engineOptions.seed = options.seed;
     engineOptions.assets = FindAssets();
+    engineOptions.baked = FindBaked();
     try {
         m_engine = std::make_unique<Engine>(engineOptions);
     } catch (const std::runtime_error& e) {

@@ -49,6 +49,8 @@ public:
     const LaunchOptions& options() const { return m_options; }
     /// The folder with Scenes/, Prefabs/, Configs/: installed beside the program, or the source tree's.
     static std::filesystem::path FindAssets();
+    /// The content the build made (sounds...): beside the installed content, or in the build folder.
+    static std::filesystem::path FindBaked();
 
 private:
     /// The testers' start: the mode of --start, posted once the menu is up.

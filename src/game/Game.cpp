@@ -3,6 +3,7 @@
 #include "core/CoreTypes.h"
 #include "core/localization/LocalizationTypes.h"
 #include "core/social/SocialTypes.h"
+#include "effects/EffectTypes.h"
 #include "flow/FlowTypes.h"
 
 namespace Game {
@@ -11,6 +12,7 @@ void RegisterTypes() {
     RegisterCoreTypes();
     RegisterLocalizationTypes();
     RegisterSocialTypes();
+    RegisterEffectTypes();
     RegisterFlowTypes();
 }
 

@@ -3,16 +3,20 @@
 #include "core/bus/BroadcastEventManager.h"
 #include "core/bus/RunMessages.h"
 #include "engine/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
 #include "engine/render/Screenshot.h"
 #include "engine/scene/World.h"
 #include "engine/system/Log.h"
 #include "engine/system/Time.h"
+#include "engine/ui/EventSystem.h"
 #include "flow/MainManager.h"
 #include "game/Application.h"
 #include "game/Probe.h"
 
 #include <cstdio>
 #include <filesystem>
+#include <random>
 #include <sstream>
 
 namespace {
@@ -94,11 +98,136 @@ std::vector<ScriptLine> ReadScript(std::istream& in) {
 ScriptRunner::ScriptRunner(Application& app, double fps, double* clock)
     : m_app(app), m_frame(1.0 / fps), m_clock(clock) {
     Define();
+    DefineInput();
+}
+
+Vec2 ScriptRunner::ToPixels(double fx, double fy) const {
+    return {static_cast<float>(fx * Screen::Width()), static_cast<float>((1.0 - fy) * Screen::Height())};
+}
+
+void ScriptRunner::Gesture(const Vec2& from, const Vec2& to, double seconds) {
+    Input::InjectPointerDown(from);
+    Step();
+    int frames = std::max(1, static_cast<int>(seconds / m_frame + 0.5));
+    for (int i = 1; i <= frames; ++i) {
+        Input::InjectPointerMove(Math::Lerp(from, to, static_cast<float>(i) / frames));
+        Step();
+    }
+    Input::InjectPointerUp(to);
+    Step();
+}
+
+bool ScriptRunner::Monkey(double seconds, std::string& error) {
+    // Its own generator, so that the game's random source sees the same calls with or without the monkey.
+    std::mt19937 random(static_cast<unsigned>(m_app.options().seed * 2654435761u + 1));
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    double end = *m_clock + seconds;
+    while (*m_clock < end) {
+        double choice = unit(random);
+        if (choice < 0.45) {
+            // A button, unless it would leave the game.
+            std::vector<EventSystem::Tappable> buttons;
+            for (auto& tappable : EventSystem::Tappables())
+                if (tappable.name.find("Quit") == std::string::npos && tappable.name.find("Exit") == std::string::npos)
+                    buttons.push_back(tappable);
+            if (!buttons.empty()) {
+                const auto& pick = buttons[random() % buttons.size()];
+                Gesture(pick.center, pick.center, 0);
+                continue;
+            }
+        }
+        if (choice < 0.65) {
+            Vec2 at = ToPixels(unit(random), unit(random));
+            Gesture(at, at, 0);
+        } else if (choice < 0.9) {
+            Gesture(ToPixels(unit(random), unit(random)), ToPixels(unit(random), unit(random)),
+                    0.1 + unit(random) * 0.4);
+        } else if (choice < 0.96) {
+            Input::InjectBack();
+            Step();
+        } else {
+            m_app.engine().world().SendFocus(false);
+            Step();
+            m_app.engine().world().SendFocus(true);
+            Step();
+        }
+        if (m_app.engine().world().QuitRequested()) {
+            error = "the monkey left the game";
+            return false;
+        }
+        for (int i = 0; i < 3; ++i) Step();
+    }
+    return true;
+}
+
+void ScriptRunner::DefineInput() {
+    auto numbers = [](const ScriptLine& line, size_t count, std::vector<double>& out) {
+        if (line.words.size() != count + 1) return false;
+        out.clear();
+        for (size_t i = 1; i <= count; ++i) {
+            double value = 0;
+            if (!ParseDouble(line.words[i], value)) return false;
+            out.push_back(value);
+        }
+        return true;
+    };
+    m_commands["tap"] = [this, numbers](const ScriptLine& line, std::string& error) {
+        std::vector<double> at;
+        if (numbers(line, 2, at)) {
+            Vec2 pixels = ToPixels(at[0], at[1]);
+            Gesture(pixels, pixels, 0);
+            return true;
+        }
+        if (line.words.size() != 2) {
+            error = "tap takes a button's name or X Y as screen fractions";
+            return false;
+        }
+        for (const EventSystem::Tappable& tappable : EventSystem::Tappables()) {
+            if (tappable.name != line.words[1]) continue;
+            Gesture(tappable.center, tappable.center, 0);
+            return true;
+        }
+        error = "no button '" + line.words[1] + "' can be tapped now";
+        return false;
+    };
+    m_commands["drag"] = [this, numbers](const ScriptLine& line, std::string& error) {
+        std::vector<double> v;
+        if (!numbers(line, 5, v) || v[4] < 0) {
+            error = "drag takes X1 Y1 X2 Y2 SECONDS";
+            return false;
+        }
+        Gesture(ToPixels(v[0], v[1]), ToPixels(v[2], v[3]), v[4]);
+        return true;
+    };
+    m_commands["hold"] = [this, numbers](const ScriptLine& line, std::string& error) {
+        std::vector<double> v;
+        if (!numbers(line, 3, v) || v[2] < 0) {
+            error = "hold takes X Y SECONDS";
+            return false;
+        }
+        Vec2 at = ToPixels(v[0], v[1]);
+        Gesture(at, at, v[2]);
+        return true;
+    };
+    m_commands["back"] = [this](const ScriptLine&, std::string&) {
+        Input::InjectBack();
+        Step();
+        return true;
+    };
+    m_commands["monkey"] = [this, numbers](const ScriptLine& line, std::string& error) {
+        std::vector<double> v;
+        if (!numbers(line, 1, v) || v[0] < 0) {
+            error = "monkey takes a number of seconds";
+            return false;
+        }
+        return Monkey(v[0], error);
+    };
 }
 
 bool ScriptRunner::Step(bool draw) {
     *m_clock += m_frame;
-    return m_app.Frame(m_frame, draw);
+    // In a real window every frame is drawn and shown; headless, only pictures are.
+    return m_app.Frame(m_frame, draw || m_app.options().window);
 }
 
 bool ScriptRunner::Compare(const Data& actual, const std::string& op, const std::string& expected) const {

@@ -1,6 +1,8 @@
 #pragma once
 // The test driver's script: one command a line, run against the real game on a simulated clock.
 
+#include "engine/math/Math.h"
+
 #include <functional>
 #include <istream>
 #include <map>
@@ -38,6 +40,12 @@ private:
     bool Step(bool draw = false);
     bool Compare(const Data& actual, const std::string& op, const std::string& expected) const;
     bool Condition(const ScriptLine& line, size_t first, std::string& error, bool& holds);
+    void DefineInput();
+    /// Screen fractions from the top left to pixels from the bottom left.
+    Vec2 ToPixels(double fx, double fy) const;
+    /// A finger goes down at `from`, moves to `to` over `seconds` and lifts.
+    void Gesture(const Vec2& from, const Vec2& to, double seconds);
+    bool Monkey(double seconds, std::string& error);
 
     Application& m_app;
     double m_frame;

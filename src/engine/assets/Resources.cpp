@@ -43,6 +43,7 @@ struct State {
         loaders[".txt"] = LoadText;
     }
     fs::path root;
+    std::vector<fs::path> extraRoots;  // content made by the build, searched after the root
     bool indexed = false;
     std::map<std::string, std::vector<fs::path>> index;  // normalised resource path -> files
     std::map<std::string, Resources::Loader> loaders;    // by lower-case extension
@@ -75,21 +76,31 @@ void EnsureIndex() {
     if (s.indexed) return;
     s.indexed = true;
     s.index.clear();
-    std::error_code error;
-    if (s.root.empty() || !fs::is_directory(s.root, error)) return;
-    for (auto it = fs::recursive_directory_iterator(s.root, fs::directory_options::skip_permission_denied, error);
-         !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
-        const fs::path& file = it->path();
-        if (file.filename().string().starts_with('.')) {
-            if (it->is_directory()) it.disable_recursion_pending();
-            continue;
+    std::vector<fs::path> roots{s.root};
+    roots.insert(roots.end(), s.extraRoots.begin(), s.extraRoots.end());
+    for (const fs::path& root : roots) {
+        std::error_code error;
+        if (root.empty() || !fs::is_directory(root, error)) continue;
+        std::map<std::string, std::vector<fs::path>> found;
+        for (auto it = fs::recursive_directory_iterator(root, fs::directory_options::skip_permission_denied, error);
+             !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
+            const fs::path& file = it->path();
+            if (file.filename().string().starts_with('.')) {
+                if (it->is_directory()) it.disable_recursion_pending();
+                continue;
+            }
+            if (!it->is_regular_file()) continue;
+            fs::path relative = file.lexically_relative(root);
+            relative.replace_extension();
+            found[Normalise(relative.generic_string())].push_back(file);
         }
-        if (!it->is_regular_file()) continue;
-        fs::path relative = file.lexically_relative(s.root);
-        relative.replace_extension();
-        s.index[Normalise(relative.generic_string())].push_back(file);
+        // Within one root files are ordered by name; the main root's come before the build's.
+        for (auto& [key, files] : found) {
+            std::sort(files.begin(), files.end());
+            auto& all = s.index[key];
+            all.insert(all.end(), files.begin(), files.end());
+        }
     }
-    for (auto& [key, files] : s.index) std::sort(files.begin(), files.end());
 }
 
 std::string TypeName(const char* mangled) {
@@ -215,6 +226,12 @@ Object* LoadLogged(const fs::path& file, bool* failed = nullptr) {
 void Resources::SetRoot(fs::path root) {
     Clear();
     TheState().root = std::move(root);
+    TheState().extraRoots.clear();
+    TheState().indexed = false;
+}
+
+void Resources::AddRoot(fs::path root) {
+    TheState().extraRoots.push_back(std::move(root));
     TheState().indexed = false;
 }
 
@@ -248,10 +265,14 @@ bool Resources::Exists(std::string_view path) {
 }
 
 std::string Resources::DisplayName(const fs::path& file) {
-    const fs::path& root = TheState().root;
-    if (root.empty()) return file.generic_string();
-    fs::path relative = file.lexically_relative(root);
-    return relative.empty() || relative.native().starts_with("..") ? file.generic_string() : relative.generic_string();
+    std::vector<fs::path> roots{TheState().root};
+    roots.insert(roots.end(), TheState().extraRoots.begin(), TheState().extraRoots.end());
+    for (const fs::path& root : roots) {
+        if (root.empty()) continue;
+        fs::path relative = file.lexically_relative(root);
+        if (!relative.empty() && !relative.native().starts_with("..")) return relative.generic_string();
+    }
+    return file.generic_string();
 }
 
 Object* Resources::LoadObject(std::string_view path, const Wanted& wanted, const char* typeName, bool quiet) {

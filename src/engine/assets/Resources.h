@@ -26,6 +26,8 @@ public:
     /// Sets the content folder; the cache is dropped and the folder indexed anew.
     static void SetRoot(std::filesystem::path root);
     static const std::filesystem::path& Root();
+    /// Adds a folder searched after the root: content that the build makes (baked sounds, meshes, pictures).
+    static void AddRoot(std::filesystem::path root);
     /// Indexes the folder anew (after files were written there); what is loaded stays loaded.
     static void Refresh();
     /// Adds, or replaces, the loader of files with these extensions (".png", ".wav"). YAML, XML and text files

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 namespace {
 
 using namespace assets_test;
@@ -108,6 +111,23 @@ TEST_F(ResourcesTest, UnloadFreesTheAssetAndTheNextLoadMakesItAgain) {
     EXPECT_FALSE(lamp);
     EXPECT_EQ(Resources::Load<Palette>("Configs/Palette")->m_title, "Dusk");
     EXPECT_NE(Resources::Load<SceneObject>("Prefabs/Props/Lamp"), nullptr);
+}
+
+TEST_F(ResourcesTest, AnAddedRootServesWhatTheMainRootLacksAndNeverHidesIt) {
+    std::filesystem::path baked = std::filesystem::temp_directory_path() / "tumblegate-resources-added-root";
+    std::filesystem::create_directories(baked / "Configs" / "Languages");
+    std::filesystem::create_directories(baked / "Sounds");
+    std::ofstream(baked / "Sounds" / "Chime.txt") << "made by the build";
+    std::ofstream(baked / "Configs" / "Languages" / "English.txt") << "not the authored one";
+    Resources::AddRoot(baked);
+    auto* chime = Resources::Load<TextAsset>("Sounds/Chime");
+    ASSERT_NE(chime, nullptr);
+    EXPECT_EQ(chime->text(), "made by the build");
+    EXPECT_EQ(Resources::DisplayName(baked / "Sounds" / "Chime.txt"), "Sounds/Chime.txt");
+    auto* english = Resources::Load<TextAsset>("Configs/Languages/English");
+    ASSERT_NE(english, nullptr);
+    EXPECT_NE(english->text().find("<item"), std::string::npos);
+    std::filesystem::remove_all(baked);
 }
 
 }  // namespace

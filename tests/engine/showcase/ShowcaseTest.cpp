@@ -1,10 +1,18 @@
 #include "engine/Engine.h"
+#include "engine/animation/Animation.h"
 #include "engine/assets/SceneManager.h"
+#include "engine/input/Input.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screenshot.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Text.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -30,9 +38,11 @@ float Distance(const Color& a, const Color& b) {
     return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
 }
 
-TEST(ShowcaseTest, ASceneFromDataShowsLitFoggedAnimatedGeometryWithParticles) {
+/// TG_SHOWCASE_WINDOW=1 shows the scene in a real window (under Xvfb, say) for a few seconds before the checks.
+TEST(ShowcaseTest, ASceneFromDataShowsLitFoggedAnimatedGeometryWithParticlesUnderAWorkingInterface) {
+    bool window = std::getenv("TG_SHOWCASE_WINDOW") != nullptr;
     EngineOptions options;
-    options.display.visible = false;
+    options.display.visible = window;
     options.display.width = 270;
     options.display.height = 480;
     options.audio = false;
@@ -47,6 +57,12 @@ TEST(ShowcaseTest, ASceneFromDataShowsLitFoggedAnimatedGeometryWithParticles) {
     auto* sparks = engine.world().FindObject("Sparks")->GetComponent<ParticleSystem>();
     EXPECT_GT(sparks->ParticleCount(), 20);
 
+    if (window)
+        for (int i = 0; i < 150; ++i) {
+            engine.RunFrame(1.0 / 30, true);
+            engine.display()->Present();
+            std::this_thread::sleep_for(std::chrono::milliseconds(33));
+        }
     engine.RunFrame(1.0 / 30, true);
     Image picture = Screenshot::OfDisplay();
     Color fog = Color::FromHex("#F4C6D7");
@@ -56,6 +72,17 @@ TEST(ShowcaseTest, ASceneFromDataShowsLitFoggedAnimatedGeometryWithParticles) {
     EXPECT_LT(Distance(Sample(picture, farPillar->Position()), fog), 0.2f);
     EXPECT_GT(Distance(Sample(picture, nearPillar->Position()), fog), 0.2f);
     EXPECT_GT(Distance(Sample(picture, figure->Find("A")->Position()), fog), 0.4f);
+
+    // The interface draws over it and answers a tap: its button stops the clip.
+    std::vector<EventSystem::Tappable> buttons = EventSystem::Tappables();
+    ASSERT_EQ(buttons.size(), 1u);
+    EXPECT_EQ(buttons[0].name, "Pause");
+    Input::InjectPointerDown(buttons[0].center);
+    engine.RunFrame(1.0 / 30, false);
+    Input::InjectPointerUp(buttons[0].center);
+    engine.RunFrame(1.0 / 30, false);
+    EXPECT_FALSE(figure->GetComponent<Animation>()->IsPlaying());
+    EXPECT_EQ(engine.world().FindObject("Overlay")->Find("Pause/Label")->GetComponent<Text>()->text, "Stopped");
 }
 
 }  // namespace
