@@ -6,6 +6,7 @@
 #include "core/social/Social.h"
 #include "core/social/achievements/AchievementManager.h"
 #include "core/social/leaderboards/LeaderBoardManager.h"
+#include "effects/EffectManager.h"
 #include "engine/assets/SceneManager.h"
 #include "engine/render/Camera.h"
 #include "flow/LoadingScreen.h"
@@ -19,8 +20,7 @@ void MainManager::Describe(Type<MainManager>& type) {
         .Field("m_playerTemplate", &MainManager::m_playerTemplate)
         .Field("m_levelGeneratorTemplate", &MainManager::m_levelGeneratorTemplate)
         .Field("m_generateSectionsOnLevelLoad", &MainManager::m_generateSectionsOnLevelLoad)
-        .Field("m_mainSoundThemeSwitchInGameFadeOut", &MainManager::m_mainSoundThemeSwitchInGameFadeOut)
-        .Field("m_mainSoundThemeSwitchInGameFadeIn", &MainManager::m_mainSoundThemeSwitchInGameFadeIn)
+        .Field("m_music", &MainManager::m_music)
         .Field("m_mainFontSizes", &MainManager::m_mainFontSizes)
         .Field("m_minCmDragThreshold", &MainManager::m_minCmDragThreshold)
         .Field("m_mainBackCamera", &MainManager::m_mainBackCamera)
@@ -40,6 +40,7 @@ void MainManager::Init() {
         else
             back->Owner().SetActive(false);
     }
+    m_music.SetHost(*this);
     m_needShowSplashScreen = true;
     SceneManager::Get().sceneLoaded.Add(this, &MainManager::OnFirstSceneLoaded);
     Bus::Instance().Add(this, &MainManager::OnStartGameCallback);
@@ -58,7 +59,9 @@ void MainManager::OnSplashScreenShowed() {
 void MainManager::InitManagers() {
     if (m_managersInited) return;
     m_managersInited = true;
+    m_music.InstallSelector();
     QualityManager::InitInstance();
+    Effects::EffectManager::InitInstance();
     Social::Social::InitInstance();
     Social::Social::Instance().TryConnect({});
     Social::LeaderBoards::LeaderBoardManager::InitInstance();
@@ -71,13 +74,16 @@ void MainManager::DeInit() {
         loading->EventSceneLoaded.Remove(this, &MainManager::OnSceneLoaded);
         loading->EventSceneLoadedAndReady.Remove(this, &MainManager::OnSceneLoadedAndReady);
     }
+    m_music.StopMusic();
     Bus::Instance().Remove(this, &MainManager::OnStartGameCallback);
     // What was never set up is not torn down: a quit during the splash leaves the saved state alone.
+    OnChangeSceneForPool();
     if (m_runInProgress) DeInitGame();
     if (m_managersInited) {
         Social::Achievements::AchievementManager::FreeInstance();
         Social::LeaderBoards::LeaderBoardManager::FreeInstance();
         Localization::TextManager::FreeInstance();
+        Effects::EffectManager::FreeInstance();
         QualityManager::FreeInstance();
     }
     m_managersInited = false;
@@ -96,6 +102,7 @@ void MainManager::OnFocus(bool hasFocus) {
 }
 
 void MainManager::OnQuit() {
+    OnChangeSceneForPool();
     if (m_runInProgress) DeInitGame();
     SetCurrentGameState(GameState::MainMenu);
 }

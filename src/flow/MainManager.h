@@ -3,6 +3,7 @@
 
 #include "core/GameMode.h"
 #include "core/SingletonSceneObject.h"
+#include "effects/music/MusicThemes.h"
 #include "engine/scene/Event.h"
 #include "flow/ProgressSteps.h"
 
@@ -22,7 +23,7 @@ class StartGameEventArgs;
 /// managers once the splash has been shown, moves the game between the menu scene and the game scene behind the
 /// loading screen, owns the run's player and level generator, ticks its registered objects each frame, answers
 /// the Back key, and tears everything down in order when the program ends.
-class MainManager : public SingletonSceneObject<MainManager>, public MainManagerTypes {
+class MainManager : public SingletonSceneObject<MainManager>, public MainManagerTypes, private MusicThemes::Host {
 public:
     static void Describe(Type<MainManager>& type);
 
@@ -41,7 +42,7 @@ public:
     SceneObject* LevelGeneratorObject() const { return m_levelGenerator.Get(); }
     /// True from the creation of a run's player and level generator to the end of that run.
     bool RunInProgress() const { return m_runInProgress; }
-    float MainSoundThemeSwitchInGameFadeOut() const { return m_mainSoundThemeSwitchInGameFadeOut; }
+    float MainSoundThemeSwitchInGameFadeOut() const { return m_music.m_mainSoundThemeSwitchInGameFadeOut; }
 
     /// The mode of the current or last run; `Number` in the menu after a first launch or a language change.
     GameMode CurrentGameMode = GameMode::Single;
@@ -70,11 +71,19 @@ public:
     /// Ends the run: nothing when no run is in progress.
     void DeInitGame();
     void OnPlayerDead();
+    /// Before every scene change: effects played under scene objects go back to their pools.
+    void OnChangeSceneForPool();
     /// Moves every object waiting in the pools under this manager's object, so that it survives the scene change.
     void MovePool();
     /// The loaded scenes' lights, cached until the next scene load.
     const std::vector<Ref<Light>>& GetLights();
     Camera* GetMainCamera();
+
+    // Music.
+    /// Fades the in-run track out and another in (the player and the level ask for it); a koefficient below 0
+    /// counts a played track.
+    AudioPlayerOrbelith* PlayerNeedChangeMusic(float koefficient) { return m_music.PlayerNeedChangeMusic(koefficient); }
+    AudioPlayerOrbelith* GetMainThemePlayer() const { return m_music.GetMainThemePlayer(); }
 
     // Frame loop.
     /// Ticks `tickable` every frame from the next tick pass on; twice if registered twice.
@@ -108,15 +117,18 @@ private:
     void InitStartGame();
     void SetPlayer(SceneObject* player);
     void TickAll();
+    bool InGame() const override { return m_currentGameState == GameState::Game; }
+    bool CameFromGame() const override { return m_prevGameState == GameState::Game; }
+    int GameMusicPlayed() const override { return m_gameMusicPlayed; }
+    void SetGameMusicPlayed(int count) override { m_gameMusicPlayed = count; }
 
     // Authored on the template.
     std::string m_mainMenuScene = "MainMenu";
     Ref<SceneObject> m_playerTemplate;
     Ref<SceneObject> m_levelGeneratorTemplate;
     int m_generateSectionsOnLevelLoad = 33;
-    /// Seconds.
-    float m_mainSoundThemeSwitchInGameFadeOut = 1;
-    float m_mainSoundThemeSwitchInGameFadeIn = 5;
+    /// The menu theme and the in-run tracks with their fade times.
+    MusicThemes m_music;
     std::vector<int> m_mainFontSizes{44, 56, 74};
     /// Centimetres a finger travels before a press becomes a drag.
     float m_minCmDragThreshold = 0.25f;
@@ -135,6 +147,8 @@ private:
     GameState m_prevGameState = GameState::MainMenu;
     bool m_needShowSplashScreen = false;
     bool m_managersInited = false;
+    /// In-run themes started with their own fade, since the program started.
+    int m_gameMusicPlayed = 0;
 
     std::vector<TickEntry> m_tickables;
     std::vector<TickEntry> m_tickPass;

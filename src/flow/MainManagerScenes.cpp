@@ -3,6 +3,7 @@
 #include "core/bus/BroadcastEventManager.h"
 #include "core/bus/BroadcastEventManagerExtensions.h"
 #include "core/bus/RunMessages.h"
+#include "effects/EffectManager.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -14,9 +15,11 @@
 using Bus = BroadcastEvent::BroadcastEventManager;
 
 void MainManager::StartMenu(bool firstLaunch, bool showSplashScreen) {
+    OnChangeSceneForPool();
     if (m_runInProgress) DeInitGame();
     CurrentGameMode = GameMode::Single;
     MainMenuFirstColorApplied = false;
+    m_music.FadeMusic();
     if (firstLaunch) CurrentGameMode = GameMode::Number;
     LoadingScreen& loading = LoadingScreen::Instance();
     loading.EventSceneLoaded.Remove(this, &MainManager::OnSceneLoaded);
@@ -38,8 +41,10 @@ void MainManager::OnStartGameCallback(const StartGameEventArgs& message) {
 }
 
 void MainManager::StartGame(GameMode gameMode) {
+    OnChangeSceneForPool();
     if (m_runInProgress) DeInitGame();
     CurrentGameMode = gameMode;
+    m_music.FadeMusic();
     LoadingScreen& loading = LoadingScreen::Instance();
     loading.EventSceneLoaded.Remove(this, &MainManager::OnSceneLoaded);
     loading.EventSceneLoaded.Add(this, &MainManager::OnSceneLoaded);
@@ -61,6 +66,7 @@ void MainManager::OnSceneLoaded(const std::string& levelName) {
         // After a first launch or a language change the menu opens on the mode list; after a run on the figures.
         PanelType first = CurrentGameMode == GameMode::Number ? PanelType::SelectModePanel : PanelType::SwipeFormsPanel;
         BroadcastEventManagerExtensions::ShowPanel(Bus::Instance(), first);
+        m_music.FadeInMusic(false, -1);
     } else {
         SetCurrentGameState(GameState::Game);
     }
@@ -104,6 +110,8 @@ void MainManager::OnSceneLoadedAndReady(const std::string&) {
 }
 
 void MainManager::InitStartGame() {
+    // A theme without tracks has nothing to choose from.
+    if (!m_music.m_mainSoundTheme.m_effects.empty()) m_music.FadeInMusic(true, -1);
     if (m_player) m_player->SetActive(true);
     if (m_levelGenerator) m_levelGenerator->SetActive(true);
     if (IRunPlayer* player = Player()) player->InitStartGame();
@@ -141,6 +149,11 @@ void MainManager::SetPlayer(SceneObject* player) {
 
 void MainManager::OnPlayerDead() {
     BroadcastEventManagerExtensions::ShowPanel(Bus::Instance(), PanelType::CountingPanel);
+}
+
+void MainManager::OnChangeSceneForPool() {
+    if (Effects::EffectManager* effects = Effects::EffectManager::TryInstance())
+        effects->CollectAllChildActiveEffects();
 }
 
 void MainManager::MovePool() {
