@@ -16,9 +16,14 @@ std::string At(const std::string& where, const std::string& problem) {
 }  // namespace
 
 std::vector<std::string> BalanceManager::FindProblems() const {
+    // A table left out has no line of its own; its problem is told at the tables' file, by another table's line.
+    std::string file;
+    for (const std::string* where : {&m_worlds.m_where, &m_forms.m_where, &m_formConfigs.m_where,
+                                     &m_chromaticities.m_where, &m_textures.m_where, &m_randomTaskValues.m_where})
+        if (file.empty()) file = *where;
     std::vector<std::string> problems;
-    auto note = [&problems](const std::string& where, const std::string& problem) {
-        problems.push_back(At(where, problem));
+    auto note = [&problems, &file](const std::string& where, const std::string& problem) {
+        problems.push_back(At(where.empty() ? file : where, problem));
     };
 
     size_t figures = 0;
