@@ -282,7 +282,7 @@ protected:
     }
     BalanceManager& Tables() { return BalanceManager::Instance(); }
     Profile& Holder() { return Profile::Instance(); }
-    ProfileData& Data() { return Profile::Instance().ProfileData(); }
+    ProfileData& Record() { return Profile::Instance().ProfileData(); }
     Inventory& Items() { return Profile::Instance().Inventory(); }
     Figure& FigureAt(int number) { return *Tables().Figures()[static_cast<size_t>(number - 1)]; }
     template <typename T>
