@@ -250,6 +250,7 @@ protected:
         m_folder = std::filesystem::temp_directory_path() /
                    (std::string("tg-progression-") + test->test_suite_name() + "-" + test->name());
         std::filesystem::remove_all(m_folder);
+        m_root = m_folder;
         Preferences::Open(m_folder);
         auto clock = std::make_unique<ManualClock>();
         clock->utc = NoonOfDay(10);
@@ -270,7 +271,7 @@ protected:
         Time::Reset();
         Level::ILocation::LastBoughtLocation = nullptr;
         Figure::LastGeneratedFigureName.clear();
-        std::filesystem::remove_all(m_folder);
+        std::filesystem::remove_all(m_root);
     }
     virtual bool StartsProfile() const { return true; }
 
@@ -295,6 +296,7 @@ protected:
     TestOutputs outputs;
     ManualClock* m_clock = nullptr;
     std::filesystem::path m_folder;
+    std::filesystem::path m_root;  // removed at the end, with whatever the test put in it
 };
 
 }  // namespace Tests
