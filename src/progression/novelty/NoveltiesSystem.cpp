@@ -57,9 +57,10 @@ std::string NoveltiesSystem::GetSaveKey(const Element& element) {
 
 void NoveltiesSystem::Init() {
     Preferences& store = Preferences::Get();
-    for (const auto& element : m_elements) {
+    for (auto& element : m_elements) {
         std::string text = store.GetString(GetSaveKey(*element));
         if (!text.empty()) {
+            element = element->MakeNew();
             Marks marks;
             try {
                 Json::Read(marks, text);

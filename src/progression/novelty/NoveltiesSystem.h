@@ -80,6 +80,8 @@ public:
     virtual Level::IBuyable* GetTargetElement() = 0;
     /// A purchase of this item concerns the element.
     virtual bool IsTargetBuyableType(const Level::IBuyable* item) const = 0;
+    /// A new element of the same kind, for the marks read from the store.
+    virtual std::unique_ptr<Element> MakeNew() const = 0;
 
     NoveltyType Type() const { return m_type; }
     const std::string& ClassName() const { return m_className; }
@@ -118,6 +120,7 @@ public:
     void DeInit() override;
     Level::IBuyable* GetTargetElement() override;
     bool IsTargetBuyableType(const Level::IBuyable* item) const override;
+    std::unique_ptr<Element> MakeNew() const override { return std::make_unique<FigureElement>(); }
 
 private:
     void OnFormSelected(const FormSelectedEvent& message);
@@ -135,6 +138,7 @@ public:
     /// Computed once: later calls return the target already held.
     Level::IBuyable* GetTargetElement() override;
     bool IsTargetBuyableType(const Level::IBuyable* item) const override;
+    std::unique_ptr<Element> MakeNew() const override { return std::make_unique<TextureElement>(); }
 
 private:
     void OnPanelShowed(const PanelShowedEvent& message);
@@ -154,6 +158,7 @@ public:
     void DeInit() override;
     Level::IBuyable* GetTargetElement() override;
     bool IsTargetBuyableType(const Level::IBuyable* item) const override;
+    std::unique_ptr<Element> MakeNew() const override { return std::make_unique<BoosterElement>(); }
 
 private:
     void OnPanelShowed(const PanelShowedEvent& message);
