@@ -1,6 +1,6 @@
 #pragma once
-// The game modes and states. The game-flow manager homes them: it derives from MainManagerTypes, so that the mode is named
-// MainManager::GameMode there, while the bus messages and helpers can name it before the manager is built.
+// The game modes and states. The game-flow manager homes them: it derives from MainManagerTypes, so that the mode is
+// named MainManager::GameMode there, while the bus messages and helpers can name it before the manager is built.
 
 #include <cstdint>
 

@@ -29,8 +29,8 @@ double CollidersRound::RoundToStep(double x, double step) {
 void CollidersRound::RoundSizes(SceneObject& object) {
     for (BoxCollider* box : Boxes(object))
         for (int axis = 0; axis < 3; ++axis)
-            box->size[axis] = static_cast<float>(
-                std::max(0.0, RoundToStep(box->size[axis], s_maxSizeStepOnUnits) - s_decSizeDelta));
+            box->size[axis] =
+                static_cast<float>(std::max(0.0, RoundToStep(box->size[axis], s_maxSizeStepOnUnits) - s_decSizeDelta));
 }
 
 void CollidersRound::RoundCenters(SceneObject& object) {

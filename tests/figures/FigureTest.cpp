@@ -1,8 +1,8 @@
+#include "../progression/ProgressionFixture.h"
 #include "core/helpers/TriggerDetecter.h"
 #include "engine/physics/BoxCollider.h"
 #include "figures/FigureCubeAnimator.h"
 #include "figures/FigureEffect.h"
-#include "../progression/ProgressionFixture.h"
 
 namespace {
 
@@ -55,8 +55,8 @@ TEST_F(FigureTest, APlayerInstanceIsTheSameFigureAsItsTemplate) {
     SceneObject* player = SceneObject::Create("Player");
     std::vector<std::pair<std::string, bool>> reports;
     TriggerDetecter* damage = nullptr;
-    Figure* copy =
-        b.InstantiateForPlayer(*player, damage, [&](Collider& gate, bool entered) { reports.emplace_back(gate.Name(), entered); });
+    Figure* copy = b.InstantiateForPlayer(
+        *player, damage, [&](Collider& gate, bool entered) { reports.emplace_back(gate.Name(), entered); });
 
     EXPECT_EQ(copy->Name(), "B");
     EXPECT_EQ(copy->Owner().Parent(), player);

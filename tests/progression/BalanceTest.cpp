@@ -1,8 +1,8 @@
+#include "ProgressionFixture.h"
 #include "core/bus/ProgressionMessages.h"
 #include "core/bus/RunMessages.h"
 #include "engine/system/Json.h"
 #include "engine/system/Log.h"
-#include "ProgressionFixture.h"
 
 namespace {
 
@@ -15,7 +15,8 @@ TEST_F(BalanceTest, FiguresAreNumberedChainedAndConfiguredInListOrder) {
     ASSERT_EQ(figures.size(), 6u);
     for (int i = 0; i < 6; ++i) {
         EXPECT_EQ(figures[static_cast<size_t>(i)]->Number(), i + 1);
-        EXPECT_EQ(figures[static_cast<size_t>(i)]->PrevFigure(), i == 0 ? nullptr : figures[static_cast<size_t>(i - 1)]);
+        EXPECT_EQ(figures[static_cast<size_t>(i)]->PrevFigure(),
+                  i == 0 ? nullptr : figures[static_cast<size_t>(i - 1)]);
     }
     EXPECT_EQ(FigureAt(3).StatsForOpen().m_scores, 200);
     EXPECT_EQ(FigureAt(6).RestoreMinPercents(), 70);
@@ -88,8 +89,7 @@ TEST_F(BalanceTest, HintOverridesAndUsableColours) {
     auto& red = Content<Tests::Chromaticity>("Prefabs/Colors/Red");
     auto& blue = Content<Tests::Chromaticity>("Prefabs/Colors/Blue");
     Items().Colors().Buy(blue);
-    EXPECT_EQ(Tables().GetAvailableForUseChromaticities(),
-              (std::vector<Interactives::IChromaticity*>{&red, &blue}));
+    EXPECT_EQ(Tables().GetAvailableForUseChromaticities(), (std::vector<Interactives::IChromaticity*>{&red, &blue}));
     Holder().Settings().SwitchEnabled(red);
     EXPECT_EQ(Tables().GetAvailableForUseChromaticities(), (std::vector<Interactives::IChromaticity*>{&blue}));
     Holder().Settings().SwitchEnabled(red);

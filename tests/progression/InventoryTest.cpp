@@ -1,8 +1,8 @@
-#include "core/bus/PanelMessages.h"
-#include "engine/system/Json.h"
-#include "core/bus/ProgressionMessages.h"
-#include "progression/inventory/CorrectSetFormBoughtCheck.h"
 #include "ProgressionFixture.h"
+#include "core/bus/PanelMessages.h"
+#include "core/bus/ProgressionMessages.h"
+#include "engine/system/Json.h"
+#include "progression/inventory/CorrectSetFormBoughtCheck.h"
 
 namespace {
 
@@ -92,7 +92,7 @@ TEST_F(InventoryTest, NewOpenedItemsAreGrantedAndNumbersWithoutAnItemAreSkipped)
     EXPECT_EQ(colors.NewOpenedNumbers(), std::vector<int>{2});  // Red is free, Green needs 1000
     colors.CheckForNewOpened(Content<Tests::Chromaticity>("Prefabs/Colors/Green"), Stats(1000, 0));
     std::vector<InterfaceRef<Interactives::IChromaticity>> shorter(Tables().Chromaticities().begin(),
-                                                                    Tables().Chromaticities().begin() + 2);
+                                                                   Tables().Chromaticities().begin() + 2);
     colors.BuyWithoutCostAllNewOpened(shorter, true);  // number 3 has no item in this list
     EXPECT_EQ(colors.LastBoughtNumber(), 2);
     EXPECT_EQ(colors.NewOpenedNumbers(), std::vector<int>{3});
@@ -106,8 +106,10 @@ TEST_F(InventoryTest, TheHintCheckShowsItsObjectByTheFlagAndItsInversion) {
     SceneObject* inverted = SceneObject::Create("Inverted");
     inverted->SetActive(false);
     inverted->AddComponent<CorrectSetFormBoughtCheck>();
-    TypeOf<CorrectSetFormBoughtCheck>().FindField("m_invertActivation")->access->Read(
-        inverted->GetComponent<CorrectSetFormBoughtCheck>(), Data::Bool(true), *std::make_unique<ReadContext>());
+    TypeOf<CorrectSetFormBoughtCheck>()
+        .FindField("m_invertActivation")
+        ->access->Read(inverted->GetComponent<CorrectSetFormBoughtCheck>(), Data::Bool(true),
+                       *std::make_unique<ReadContext>());
     inverted->SetActive(true);
     EXPECT_FALSE(shown->ActiveSelf());
     EXPECT_TRUE(inverted->ActiveSelf());

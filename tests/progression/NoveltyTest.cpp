@@ -1,7 +1,7 @@
+#include "ProgressionFixture.h"
 #include "core/bus/PanelMessages.h"
 #include "core/bus/ProgressionMessages.h"
 #include "progression/novelty/NoveltyUiIndicator.h"
-#include "ProgressionFixture.h"
 
 namespace {
 
@@ -13,7 +13,8 @@ class NoveltyTest : public ProgressionTest {
 protected:
     void SetUp() override {
         ProgressionTest::SetUp();
-        flow.novelties.EventStateChanged.Add(this, [this](Kind kind, bool state) { changes.emplace_back(kind, state); });
+        flow.novelties.EventStateChanged.Add(this,
+                                             [this](Kind kind, bool state) { changes.emplace_back(kind, state); });
     }
     void TearDown() override {
         flow.novelties.EventStateChanged.RemoveAll(this);
@@ -32,7 +33,9 @@ protected:
         Start();
     }
     NoveltiesSystem::Element& Element(size_t index) { return *flow.novelties.Elements()[index]; }
-    void Select(GameMode mode, Figure& figure) { BroadcastEventManager::Instance().Call(FormSelectedEvent(mode, &figure)); }
+    void Select(GameMode mode, Figure& figure) {
+        BroadcastEventManager::Instance().Call(FormSelectedEvent(mode, &figure));
+    }
     void Show(PanelType type) { BroadcastEventManager::Instance().Call(PanelShowedEvent(type, nullptr)); }
     void Buy(Level::IBuyable& item) {
         Items().SetPlastic(Items().Plastic() + item.Cost());

@@ -1,7 +1,7 @@
+#include "ProgressionFixture.h"
 #include "core/bus/ProgressionMessages.h"
 #include "engine/system/Json.h"
 #include "engine/system/Log.h"
-#include "ProgressionFixture.h"
 
 namespace {
 
@@ -22,26 +22,56 @@ TEST_F(ProfileDataTest, TheDocumentHoldsEveryMemberInOrderAndAFreshRecordMigrate
     Data first = StoredData();
     std::vector<std::string> names;
     for (const auto& [name, value] : first.Members()) names.push_back(name);
-    const std::vector<std::string> expected = {
-        "m_version", "m_gameMultiplier", "m_settings", "m_inventory", "m_curStats", "m_lastAddedStats",
-        "m_lastAddedStatsMode", "m_lastAddedStatsFormName", "m_figureStats", "m_modesStats", "m_selectedForm",
-        "m_selectedFormTexture", "m_startHealth", "m_gameMusicPlayed", "m_gameLaunchesCount",
-        "m_inGameSessionLaunches", "m_lastShowedInGameSessionLaunches", "m_lastGameLaunchTimeTicks",
-        "m_nextLoadingSpriteIndex", "m_lastSingleStats", "m_lastSingleTaskDatas", "m_dailyBonusMarkedCount",
-        "m_lastGameMode", "m_describedModes", "m_lastSavedScoresRank", "m_gameModeFormGameEndDeads",
-        "m_isRandomTipShowed", "m_isColorTipShowed", "m_isLocationTipShowed", "m_buyFigureTipDone",
-        "m_selectedLocation", "m_flowTaskData", "m_randomTaskCompleted", "m_starsCount", "m_singleStarsCount",
-        "m_randomStarsCount", "m_taskStarsOpened", "m_rateUsShowedForForm", "m_firstDeadDetected"};
+    const std::vector<std::string> expected = {"m_version",
+                                               "m_gameMultiplier",
+                                               "m_settings",
+                                               "m_inventory",
+                                               "m_curStats",
+                                               "m_lastAddedStats",
+                                               "m_lastAddedStatsMode",
+                                               "m_lastAddedStatsFormName",
+                                               "m_figureStats",
+                                               "m_modesStats",
+                                               "m_selectedForm",
+                                               "m_selectedFormTexture",
+                                               "m_startHealth",
+                                               "m_gameMusicPlayed",
+                                               "m_gameLaunchesCount",
+                                               "m_inGameSessionLaunches",
+                                               "m_lastShowedInGameSessionLaunches",
+                                               "m_lastGameLaunchTimeTicks",
+                                               "m_nextLoadingSpriteIndex",
+                                               "m_lastSingleStats",
+                                               "m_lastSingleTaskDatas",
+                                               "m_dailyBonusMarkedCount",
+                                               "m_lastGameMode",
+                                               "m_describedModes",
+                                               "m_lastSavedScoresRank",
+                                               "m_gameModeFormGameEndDeads",
+                                               "m_isRandomTipShowed",
+                                               "m_isColorTipShowed",
+                                               "m_isLocationTipShowed",
+                                               "m_buyFigureTipDone",
+                                               "m_selectedLocation",
+                                               "m_flowTaskData",
+                                               "m_randomTaskCompleted",
+                                               "m_starsCount",
+                                               "m_singleStarsCount",
+                                               "m_randomStarsCount",
+                                               "m_taskStarsOpened",
+                                               "m_rateUsShowedForForm",
+                                               "m_firstDeadDetected"};
     EXPECT_EQ(names, expected);
     EXPECT_EQ(first.Find("m_version")->AsInt(), 3);
-    EXPECT_EQ(Json::Format(*first.Find("m_inventory")),
-              R"({"m_locations":{"m_newOpenedNumbers":[],"m_lastBoughtNumber":-1,"m_lastOpenedNumber":-1},)"
-              R"("m_figures":{"m_newOpenedNumbers":[],"m_lastBoughtNumber":-1,"m_lastOpenedNumber":-1},)"
-              R"("m_colors":{"m_newOpenedNumbers":[],"m_lastBoughtNumber":-1,"m_lastOpenedNumber":-1},)"
-              R"("m_boosters":{"m_newOpenedNumbers":[],"m_lastBoughtNumber":-1,"m_lastOpenedNumber":-1},)"
-              R"("m_boosterLevels":[],)"
-              R"("m_textures":{"m_newOpenedNumbers":[],"m_lastBoughtNumber":-1,"m_lastOpenedNumber":-1,)"
-              R"("m_boughtNumbers":[]},"m_plastic":10,"m_checkCorrectSetFormBought":false,"m_lastFigureOpened":false})");
+    EXPECT_EQ(
+        Json::Format(*first.Find("m_inventory")),
+        R"({"m_locations":{"m_newOpenedNumbers":[],"m_lastBoughtNumber":-1,"m_lastOpenedNumber":-1},)"
+        R"("m_figures":{"m_newOpenedNumbers":[],"m_lastBoughtNumber":-1,"m_lastOpenedNumber":-1},)"
+        R"("m_colors":{"m_newOpenedNumbers":[],"m_lastBoughtNumber":-1,"m_lastOpenedNumber":-1},)"
+        R"("m_boosters":{"m_newOpenedNumbers":[],"m_lastBoughtNumber":-1,"m_lastOpenedNumber":-1},)"
+        R"("m_boosterLevels":[],)"
+        R"("m_textures":{"m_newOpenedNumbers":[],"m_lastBoughtNumber":-1,"m_lastOpenedNumber":-1,)"
+        R"("m_boughtNumbers":[]},"m_plastic":10,"m_checkCorrectSetFormBought":false,"m_lastFigureOpened":false})");
     EXPECT_EQ(first.Find("m_modesStats")->Items().size(), 4u);
     EXPECT_EQ(Json::Format(first.Find("m_startHealth")->Items()[3]), R"({"m_startHealth":3,"m_forGameMode":3})");
 
@@ -75,8 +105,9 @@ TEST_F(ProfileDataTest, PerFigureEntriesAreAddedOnlyToADocumentWithoutAny) {
     EXPECT_EQ(&Holder().GetFigureStats(FigureAt(5)), &Holder().FigureStats()[4]);
 
     Profile::FreeInstance();
-    Preferences::Get().SetString(Profile::MainSaveKey,
-                                 R"({"m_version": 4, "m_figureStats": [{"m_figureNumber": 2, "m_totalStats": {"m_scores": 80}}]})");
+    Preferences::Get().SetString(
+        Profile::MainSaveKey,
+        R"({"m_version": 4, "m_figureStats": [{"m_figureNumber": 2, "m_totalStats": {"m_scores": 80}}]})");
     Profile::InitInstance();
     ASSERT_EQ(Holder().FigureStats().size(), 1u);
     EXPECT_EQ(Holder().GetFigureStats(FigureAt(2)).TotalStats().m_scores, 80);
@@ -102,10 +133,9 @@ TEST_F(ProfileDataTest, IndexedListsGrowOnReadAndTheirEntriesStayPut) {
     Data stored = StoredData();
     const auto& tasks = stored.Find("m_flowTaskData")->Items();
     ASSERT_EQ(tasks.size(), 6u);
-    EXPECT_EQ(Json::Format(tasks[5]),
-              R"({"m_data":[{"m_factValue":2147483647,"m_prevValue":2147483647},)"
-              R"({"m_factValue":2147483647,"m_prevValue":2147483647},)"
-              R"({"m_factValue":2147483647,"m_prevValue":2147483647}]})");
+    EXPECT_EQ(Json::Format(tasks[5]), R"({"m_data":[{"m_factValue":2147483647,"m_prevValue":2147483647},)"
+                                      R"({"m_factValue":2147483647,"m_prevValue":2147483647},)"
+                                      R"({"m_factValue":2147483647,"m_prevValue":2147483647}]})");
     EXPECT_EQ(tasks[0].Find("m_data")->Items().size(), 10u);
     EXPECT_EQ(Json::Format(stored.Find("m_startHealth")->Items()[4]), R"({"m_startHealth":3,"m_forGameMode":4})");
     EXPECT_EQ(Json::Format(*stored.Find("m_lastSavedScoresRank")), "[2147483647,2147483647,2147483647]");

@@ -1,8 +1,8 @@
-#include "core/bus/ProgressionMessages.h"
-#include "engine/system/Json.h"
-#include "core/helpers/TriggerDetecter.h"
-#include "progression/tasks/Task.h"
 #include "ProgressionFixture.h"
+#include "core/bus/ProgressionMessages.h"
+#include "core/helpers/TriggerDetecter.h"
+#include "engine/system/Json.h"
+#include "progression/tasks/Task.h"
 
 namespace {
 
@@ -58,7 +58,9 @@ TEST_F(ProfileTest, AStoredRunRaisesTheModesTotalsAndBestsAndPaysItsPlastic) {
     EXPECT_EQ(Holder().CurStats().FigureName(), "");
     EXPECT_EQ(Holder().LastFigureName, "B");
     EXPECT_EQ(Record().LastGameMode(), GameMode::Free);
-    EXPECT_EQ(Json::Parse(Preferences::Get().GetString(Profile::MainSaveKey)).Find("m_inventory")->Find("m_plastic")->AsInt(), 19);
+    EXPECT_EQ(
+        Json::Parse(Preferences::Get().GetString(Profile::MainSaveKey)).Find("m_inventory")->Find("m_plastic")->AsInt(),
+        19);
 
     flow.mode = GameMode::Random;
     SetRun(5, 0, "C");
@@ -94,9 +96,9 @@ TEST_F(ProfileTest, TheDailyStreakFollowsTheDaysBetweenLaunches) {
     };
     // Day 10 is the first launch: a fresh record counts as launched at tick 0.
     const Launch launches[] = {
-        {10, true, false, -1, 10}, {11, true, true, 1, 20},   {12, true, true, 2, 40},     {12, true, false, 2, 40},
-        {13, true, true, 2, 70},   {14, true, true, 2, 100},  {16, false, false, -1, 100}, {17, false, true, 0, 100},
-        {17, true, false, 0, 100},
+        {10, true, false, -1, 10},   {11, true, true, 1, 20},   {12, true, true, 2, 40},
+        {12, true, false, 2, 40},    {13, true, true, 2, 70},   {14, true, true, 2, 100},
+        {16, false, false, -1, 100}, {17, false, true, 0, 100}, {17, true, false, 0, 100},
     };
     for (const Launch& launch : launches) {
         m_clock->utc = NoonOfDay(launch.day);

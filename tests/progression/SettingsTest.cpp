@@ -1,6 +1,6 @@
+#include "ProgressionFixture.h"
 #include "progression/profile/GenericProfile.h"
 #include "progression/profile/ProfilePrefs.h"
-#include "ProgressionFixture.h"
 
 namespace Tests {
 

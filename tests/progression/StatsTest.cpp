@@ -27,8 +27,8 @@ TEST(StatsTest, RequirementsMeetEachValueSeparately) {
         bool met;
     };
     const Case cases[] = {
-        {{500, 0}, {500, 0}, true},  {{500, 0}, {499.5f, 100}, false}, {{0, 30}, {0, 29}, false},
-        {{0, 30}, {0, 30}, true},    {{0, 0}, {-5, -5}, true},         {{-1, 10}, {0, 10}, true},
+        {{500, 0}, {500, 0}, true}, {{500, 0}, {499.5f, 100}, false}, {{0, 30}, {0, 29}, false},
+        {{0, 30}, {0, 30}, true},   {{0, 0}, {-5, -5}, true},         {{-1, 10}, {0, 10}, true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.requirement.IsOpened(c.reached), c.met)

@@ -1,9 +1,9 @@
+#include "ProgressionFixture.h"
 #include "core/bus/ProgressionMessages.h"
 #include "core/bus/RunMessages.h"
 #include "core/helpers/TriggerDetecter.h"
 #include "engine/system/Log.h"
 #include "progression/tasks/TaskKinds.h"
-#include "ProgressionFixture.h"
 
 namespace {
 
@@ -13,7 +13,8 @@ using BroadcastEvent::BroadcastEventManager;
 TEST(TaskRulesTest, StarsCountTheThresholdsAtLeastTheValue) {
     const std::vector<int> thresholds = {10, 20, 30};
     const std::pair<int, int> stars[] = {{0, 3}, {10, 3}, {11, 2}, {30, 1}, {31, 0}, {2147483647, 0}};
-    for (auto [value, expected] : stars) EXPECT_EQ(Tasks::Task::CalcTaskStarsValue(thresholds, value), expected) << value;
+    for (auto [value, expected] : stars)
+        EXPECT_EQ(Tasks::Task::CalcTaskStarsValue(thresholds, value), expected) << value;
 
     Tasks::TaskData saved;
     saved.SetFactValue(25);
@@ -38,9 +39,7 @@ protected:
         return FigureAt(number).InstantiateForPlayer(player->Owner(), damage, nullptr);
     }
     Tasks::Task& FlowTask(size_t index) { return *Tables().TasksFlow().Tasks()[index]; }
-    void Score(float added) {
-        BroadcastEventManager::Instance().Call(ScoreChangedEventArgs(0, 1, added, added, 0));
-    }
+    void Score(float added) { BroadcastEventManager::Instance().Call(ScoreChangedEventArgs(0, 1, added, added, 0)); }
     TestPlayer* player = nullptr;
 };
 
@@ -104,8 +103,8 @@ TEST_F(TasksTest, ReachingTheNextFigureSavesTheResultsAddsTheStarsAndRestartsOnT
     player->forma = a;
     flow.EventGameInited.Invoke();
     for (int i = 0; i < 25; ++i) player->EventGatePassed.Invoke(nullptr, false);  // 1 star
-    player->EventHealthChanged.Invoke(player, 3, 0.5f);                          // 2 lost: 1 star
-    player->EventHealthChanged.Invoke(player, 0.5f, 3);                          // gains do not count
+    player->EventHealthChanged.Invoke(player, 3, 0.5f);                           // 2 lost: 1 star
+    player->EventHealthChanged.Invoke(player, 0.5f, 3);                           // gains do not count
     Capture<StarsChangedEventArgs> stars;
     Figure* b = Instance(2);
     // The player still flies A while it reports the change; the tasks follow B.
@@ -170,7 +169,7 @@ TEST_F(TasksTest, FigureAndWorldStarsComeFromTheSavedBests) {
     EXPECT_EQ(Tables().GetStarsCount(1), 2);
     EXPECT_EQ(Tables().GetStarsCount(2), 2);
     EXPECT_EQ(Tables().GetStarsCount(*Tables().GetWorld(1)), 2);  // 7 / 3
-    EXPECT_EQ(Tables().GetStarsCount(3), 0);                       // never saved
+    EXPECT_EQ(Tables().GetStarsCount(3), 0);                      // never saved
     EXPECT_EQ(Tables().GetStarsCount(*Tables().GetWorld(2)), 0);
     save(3, 30, 2, 91);  // 1 + 1 + 0 = 2 / 3
     EXPECT_EQ(Tables().GetStarsCount(3), 0);

@@ -10,9 +10,9 @@
 #include "progression/links/GameFlowLink.h"
 #include "progression/profile/Profile.h"
 
-#include <algorithm>
 #include <fmt/format.h>
 #include <fmt/ranges.h>
+#include <algorithm>
 
 using BroadcastEvent::BroadcastEventManager;
 
@@ -48,7 +48,8 @@ void BalanceManager::Describe(Type<BalanceManager>& type) {
 
 void BalanceManager::Init() {
     std::vector<std::string> problems = FindProblems();
-    if (!problems.empty()) throw AssetError(fmt::format("the balance tables are refused:\n{}", fmt::join(problems, "\n")));
+    if (!problems.empty())
+        throw AssetError(fmt::format("the balance tables are refused:\n{}", fmt::join(problems, "\n")));
     SingletonSceneObject::Init();
     InitLocations();
     InitForms();
@@ -131,7 +132,7 @@ std::vector<Level::IGateConfigs*> BalanceManager::GetGateConfigs(const std::stri
 }
 
 const BalanceManager::HealthDesc* BalanceManager::GetHealthDesc(int currentHealth, GameMode /*mode*/,
-                                                               const std::string& /*selectedForm*/) const {
+                                                                const std::string& /*selectedForm*/) const {
     return BaseHealthDescList::GetHealthDesc(m_healthDescs, currentHealth);
 }
 

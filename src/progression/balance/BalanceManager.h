@@ -96,6 +96,8 @@ public:
     /// By the location's name; logs and answers none when no world has it.
     WorldData* GetWorld(const Level::ILocation* location) const;
     WorldData* GetWorld(int worldNumber) const;
+    /// The menu decoration of each world, at index world number - 1.
+    const Table<Ref<SceneObject>>& LocationsMenuDecors() const { return m_locationsMenuDecors; }
     SceneObject* GetWorldDecor(const WorldData& world) const;
     /// World 1, and every other world all of whose figures are bought.
     std::vector<WorldData*> GetOpenedWorlds() const;

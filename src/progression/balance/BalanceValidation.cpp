@@ -49,8 +49,8 @@ std::vector<std::string> BalanceManager::FindProblems() const {
         if (!location)
             note(m_worlds.m_where, fmt::format("world {} has no m_location", k + 1));
         else if (!locations.insert(location->Name()).second)
-            note(m_worlds.m_where, fmt::format("world {} has the location {} of an earlier world", k + 1,
-                                               location->Name()));
+            note(m_worlds.m_where,
+                 fmt::format("world {} has the location {} of an earlier world", k + 1, location->Name()));
     }
     if (m_locationsMenuDecors.size() < m_worlds.size())
         note(m_locationsMenuDecors.m_where, fmt::format("m_locationsMenuDecors has {} entries for {} worlds",
@@ -62,7 +62,8 @@ std::vector<std::string> BalanceManager::FindProblems() const {
         if (!m_allGateConfigs[i]) note(m_allGateConfigs.m_where, fmt::format("m_allGateConfigs entry {} is empty", i));
     for (size_t i = 0; i < m_boosterConfigs.size(); ++i) {
         const BoosterWithUpgrades& config = m_boosterConfigs[i];
-        if (!config.Booster()) note(m_boosterConfigs.m_where, fmt::format("m_boosterConfigs entry {} has no booster", i));
+        if (!config.Booster())
+            note(m_boosterConfigs.m_where, fmt::format("m_boosterConfigs entry {} has no booster", i));
         if (config.Upgrades().empty())
             note(m_boosterConfigs.m_where, fmt::format("m_boosterConfigs entry {} has no upgrade level", i));
         for (size_t level = 0; level < config.Upgrades().size(); ++level)
@@ -75,12 +76,13 @@ std::vector<std::string> BalanceManager::FindProblems() const {
     for (size_t t = 0; t < tasks.size(); ++t)
         if (!tasks[t]) note(tasks.m_where, fmt::format("single task {} is empty", t));
     if (!tasks.empty() && configs.size() < figures)
-        note(configs.m_where, fmt::format("the single tasks have thresholds for {} figures of {}", configs.size(), figures));
+        note(configs.m_where,
+             fmt::format("the single tasks have thresholds for {} figures of {}", configs.size(), figures));
     for (size_t f = 0; f < configs.size(); ++f) {
         const auto& thresholds = configs[f].m_values;
         if (thresholds.size() < tasks.size())
-            note(thresholds.m_where, fmt::format("figure {} has thresholds for {} tasks of {}", f + 1,
-                                                 thresholds.size(), tasks.size()));
+            note(thresholds.m_where,
+                 fmt::format("figure {} has thresholds for {} tasks of {}", f + 1, thresholds.size(), tasks.size()));
         for (size_t t = 0; t < thresholds.size(); ++t)
             if (!std::is_sorted(thresholds[t].Values().begin(), thresholds[t].Values().end()))
                 note(thresholds.m_where, fmt::format("figure {} task {}: thresholds must rise", f + 1, t));

@@ -27,7 +27,15 @@ class IBuyable;
 class NoveltiesSystem {
 public:
     /// Flags; there is no value 1.
-    enum class NoveltyType : int32_t { None = 0, Location = 2, Figure = 4, Chromaticity = 8, Texture = 16, Booster = 32, Any = 62 };
+    enum class NoveltyType : int32_t {
+        None = 0,
+        Location = 2,
+        Figure = 4,
+        Chromaticity = 8,
+        Texture = 16,
+        Booster = 32,
+        Any = 62
+    };
 
     class Element;
     class FigureElement;

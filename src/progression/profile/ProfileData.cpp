@@ -205,9 +205,9 @@ void ProfileData::MarkDailyBonus() {
 
 int ProfileData::GetStartHealth(GameMode mode) {
     if (!IsStoredMode(mode)) return ModeHealth().m_startHealth;
-    return ProfileLists::CheckIfExistsFunc(m_startHealth, static_cast<int>(mode), [](int index) {
-               return ModeHealth(static_cast<GameMode>(index));
-           }).m_startHealth;
+    return ProfileLists::CheckIfExistsFunc(m_startHealth, static_cast<int>(mode),
+                                           [](int index) { return ModeHealth(static_cast<GameMode>(index)); })
+        .m_startHealth;
 }
 
 void ProfileData::SetStartHealth(GameMode mode, int health) {
