@@ -179,6 +179,7 @@ TEST_F(TasksTest, FigureAndWorldStarsComeFromTheSavedBests) {
 TEST_F(TasksTest, RandomTargetsAreReachedOneAfterAnother) {
     flow.mode = GameMode::Random;
     player->total.m_scores = 50.7f;
+    Record().SetRandomTaskCompleted(-7);  // a stored count below "none" reads as none
     EXPECT_TRUE(Tables().HasNextRandomTask());
     EXPECT_EQ(Tables().GetNextRandomTaskValue(), 100);
     EXPECT_EQ(Tables().GetNextRandomTaskStarsReward(), 1);
@@ -186,7 +187,7 @@ TEST_F(TasksTest, RandomTargetsAreReachedOneAfterAnother) {
     Tasks::Task& task = *Tables().RandomMainTask();
     EXPECT_EQ(task.CurValue(), 50);
     Score(49);
-    EXPECT_EQ(Record().RandomTaskCompleted(), -1);
+    EXPECT_EQ(Record().RandomTaskCompleted(), -7);
     player->total.m_scores = 350;
     Score(250);  // 349 reaches 100 only: the next target starts from the run's total
     EXPECT_EQ(Record().RandomTaskCompleted(), 0);

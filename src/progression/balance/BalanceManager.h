@@ -172,5 +172,6 @@ private:
     std::map<const Level::ILocation*, WorldData*> m_locationsWorld;
     GameFlowLink* m_flow = nullptr;
     InterfaceRef<PlayerLink> m_randomPlayer;  // set while a random-mode target runs
+    int m_randomTarget = -1;                  // the index of that target
     Tasks::TaskData m_randomTaskData;
 };

@@ -8,6 +8,8 @@
 #include "progression/links/PlayerLink.h"
 #include "progression/profile/Profile.h"
 
+#include <algorithm>
+
 using BroadcastEvent::BroadcastEventManager;
 
 int BalanceManager::GetStarsCount(int figureIndex) const {
@@ -33,18 +35,25 @@ int BalanceManager::GetStarsCount(const WorldData& world) const {
     return sum / static_cast<int>(tasks.size());
 }
 
+namespace {
+/// The target after the last one reached; a stored count below "none" reads as none reached.
+int NextRandomTarget() {
+    return std::max(Profile::Instance().ProfileData().RandomTaskCompleted(), -1) + 1;
+}
+}  // namespace
+
 bool BalanceManager::HasNextRandomTask() const {
-    return Profile::Instance().ProfileData().RandomTaskCompleted() + 1 < static_cast<int>(m_randomTaskValues.size());
+    return NextRandomTarget() < static_cast<int>(m_randomTaskValues.size());
 }
 
 int BalanceManager::GetNextRandomTaskValue() const {
-    int next = Profile::Instance().ProfileData().RandomTaskCompleted() + 1;
-    if (next < 0 || next >= static_cast<int>(m_randomTaskValues.size())) return 0;
+    int next = NextRandomTarget();
+    if (next >= static_cast<int>(m_randomTaskValues.size())) return 0;
     return m_randomTaskValues[static_cast<size_t>(next)].Values().front();
 }
 
 int BalanceManager::GetNextRandomTaskStarsReward() const {
-    return GetRandomStarsCount(Profile::Instance().ProfileData().RandomTaskCompleted() + 1);
+    return GetRandomStarsCount(NextRandomTarget());
 }
 
 int BalanceManager::GetRandomStarsCount(const Tasks::Task* /*task*/, const Tasks::TaskConfig* config) const {
@@ -61,7 +70,7 @@ int BalanceManager::GetRandomStarsCount(int targetIndex) const {
 
 void BalanceManager::OnGameInited() {
     if (!m_flow || m_flow->CurrentGameMode() != GameMode::Random) return;
-    if (HasNextRandomTask()) StartRandomTarget(Profile::Instance().ProfileData().RandomTaskCompleted() + 1);
+    if (HasNextRandomTask()) StartRandomTarget(NextRandomTarget());
 }
 
 void BalanceManager::OnGameDeinit() {
@@ -77,6 +86,7 @@ void BalanceManager::StartRandomTarget(int index) {
                            static_cast<int>(player->TotalSessionStats().m_scores));
     m_randomMainTask->BeginGame(*player);
     m_randomPlayer = player;
+    m_randomTarget = index;
     BroadcastEventManager::Instance().Add(this, &BalanceManager::OnScoreChanged);
 }
 
@@ -91,11 +101,11 @@ void BalanceManager::OnScoreChanged(const ScoreChangedEventArgs& /*message*/) {
     const Tasks::TaskConfig* config = m_randomMainTask->TaskConfig();
     if (!config || m_randomMainTask->CurValue() < config->Values().front()) return;
     ProfileData& data = Profile::Instance().ProfileData();
-    int completed = data.RandomTaskCompleted();
-    data.SetRandomTaskCompleted(completed + 1);
+    int reached = m_randomTarget;
+    data.SetRandomTaskCompleted(reached);
     int stars = GetRandomStarsCount(m_randomMainTask.Get(), config);
     data.SetRandomStarsCount(data.RandomStarsCount() + stars);
     data.SetStarsCount(data.StarsCount() + stars);
     EndRandomTarget();
-    if (completed + 2 < static_cast<int>(m_randomTaskValues.size())) StartRandomTarget(completed + 2);
+    if (reached + 1 < static_cast<int>(m_randomTaskValues.size())) StartRandomTarget(reached + 1);
 }
