@@ -4,6 +4,8 @@
 #include "core/localization/LocalizationTypes.h"
 #include "core/social/SocialTypes.h"
 #include "effects/EffectTypes.h"
+#include "figures/FigureTypes.h"
+#include "progression/ProgressionTypes.h"
 
 namespace Game {
 
@@ -12,6 +14,8 @@ void RegisterTypes() {
     RegisterLocalizationTypes();
     RegisterSocialTypes();
     RegisterEffectTypes();
+    RegisterFigureTypes();
+    RegisterProgressionTypes();
 }
 
 }  // namespace Game
