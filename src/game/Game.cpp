@@ -4,6 +4,8 @@
 #include "core/localization/LocalizationTypes.h"
 #include "core/social/SocialTypes.h"
 #include "effects/EffectTypes.h"
+#include "figures/FigureTypes.h"
+#include "progression/ProgressionTypes.h"
 #include "flow/FlowTypes.h"
 
 namespace Game {
@@ -13,6 +15,8 @@ void RegisterTypes() {
     RegisterLocalizationTypes();
     RegisterSocialTypes();
     RegisterEffectTypes();
+    RegisterFigureTypes();
+    RegisterProgressionTypes();
     RegisterFlowTypes();
 }
 
