@@ -2,6 +2,8 @@
 
 #include "engine/scene/Type.h"
 #include "engine/system/Time.h"
+#include "platform/Device.h"
+#include "progression/profile/Profile.h"
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -15,6 +17,8 @@ void CameraController::Describe(Type<CameraController>& type) {
 }
 
 Vec3 CameraController::GetAcceleration() const {
+    Profile* profile = Profile::TryInstance();
+    if (profile && profile->Settings().IsAccelerometerUse()) return Platform::Device().acceleration;
     return m_defaultAcceleration;
 }
 

@@ -35,7 +35,7 @@ void RegisterFlowTypes() {
     TypeRegistry::Register<PropertyBlockSetter::ColorParam>("PropertyBlockSetter.ColorParam");
     TypeRegistry::Register<RendererAlphaDecreser>("RendererAlphaDecreser");
 
-    using GameState = MainManager::GameState;
+    using GameState = MainManagerTypes::GameState;
     RegisterEnum<GameState>({{"MainMenu", GameState::MainMenu}, {"Game", GameState::Game}});
     using LoadType = LoadingScreen::Type;
     RegisterEnum<LoadType>({{"StartLoading", LoadType::StartLoading},

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "flow/LoadingBackground.h"
+#include "progression/profile/Profile.h"
 
 #include <algorithm>
 
@@ -108,11 +109,14 @@ void LoadingScreen::ShowBackground(Type type) {
             Log::Error("the loading screen has no background pictures for menu and game loads");
             return;
         }
+        // The index lives in the saved profile, so that the pictures go on changing across launches.
+        Profile* profile = Profile::TryInstance();
+        int& next = profile ? profile->ProfileData().m_nextLoadingSpriteIndex : m_nextLoadingSpriteIndex;
         int count = static_cast<int>(list.size());
-        int index = std::clamp(m_nextLoadingSpriteIndex, 0, count - 1);
+        int index = std::clamp(next, 0, count - 1);
         path = list[index];
         // Another picture next time, chosen evenly among the others.
-        m_nextLoadingSpriteIndex = count > 1 ? (index + Random::Range(1, count)) % count : 0;
+        next = count > 1 ? (index + Random::Range(1, count)) % count : 0;
     }
     if (path.empty()) return;
     LoadingBackground* background = Resources::Load<LoadingBackground>(path);

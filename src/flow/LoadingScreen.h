@@ -117,7 +117,7 @@ private:
     bool m_extraStepsDone = false;
     bool m_sceneLoaded = false;
     Clock m_clock;
-    /// Which background picture the next menu or game load shows.
+    /// Which background picture the next menu or game load shows, while there is no profile to keep it.
     int m_nextLoadingSpriteIndex = 0;
     Ref<LoadingBackground> m_shownBackground;
     std::shared_ptr<SceneLoad> m_load;

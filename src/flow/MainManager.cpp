@@ -11,6 +11,11 @@
 #include "engine/render/Camera.h"
 #include "flow/LoadingScreen.h"
 #include "flow/Quality.h"
+#include "flow/RunParticipants.h"
+#include "platform/services/GameServices.h"
+#include "progression/balance/BalanceManager.h"
+#include "progression/novelty/NoveltiesSystem.h"
+#include "progression/profile/Profile.h"
 
 using Bus = BroadcastEvent::BroadcastEventManager;
 
@@ -27,12 +32,17 @@ void MainManager::Describe(Type<MainManager>& type) {
         .Field("BackButtonDisabled", &MainManager::BackButtonDisabled);
 }
 
+MainManager::MainManager() : m_noveltiesSytem(std::make_unique<NoveltiesSystem>()) {}
+
+MainManager::~MainManager() = default;
+
 void MainManager::InitOnLoad() {
     InitInstance();
 }
 
 void MainManager::Init() {
     SingletonSceneObject::Init();
+    Attach();
     if (Camera* back = m_mainBackCamera.Get()) {
         // The camera may sit on this very object, which must stay on.
         if (&back->Owner() == &Owner())
@@ -60,33 +70,55 @@ void MainManager::InitManagers() {
     if (m_managersInited) return;
     m_managersInited = true;
     m_music.InstallSelector();
+    BalanceManager::InitInstance();
     QualityManager::InitInstance();
     Effects::EffectManager::InitInstance();
+    Profile::InitInstance();
+    Profile& profile = Profile::Instance();
+    profile.GameLaunched();
     Social::Social::InitInstance();
-    Social::Social::Instance().TryConnect({});
+    Ref<MainManager> self(this);
+    auto connected = [self](bool success, const std::string& error) {
+        if (self) self->OnConnected(success, error);
+    };
+    // From the second launch on the sign-in asks nothing of the player.
+    Platform::GameServices* services = Platform::GameServices::Active();
+    if (profile.ProfileData().GameLaunchesCount() > 1 && services)
+        services->Authenticate(connected);
+    else
+        Social::Social::Instance().TryConnect(connected);
     Social::LeaderBoards::LeaderBoardManager::InitInstance();
     Social::Achievements::AchievementManager::InitInstance();
+    m_noveltiesSytem->Init();
+}
+
+void MainManager::OnConnected(bool success, const std::string& error) {
+    // The platform places its own notices; a failed sign-in leaves the social managers working offline.
+    if (!success) Social::Social::Log("sign-in failed: " + error);
 }
 
 void MainManager::DeInit() {
     if (SceneManager::Exists()) SceneManager::Get().sceneLoaded.Remove(this, &MainManager::OnFirstSceneLoaded);
+    m_music.StopMusic();
     if (LoadingScreen* loading = LoadingScreen::TryInstance()) {
         loading->EventSceneLoaded.Remove(this, &MainManager::OnSceneLoaded);
         loading->EventSceneLoadedAndReady.Remove(this, &MainManager::OnSceneLoadedAndReady);
     }
-    m_music.StopMusic();
     Bus::Instance().Remove(this, &MainManager::OnStartGameCallback);
-    // What was never set up is not torn down: a quit during the splash leaves the saved state alone.
+    // What was never set up is not torn down: a quit during the splash must not save empty novelty marks over
+    // the stored ones.
+    if (m_managersInited) m_noveltiesSytem->DeInit();
     OnChangeSceneForPool();
     if (m_runInProgress) DeInitGame();
-    if (m_managersInited) {
-        Social::Achievements::AchievementManager::FreeInstance();
-        Social::LeaderBoards::LeaderBoardManager::FreeInstance();
-        Localization::TextManager::FreeInstance();
-        Effects::EffectManager::FreeInstance();
-        QualityManager::FreeInstance();
-    }
+    Social::Achievements::AchievementManager::FreeInstance();
+    Social::LeaderBoards::LeaderBoardManager::FreeInstance();
+    Localization::TextManager::FreeInstance();
+    Profile::FreeInstance();
+    Effects::EffectManager::FreeInstance();
+    QualityManager::FreeInstance();
+    BalanceManager::FreeInstance();
     m_managersInited = false;
+    Detach();
     SingletonSceneObject::DeInit();
 }
 
@@ -97,8 +129,30 @@ void MainManager::SetCurrentGameState(GameState state) {
     EventGameStateChanged.Invoke(previous, state);
 }
 
+int MainManager::GameMusicPlayed() const {
+    Profile* profile = Profile::TryInstance();
+    return profile ? profile->ProfileData().GameMusicPlayed() : 0;
+}
+
+void MainManager::SetGameMusicPlayed(int count) {
+    if (Profile* profile = Profile::TryInstance()) profile->ProfileData().SetGameMusicPlayed(count);
+}
+
 void MainManager::OnFocus(bool hasFocus) {
     EventFocusChanged.Invoke(hasFocus);
+    LoadingScreen* loading = LoadingScreen::TryInstance();
+    Profile* profile = Profile::TryInstance();
+    if (m_currentGameState != GameState::Game || !m_runInProgress || (loading && loading->IsLoading()) || !profile)
+        return;
+    if (hasFocus) {
+        profile->ProfileData().SetStartHealth(m_currentGameMode, 0);
+        return;
+    }
+    IRunPlayer* player = RunPlayer();
+    profile->ProfileData().SetStartHealth(m_currentGameMode, player ? static_cast<int>(player->CurrentHealth()) : 0);
+    // The profile saves on focus loss in its own handler, which may run before this one: saved here as well, the
+    // stored health is in the save of this focus loss whatever the order.
+    profile->Save();
 }
 
 void MainManager::OnQuit() {

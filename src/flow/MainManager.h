@@ -1,13 +1,14 @@
 #pragma once
 // The game-flow manager: start-up and shutdown, the scene flow between the menu and runs, and the frame loop.
 
-#include "core/GameMode.h"
 #include "core/SingletonSceneObject.h"
 #include "effects/music/MusicThemes.h"
 #include "engine/scene/Event.h"
 #include "flow/ProgressSteps.h"
+#include "progression/links/GameFlowLink.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,40 +24,41 @@ class StartGameEventArgs;
 /// managers once the splash has been shown, moves the game between the menu scene and the game scene behind the
 /// loading screen, owns the run's player and level generator, ticks its registered objects each frame, answers
 /// the Back key, and tears everything down in order when the program ends.
-class MainManager : public SingletonSceneObject<MainManager>, public MainManagerTypes, private MusicThemes::Host {
+class MainManager : public SingletonSceneObject<MainManager>, public GameFlowLink, private MusicThemes::Host {
 public:
     static void Describe(Type<MainManager>& type);
-
-    enum class GameState : int32_t { MainMenu = 0, Game = 1 };
+    MainManager();
+    ~MainManager() override;
 
     /// Runs once when the program has loaded, before the first scene's loaded notification: makes the manager.
     static void InitOnLoad();
 
     // Read accessors.
-    GameState CurrentGameState() const { return m_currentGameState; }
-    /// The run's player: none outside a run; it exists, inactive, while the loading screen is still up.
-    IRunPlayer* Player() const;
+    GameState CurrentGameState() const override { return m_currentGameState; }
+    /// The mode of the current or last run; `Number` in the menu after a first launch or a language change.
+    GameMode CurrentGameMode() const override { return m_currentGameMode; }
+    /// The run's player as the progression sees it: none outside a run; it exists, inactive, while the loading
+    /// screen is still up.
+    PlayerLink* Player() const override;
+    /// The same player as the game flow drives it.
+    IRunPlayer* RunPlayer() const;
     SceneObject* PlayerObject() const { return m_player.Get(); }
     /// The run's level generator, with the same life as the player.
-    IRunLevelGenerator* LevelGenerator() const;
+    Level::LevelGeneratorLink* LevelGenerator() const override;
+    IRunLevelGenerator* RunLevelGenerator() const;
     SceneObject* LevelGeneratorObject() const { return m_levelGenerator.Get(); }
+    /// Never none.
+    NoveltiesSystem* NoveltiesSytem() override { return m_noveltiesSytem.get(); }
     /// True from the creation of a run's player and level generator to the end of that run.
     bool RunInProgress() const { return m_runInProgress; }
     float MainSoundThemeSwitchInGameFadeOut() const { return m_music.m_mainSoundThemeSwitchInGameFadeOut; }
 
-    /// The mode of the current or last run; `Number` in the menu after a first launch or a language change.
-    GameMode CurrentGameMode = GameMode::Single;
     /// Cleared each time the menu is started; the menu scene's first colour application sets it.
     bool MainMenuFirstColorApplied = false;
     /// While true the Back key is ignored.
     bool BackButtonDisabled = false;
 
-    /// Raised on every assignment of the state (previous, new), also when it does not change.
-    Event<GameState, GameState> EventGameStateChanged;
-    /// The run's player and level generator have been made and set up.
-    Event<> EventGameInited;
-    /// Raised first thing when a run is ended.
-    Event<> EventBeginDeInitGame;
+    // The state changes, the run's set-up and the start of its end are raised through the link's callbacks.
     /// Raised first thing on every focus change (has focus).
     Event<bool> EventFocusChanged;
 
@@ -112,6 +114,7 @@ private:
     void OnSplashScreenShowed();
     void InitManagers();
     void OnStartGameCallback(const StartGameEventArgs& message);
+    void OnConnected(bool success, const std::string& error);
     void InitGame();
     ProgressSteps AsyncLoadSections();
     void InitStartGame();
@@ -119,8 +122,8 @@ private:
     void TickAll();
     bool InGame() const override { return m_currentGameState == GameState::Game; }
     bool CameFromGame() const override { return m_prevGameState == GameState::Game; }
-    int GameMusicPlayed() const override { return m_gameMusicPlayed; }
-    void SetGameMusicPlayed(int count) override { m_gameMusicPlayed = count; }
+    int GameMusicPlayed() const override;
+    void SetGameMusicPlayed(int count) override;
 
     // Authored on the template.
     std::string m_mainMenuScene = "MainMenu";
@@ -143,12 +146,12 @@ private:
     std::vector<Ref<Light>> m_curSceneLights;
     Ref<Camera> m_mainCamera;
 
+    std::unique_ptr<NoveltiesSystem> m_noveltiesSytem;
+    GameMode m_currentGameMode = GameMode::Single;
     GameState m_currentGameState = GameState::MainMenu;
     GameState m_prevGameState = GameState::MainMenu;
     bool m_needShowSplashScreen = false;
     bool m_managersInited = false;
-    /// In-run themes started with their own fade, since the program started.
-    int m_gameMusicPlayed = 0;
 
     std::vector<TickEntry> m_tickables;
     std::vector<TickEntry> m_tickPass;

@@ -11,16 +11,18 @@
 #include "flow/GamePoolController.h"
 #include "flow/LoadingScreen.h"
 #include "flow/RunParticipants.h"
+#include "progression/links/PlayerLink.h"
+#include "progression/profile/Profile.h"
 
 using Bus = BroadcastEvent::BroadcastEventManager;
 
 void MainManager::StartMenu(bool firstLaunch, bool showSplashScreen) {
     OnChangeSceneForPool();
     if (m_runInProgress) DeInitGame();
-    CurrentGameMode = GameMode::Single;
+    m_currentGameMode = GameMode::Single;
     MainMenuFirstColorApplied = false;
     m_music.FadeMusic();
-    if (firstLaunch) CurrentGameMode = GameMode::Number;
+    if (firstLaunch) m_currentGameMode = GameMode::Number;
     LoadingScreen& loading = LoadingScreen::Instance();
     loading.EventSceneLoaded.Remove(this, &MainManager::OnSceneLoaded);
     loading.EventSceneLoaded.Add(this, &MainManager::OnSceneLoaded);
@@ -43,7 +45,7 @@ void MainManager::OnStartGameCallback(const StartGameEventArgs& message) {
 void MainManager::StartGame(GameMode gameMode) {
     OnChangeSceneForPool();
     if (m_runInProgress) DeInitGame();
-    CurrentGameMode = gameMode;
+    m_currentGameMode = gameMode;
     m_music.FadeMusic();
     LoadingScreen& loading = LoadingScreen::Instance();
     loading.EventSceneLoaded.Remove(this, &MainManager::OnSceneLoaded);
@@ -64,7 +66,8 @@ void MainManager::OnSceneLoaded(const std::string& levelName) {
     if (levelName == m_mainMenuScene) {
         SetCurrentGameState(GameState::MainMenu);
         // After a first launch or a language change the menu opens on the mode list; after a run on the figures.
-        PanelType first = CurrentGameMode == GameMode::Number ? PanelType::SelectModePanel : PanelType::SwipeFormsPanel;
+        PanelType first =
+            m_currentGameMode == GameMode::Number ? PanelType::SelectModePanel : PanelType::SwipeFormsPanel;
         BroadcastEventManagerExtensions::ShowPanel(Bus::Instance(), first);
         m_music.FadeInMusic(false, -1);
     } else {
@@ -82,9 +85,9 @@ void MainManager::InitGame() {
     m_runInProgress = true;
     SetPlayer(m_playerTemplate ? SceneObject::Instantiate(*m_playerTemplate) : nullptr);
     m_levelGenerator = m_levelGeneratorTemplate ? SceneObject::Instantiate(*m_levelGeneratorTemplate) : nullptr;
-    if (IRunPlayer* player = Player()) player->Init();
+    if (IRunPlayer* player = RunPlayer()) player->Init();
     GetLights();
-    if (IRunLevelGenerator* level = LevelGenerator()) level->Init();
+    if (IRunLevelGenerator* level = RunLevelGenerator()) level->Init();
     if (m_player) m_player->SetActive(false);
     if (m_levelGenerator) m_levelGenerator->SetActive(false);
     EventGameInited.Invoke();
@@ -96,7 +99,7 @@ ProgressSteps MainManager::AsyncLoadSections() {
         // The manager is looked up at every step: the source may outlive a run that was torn down meanwhile.
         MainManager* self = TryInstance();
         if (!self) co_return;
-        if (IRunLevelGenerator* level = self->LevelGenerator()) level->GenerateNextSection();
+        if (IRunLevelGenerator* level = self->RunLevelGenerator()) level->GenerateNextSection();
         co_yield static_cast<float>(i) * 100.0f / static_cast<float>(count);
     }
     co_yield 100.0f;
@@ -105,6 +108,7 @@ ProgressSteps MainManager::AsyncLoadSections() {
 void MainManager::OnSceneLoadedAndReady(const std::string&) {
     LoadingScreen::Instance().EventSceneLoadedAndReady.Remove(this, &MainManager::OnSceneLoadedAndReady);
     InitStartGame();
+    if (Profile* profile = Profile::TryInstance()) profile->InGameSessionLaunched();
     Bus::Instance().Call(GameSessionStartedEventArgs());
     BroadcastEventManagerExtensions::ShowPanel(Bus::Instance(), PanelType::HUDPanel);
 }
@@ -112,20 +116,28 @@ void MainManager::OnSceneLoadedAndReady(const std::string&) {
 void MainManager::InitStartGame() {
     // A theme without tracks has nothing to choose from.
     if (!m_music.m_mainSoundTheme.m_effects.empty()) m_music.FadeInMusic(true, -1);
+    if (Profile* profile = Profile::TryInstance()) profile->RestartMustBeEnabled = true;
     if (m_player) m_player->SetActive(true);
     if (m_levelGenerator) m_levelGenerator->SetActive(true);
-    if (IRunPlayer* player = Player()) player->InitStartGame();
-    if (IRunLevelGenerator* level = LevelGenerator()) level->InitStartGame();
+    if (IRunPlayer* player = RunPlayer()) player->InitStartGame();
+    if (IRunLevelGenerator* level = RunLevelGenerator()) level->InitStartGame();
 }
 
 void MainManager::DeInitGame() {
     if (!m_runInProgress) return;
     m_runInProgress = false;
     EventBeginDeInitGame.Invoke();
-    IRunPlayer* player = Player();
+    Profile* profile = Profile::TryInstance();
+    if (profile) profile->StoreCurStats(m_currentGameMode, false);
+    IRunPlayer* player = RunPlayer();
     bool dead = player && player->IsDead() && !player->IsDeadForEndGame();
+    if (PlayerLink* link = Player(); profile && link && link->Forma())
+        profile->SetLastGameEndPlayerDead(dead, *link->Forma(), m_currentGameMode);
     Bus::Instance().Call(EndGameEventArgs(dead));
-    if (IRunLevelGenerator* level = LevelGenerator()) level->DeInit();
+    // Truncated toward zero: a health of -0.5 starts the next run at 0.
+    if (profile && player)
+        profile->ProfileData().SetStartHealth(m_currentGameMode, static_cast<int>(player->CurrentHealth()));
+    if (IRunLevelGenerator* level = RunLevelGenerator()) level->DeInit();
     if (player) player->DeInit();
     if (m_player) m_player->SetActive(false);
     m_levelGenerator = nullptr;
@@ -133,18 +145,26 @@ void MainManager::DeInitGame() {
     MovePool();
 }
 
-IRunPlayer* MainManager::Player() const {
+PlayerLink* MainManager::Player() const {
+    return m_player ? m_player->GetComponent<PlayerLink>() : nullptr;
+}
+
+IRunPlayer* MainManager::RunPlayer() const {
     return m_player ? m_player->GetComponent<IRunPlayer>() : nullptr;
 }
 
-IRunLevelGenerator* MainManager::LevelGenerator() const {
+Level::LevelGeneratorLink* MainManager::LevelGenerator() const {
+    return m_levelGenerator ? m_levelGenerator->GetComponent<Level::LevelGeneratorLink>() : nullptr;
+}
+
+IRunLevelGenerator* MainManager::RunLevelGenerator() const {
     return m_levelGenerator ? m_levelGenerator->GetComponent<IRunLevelGenerator>() : nullptr;
 }
 
 void MainManager::SetPlayer(SceneObject* player) {
-    if (IRunPlayer* old = Player()) old->EventDead().Remove(this, &MainManager::OnPlayerDead);
+    if (IRunPlayer* old = RunPlayer()) old->EventDead().Remove(this, &MainManager::OnPlayerDead);
     m_player = player;
-    if (IRunPlayer* current = Player()) current->EventDead().Add(this, &MainManager::OnPlayerDead);
+    if (IRunPlayer* current = RunPlayer()) current->EventDead().Add(this, &MainManager::OnPlayerDead);
 }
 
 void MainManager::OnPlayerDead() {

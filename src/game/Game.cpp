@@ -5,8 +5,8 @@
 #include "core/social/SocialTypes.h"
 #include "effects/EffectTypes.h"
 #include "figures/FigureTypes.h"
-#include "progression/ProgressionTypes.h"
 #include "flow/FlowTypes.h"
+#include "progression/ProgressionTypes.h"
 
 namespace Game {
 

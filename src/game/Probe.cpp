@@ -56,7 +56,7 @@ Data Probe() {
     LoadingScreen* loading = LoadingScreen::TryInstance();
     state["loading"] = Data::Bool(loading && loading->IsLoading());
     if (MainManager* flow = MainManager::TryInstance()) {
-        state["mode"] = Data::String(ModeName(flow->CurrentGameMode));
+        state["mode"] = Data::String(ModeName(flow->CurrentGameMode()));
         bool inGame = flow->CurrentGameState() == MainManager::GameState::Game;
         state["gamestate"] = Data::String(inGame ? "Game" : "MainMenu");
     } else {

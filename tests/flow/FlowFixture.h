@@ -7,6 +7,7 @@
 #include "core/bus/PanelMessages.h"
 #include "core/bus/RunMessages.h"
 #include "engine/assets/SceneManager.h"
+#include "engine/system/Preferences.h"
 #include "flow/LoadingScreen.h"
 #include "flow/MainManager.h"
 #include "flow/RunParticipants.h"
@@ -32,6 +33,7 @@ public:
     bool IsDead() const override { return dead; }
     bool IsDeadForEndGame() const override { return deadForEndGame; }
     float CurrentHealth() const override { return health; }
+    void OnFocus(bool focused) override { Calls().push_back(focused ? "player focus" : "player blur"); }
     int ResurectCount() const override { return 0; }
     Event<>& EventDead() override { return dead_; }
 
@@ -79,6 +81,11 @@ class FlowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Tests::Calls().clear();
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        m_folder = std::filesystem::temp_directory_path() /
+                   (std::string("tg-flow-") + test->test_suite_name() + "-" + test->name());
+        std::filesystem::remove_all(m_folder);
+        Preferences::Open(m_folder);
         Time::SetClock(std::make_unique<SimulatedClock>(&m_seconds));
         EngineOptions options;
         options.graphics = false;
@@ -102,6 +109,7 @@ protected:
         bus.Remove(&m_listener, &Listener::OnEnd);
         m_engine.reset();
         Time::SetClock(nullptr);
+        std::filesystem::remove_all(m_folder);
     }
 
     /// Loads the boot scene (the program's start) and listens to the loading screen.
@@ -147,6 +155,7 @@ protected:
         return it == Tests::Calls().end() ? -1 : static_cast<int>(it - Tests::Calls().begin());
     }
 
+    std::filesystem::path m_folder;
     double m_seconds = 0;
     std::unique_ptr<Engine> m_engine;
     Listener m_listener;

@@ -75,7 +75,7 @@ TEST_F(FrameLoopTest, BackInARunPausesAndAsksForThePauseScreen) {
     flow->OnBackPressed();
     EXPECT_TRUE(Calls().empty());
     PostStart();
-    ASSERT_TRUE(StepUntil([&] { return flow->Player() != nullptr; }));
+    ASSERT_TRUE(StepUntil([&] { return flow->RunPlayer() != nullptr; }));
     flow->OnBackPressed();  // the loading screen is still up
     EXPECT_EQ(Count("show 101"), 0);
     ASSERT_TRUE(StepUntil([&] { return !Loading(); }));

@@ -1,5 +1,7 @@
 #include "FlowFixture.h"
+#include "engine/system/Json.h"
 #include "flow/Quality.h"
+#include "progression/profile/Profile.h"
 
 namespace {
 
@@ -16,7 +18,7 @@ TEST_F(FlowTest, TheFirstLaunchShowsTheSplashThenMakesTheManagersAndOpensTheMode
     Boot();
     MainManager& flow = MainManager::Instance();
     EXPECT_TRUE(Loading());
-    EXPECT_EQ(flow.CurrentGameMode, Mode::Number);
+    EXPECT_EQ(flow.CurrentGameMode(), Mode::Number);
     // The managers wait for the end of the splash (a two-second clip).
     for (int i = 0; i < 60; ++i) Step();
     EXPECT_EQ(QualityManager::TryInstance(), nullptr);
@@ -36,7 +38,7 @@ TEST_F(FlowTest, ARunCreatesItsObjectsBehindTheLoadingScreenAndStartsWhenItIsRea
     MainManager& flow = MainManager::Instance();
     flow.EventGameStateChanged.Add(&flow, [&](State a, State b) { states.emplace_back(a, b); });
     PostStart(Mode::Random);
-    ASSERT_TRUE(StepUntil([&] { return flow.Player() != nullptr; }));
+    ASSERT_TRUE(StepUntil([&] { return flow.RunPlayer() != nullptr; }));
     EXPECT_EQ(flow.CurrentGameState(), State::Game);
     EXPECT_FALSE(flow.PlayerObject()->ActiveSelf());
     EXPECT_FALSE(flow.LevelGeneratorObject()->ActiveSelf());
@@ -45,7 +47,7 @@ TEST_F(FlowTest, ARunCreatesItsObjectsBehindTheLoadingScreenAndStartsWhenItIsRea
     auto* level = flow.LevelGeneratorObject()->GetComponent<Tests::RunLevel>();
     EXPECT_EQ(level->sections, 33);
     EXPECT_TRUE(flow.PlayerObject()->ActiveSelf());
-    EXPECT_EQ(flow.CurrentGameMode, Mode::Random);
+    EXPECT_EQ(flow.CurrentGameMode(), Mode::Random);
     // The test's listener was added to the loading screen before the manager's: it hears each notice first.
     std::vector<std::string> expected = {
         "loaded Game",          "player.Init",         "level.Init",      "ready Game",
@@ -68,12 +70,12 @@ TEST_F(FlowTest, LeavingARunEndsItOnceAndReturnsToTheFigures) {
     flow.PlayerObject()->GetComponent<Tests::RunPlayer>()->dead = true;
     Calls().clear();
     flow.StartMenu(false, false);
-    EXPECT_EQ(flow.Player(), nullptr);
+    EXPECT_EQ(flow.RunPlayer(), nullptr);
     EXPECT_EQ(flow.CurrentGameState(), State::Game);  // until the menu scene has loaded
     ASSERT_TRUE(InMenu());
     EXPECT_EQ(Count("end dead"), 1);
     EXPECT_EQ(Count("player.DeInit"), 1);
-    EXPECT_EQ(flow.CurrentGameMode, Mode::Single);
+    EXPECT_EQ(flow.CurrentGameMode(), Mode::Single);
     EXPECT_EQ(Count(Show(PanelType::SwipeFormsPanel)), 1);
     Quit();
     EXPECT_EQ(Count("end dead") + Count("end"), 1);
@@ -101,7 +103,7 @@ TEST_F(FlowTest, AStartRequestDuringALoadIsIgnored) {
     ASSERT_TRUE(StepUntil([&] { return !Loading() && SceneName() == "Game"; }));
     for (int i = 0; i < 120; ++i) Step();
     EXPECT_EQ(Count("session started"), 1);
-    EXPECT_EQ(MainManager::Instance().CurrentGameMode, Mode::Random);
+    EXPECT_EQ(MainManager::Instance().CurrentGameMode(), Mode::Random);
 }
 
 TEST_F(FlowTest, QuittingWhileARunIsLeftEndsNothingMore) {
@@ -146,6 +148,76 @@ TEST_F(FlowTest, AFocusChangeIsAnnouncedFirst) {
     m_engine->world().SendFocus(false);
     m_engine->world().SendFocus(true);
     EXPECT_EQ(heard, (std::vector<bool>{false, true}));
+}
+
+}  // namespace
+
+namespace {
+
+using FlowTests::FlowTest;
+using Mode = MainManager::GameMode;
+
+class FlowProfileTest : public FlowTest {
+protected:
+    void IntoRun() {
+        Boot();
+        ASSERT_TRUE(InMenu());
+        PostStart(Mode::Single);
+        ASSERT_TRUE(StepUntil([&] { return !Loading() && SceneName() == "Game"; }));
+    }
+    static Tests::RunPlayer& Player() {
+        return *MainManager::Instance().PlayerObject()->GetComponent<Tests::RunPlayer>();
+    }
+    /// The start health of the single mode as the saved profile has it on disk.
+    int SavedStartHealth() {
+        Preferences stored(m_folder);
+        ProfileData record;
+        Json::Read(record, stored.GetString(Profile::MainSaveKey));
+        return record.GetStartHealth(Mode::Single);
+    }
+};
+
+TEST_F(FlowProfileTest, LosingFocusInARunSavesItsHealthAndRegainingItClearsIt) {
+    IntoRun();
+    Player().health = 2.7f;
+    m_engine->world().SendFocus(false);
+    EXPECT_EQ(SavedStartHealth(), 2);
+    m_engine->world().SendFocus(true);
+    EXPECT_EQ(Profile::Instance().ProfileData().GetStartHealth(Mode::Single), 0);
+}
+
+TEST_F(FlowProfileTest, LosingFocusInTheMenuOrDuringALoadKeepsTheStartHealth) {
+    Boot();
+    ASSERT_TRUE(InMenu());
+    ProfileData& record = Profile::Instance().ProfileData();
+    record.SetStartHealth(Mode::Single, 3);
+    m_engine->world().SendFocus(false);
+    EXPECT_EQ(record.GetStartHealth(Mode::Single), 3);
+    PostStart(Mode::Single);
+    ASSERT_TRUE(StepUntil([&] { return MainManager::Instance().PlayerObject() != nullptr; }));
+    ASSERT_TRUE(Loading());
+    m_engine->world().SendFocus(false);
+    EXPECT_EQ(record.GetStartHealth(Mode::Single), 3);
+}
+
+TEST_F(FlowProfileTest, TheEndOfARunStoresItsHealthTruncatedTowardZero) {
+    IntoRun();
+    Player().health = -0.5f;
+    MainManager::Instance().StartMenu(false, false);
+    EXPECT_EQ(Profile::Instance().ProfileData().GetStartHealth(Mode::Single), 0);
+}
+
+TEST_F(FlowProfileTest, AQuitDuringTheSplashLeavesTheSavedNoveltyMarksAlone) {
+    const char* key = "NoveltiesSystem.NoveltiesSystem+FigureElement.Figure";
+    const char* marks = "{\"m_markedElements\":[\"Cube\",\"Arch\"]}";
+    Preferences::Get().SetString(key, marks);
+    Preferences::Get().Save();
+    Boot();
+    for (int i = 0; i < 30; ++i) Step();
+    ASSERT_TRUE(Loading());
+    Quit();
+    Preferences::Get().Save();
+    EXPECT_EQ(Preferences(m_folder).GetString(key), marks);
 }
 
 }  // namespace
