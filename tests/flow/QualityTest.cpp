@@ -56,3 +56,34 @@ TEST_F(QualityTest, ARequirementIsMetByEqualMeasures) {
 }
 
 }  // namespace
+
+namespace {
+
+class GameQualityTest : public FlowTests::WorldTest {
+protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        Resources::SetRoot(FlowTests::Fixtures() / ".." / ".." / ".." / "assets");
+    }
+};
+
+TEST_F(GameQualityTest, TheGamesTablesGiveADesktop60FramesAndASoftwareRenderer30) {
+    struct Case {
+        int ram;
+        const char* gpu;
+        int cores;
+        int fps;
+    };
+    for (const Case& c :
+         {Case{16000, "llvmpipe (LLVM 15.0.6, 256 bits)", 8, 60},
+          Case{8000, "Mesa Intel(R) UHD Graphics 620 (KBL GT2)", 4, 60}, Case{2048, "Some Phone GPU", 2, 60},
+          Case{8000, "softpipe", 2, 30}, Case{1024, "llvmpipe (LLVM 15.0.6, 256 bits)", 1, 30}}) {
+        SCOPED_TRACE(c.gpu);
+        Platform::SetSimulatedDevice(Platform::DeviceInfo{c.ram, c.cores, c.gpu});
+        QualityManager::Instance();
+        EXPECT_EQ(Time::TargetFrameRate(), c.fps);
+        QualityManager::FreeInstance();
+    }
+}
+
+}  // namespace
