@@ -26,7 +26,6 @@ void MainManager::Describe(Type<MainManager>& type) {
         .Field("m_levelGeneratorTemplate", &MainManager::m_levelGeneratorTemplate)
         .Field("m_generateSectionsOnLevelLoad", &MainManager::m_generateSectionsOnLevelLoad)
         .Field("m_music", &MainManager::m_music)
-        .Field("m_mainFontSizes", &MainManager::m_mainFontSizes)
         .Field("m_minCmDragThreshold", &MainManager::m_minCmDragThreshold)
         .Field("m_mainBackCamera", &MainManager::m_mainBackCamera)
         .Field("BackButtonDisabled", &MainManager::BackButtonDisabled);

@@ -132,7 +132,6 @@ private:
     int m_generateSectionsOnLevelLoad = 33;
     /// The menu theme and the in-run tracks with their fade times.
     MusicThemes m_music;
-    std::vector<int> m_mainFontSizes{44, 56, 74};
     /// Centimetres a finger travels before a press becomes a drag.
     float m_minCmDragThreshold = 0.25f;
     Ref<Camera> m_mainBackCamera;

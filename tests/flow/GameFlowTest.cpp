@@ -1,5 +1,7 @@
 #include "FlowFixture.h"
+#include "engine/input/Screen.h"
 #include "engine/system/Json.h"
+#include "engine/ui/EventSystem.h"
 #include "flow/Quality.h"
 #include "progression/profile/Profile.h"
 
@@ -218,6 +220,33 @@ TEST_F(FlowProfileTest, AQuitDuringTheSplashLeavesTheSavedNoveltyMarksAlone) {
     Quit();
     Preferences::Get().Save();
     EXPECT_EQ(Preferences(m_folder).GetString(key), marks);
+}
+
+}  // namespace
+
+namespace {
+
+using FlowTests::FlowTest;
+
+class DragThresholdTest : public FlowTest {
+protected:
+    void TearDown() override {
+        Screen::Reset();
+        EventSystem::SetDragThreshold(m_before);
+        FlowTest::TearDown();
+    }
+    float m_before = EventSystem::DragThreshold();
+};
+
+TEST_F(DragThresholdTest, ALoadedSceneRaisesTheDragThresholdToAQuarterCentimetre) {
+    Screen::SetDpi(63 * 2.54f);  // 63 pixels per centimetre
+    for (auto [before, after] : {std::pair{5.0f, 15.0f}, {30.0f, 30.0f}}) {
+        EventSystem::SetDragThreshold(before);
+        MainManager::InitOnLoad();
+        MainManager::Instance().OnSceneLoaded("MainMenu");
+        EXPECT_FLOAT_EQ(EventSystem::DragThreshold(), after);
+        MainManager::FreeInstance();
+    }
 }
 
 }  // namespace
