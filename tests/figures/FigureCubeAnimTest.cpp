@@ -219,3 +219,82 @@ TEST_F(FigureCubeAnimTest, AFigureChangeBurstsTheCubesAndReassemblesThemIntoTheN
 }
 
 }  // namespace
+
+namespace {
+
+/// Draws a figure flying in from cubes, bursting and reassembling into another; the frames are written side by
+/// side into the build folder to be looked at, and each must show the figure's colours on the sky.
+TEST_F(FigureCubeAnimTest, APictureOfAFigureFlyingInBurstingAndReassembling) {
+    SceneObject* cameraObject = SceneObject::Create("Camera");
+    cameraObject->SetPosition(Vec3(0, 0.3f, -3.2f));
+    cameraObject->AddComponent<Camera>()->backgroundColor = Color(0.55f, 0.7f, 0.9f, 1);
+    SceneObject::Create("Sun")->SetLocalRotation(Math::Euler(Vec3(50, -30, 0)));
+    engine.world().FindObject("Sun")->AddComponent<Light>();
+    Material* material = Resources::Load<Material>("Configs/Figures/FigureMaterial");
+    material->SetColor("_Color", Color::FromHex("#F08A5D"));
+    std::vector<Vec3> ell, tee;
+    for (int i = 0; i < 4; ++i) ell.emplace_back(-0.2f, 0.4f - 0.2f * i, 0);
+    ell.emplace_back(0, -0.2f, 0);
+    ell.emplace_back(0.2f, -0.2f, 0);
+    for (int i = -2; i <= 2; ++i) tee.emplace_back(0.2f * i, 0.4f, 0);
+    for (int i = 0; i < 3; ++i) tee.emplace_back(0, 0.2f - 0.2f * i, 0);
+    tee.emplace_back(0, 0.4f, 0.2f);
+    Figure& a = MakeFigure("Ell", ell);
+    Figure& b = MakeFigure("Tee", tee);
+    b.Renderer()->SetVisible(false);
+
+    std::vector<Image> frames;
+    auto shoot = [&] {
+        engine.RunFrame(1.0 / 50, true);
+        frames.push_back(Screenshot::OfDisplay());
+    };
+    float p = 0.45f;
+    StepSequence flying = flyIn->AnimateCubes(
+        a, [&] { return p; }, false, true);
+    flying.Step();
+    flying.Step();
+    shoot();
+    p = 1;
+    while (flying.Step()) {
+    }
+    shoot();
+    float now = 0;
+    auto progress = [&] {
+        auto start = std::make_shared<float>(-1);
+        return [&now, start](float speed) {
+            if (*start < 0) *start = now;
+            return (now - *start) * speed;
+        };
+    };
+    StepSequence change = this->change->ExplodeCubes(a, b, progress(), progress(), progress(), nullptr, nullptr);
+    int frame = 0;
+    bool burstShot = false, assemblyShot = false;
+    while (change.Step() && frame < 600) {
+        engine.RunFrame(1.0 / 50, false);
+        now += 1.0f / 50;
+        ++frame;
+        if (!burstShot && now > 0.55f) burstShot = (shoot(), true);
+        if (!assemblyShot && now > 0.72f) assemblyShot = (shoot(), true);
+    }
+    shoot();
+
+    Image strip;
+    strip.width = frames[0].width * static_cast<int>(frames.size());
+    strip.height = frames[0].height;
+    strip.pixels.resize(static_cast<size_t>(strip.width) * strip.height * 4);
+    for (size_t f = 0; f < frames.size(); ++f) {
+        const Image& image = frames[f];
+        int figurePixels = 0;
+        for (int y = 0; y < image.height; ++y)
+            for (int x = 0; x < image.width; ++x) {
+                const uint8_t* px = &image.pixels[(static_cast<size_t>(y) * image.width + x) * 4];
+                std::copy(px, px + 4, &strip.pixels[(static_cast<size_t>(y) * strip.width + f * image.width + x) * 4]);
+                figurePixels += px[0] > px[2] + 40;  // orange, not sky
+            }
+        EXPECT_GT(figurePixels, 200) << "frame " << f << " shows no figure";
+    }
+    std::filesystem::create_directories("build/pictures");
+    EXPECT_TRUE(strip.SavePng("build/pictures/figure-cube-animation.png"));
+}
+
+}  // namespace
