@@ -9,6 +9,10 @@
 #include "effects/EffectManager.h"
 #include "engine/assets/SceneManager.h"
 #include "engine/render/Camera.h"
+#include "figures/Figure.h"
+#include "figures/FigureCubeAnimParams.h"
+#include "figures/FigureCubeAnimations.h"
+#include "flow/GamePoolController.h"
 #include "flow/LoadingScreen.h"
 #include "flow/Quality.h"
 #include "flow/RunParticipants.h"
@@ -41,7 +45,8 @@ void MainManager::InitOnLoad() {
 
 void MainManager::Init() {
     SingletonSceneObject::Init();
-    Attach();
+    GameFlowLink::Attach();
+    IAnimCubeHost::Attach(this);
     if (Camera* back = m_mainBackCamera.Get()) {
         // The camera may sit on this very object, which must stay on.
         if (&back->Owner() == &Owner())
@@ -89,6 +94,21 @@ void MainManager::InitManagers() {
     Social::LeaderBoards::LeaderBoardManager::InitInstance();
     Social::Achievements::AchievementManager::InitInstance();
     m_noveltiesSytem->Init();
+    PreparePool();
+}
+
+void MainManager::PreparePool() {
+    auto* animations = Owner().GetComponentInChildren<FigureCubeAnimations>(true);
+    FigureCubeAnimParams* params = animations ? animations->ChangeParams() : nullptr;
+    SceneObject* cube = params ? params->CubeTemplate() : nullptr;
+    if (!cube) return;
+    size_t maxPoints = 0;
+    for (const Figure* figure : BalanceManager::Instance().Figures())
+        maxPoints = std::max(maxPoints, figure->Points().size());
+    // 10 points give 14 cubes: room for the cubes of two figures that share part of their points.
+    const int count = static_cast<int>(static_cast<float>(maxPoints) * 1.4f);
+    Pool<Ref<SceneObject>>& pool = GamePoolController::Instance().AnimCubes;
+    for (int i = 0; i < count; ++i) pool.ObjectPool.emplace_back(SceneObject::InstantiateInactive(*cube, &Owner()));
 }
 
 void MainManager::OnConnected(bool success, const std::string& error) {
@@ -117,6 +137,7 @@ void MainManager::DeInit() {
     QualityManager::FreeInstance();
     BalanceManager::FreeInstance();
     m_managersInited = false;
+    if (IAnimCubeHost::Current() == this) IAnimCubeHost::Attach(nullptr);
     Detach();
     SingletonSceneObject::DeInit();
 }

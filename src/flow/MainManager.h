@@ -4,6 +4,7 @@
 #include "core/SingletonSceneObject.h"
 #include "effects/music/MusicThemes.h"
 #include "engine/scene/Event.h"
+#include "figures/AnimCubeHost.h"
 #include "flow/ProgressSteps.h"
 #include "progression/links/GameFlowLink.h"
 
@@ -24,7 +25,10 @@ class StartGameEventArgs;
 /// managers once the splash has been shown, moves the game between the menu scene and the game scene behind the
 /// loading screen, owns the run's player and level generator, ticks its registered objects each frame, answers
 /// the Back key, and tears everything down in order when the program ends.
-class MainManager : public SingletonSceneObject<MainManager>, public GameFlowLink, private MusicThemes::Host {
+class MainManager : public SingletonSceneObject<MainManager>,
+                    public GameFlowLink,
+                    public IAnimCubeHost,
+                    private MusicThemes::Host {
 public:
     static void Describe(Type<MainManager>& type);
     MainManager();
@@ -73,13 +77,22 @@ public:
     /// Ends the run: nothing when no run is in progress.
     void DeInitGame();
     void OnPlayerDead();
-    /// Before every scene change: effects played under scene objects go back to their pools.
+    /// Before every scene change: effects played under scene objects go back to their pools, and running cube
+    /// animations give back their cubes and stop, the last registered first.
     void OnChangeSceneForPool();
     /// Moves every object waiting in the pools under this manager's object, so that it survives the scene change.
     void MovePool();
     /// The loaded scenes' lights, cached until the next scene load.
     const std::vector<Ref<Light>>& GetLights();
     Camera* GetMainCamera();
+
+    // The cube animations' side.
+    Pool<Ref<SceneObject>>& AnimCubes() override;
+    /// This manager's object: idle cubes wait under it, across scene loads.
+    SceneObject* PersistentRoot() override { return &Owner(); }
+    /// Lists a running animation once, so that the next scene change stops it.
+    void AddOnChangeScene(FigureCubeAnimParams& params) override;
+    void RemoveOnChangeScene(FigureCubeAnimParams& params) override;
 
     // Music.
     /// Fades the in-run track out and another in (the player and the level ask for it); a koefficient below 0
@@ -115,6 +128,9 @@ private:
     void InitManagers();
     void OnStartGameCallback(const StartGameEventArgs& message);
     void OnConnected(bool success, const std::string& error);
+    /// Fills the animation-cube pool: 1.4 cubes per point of the largest figure, copies of the figure-change
+    /// animation's cube, kept under this object across scene loads.
+    void PreparePool();
     void InitGame();
     ProgressSteps AsyncLoadSections();
     void InitStartGame();
@@ -140,6 +156,8 @@ private:
     Ref<SceneObject> m_player;
     Ref<SceneObject> m_levelGenerator;
     bool m_runInProgress = false;
+
+    std::vector<Ref<FigureCubeAnimParams>> m_registeredAnimParams;
 
     // Caches of the loaded scene.
     std::vector<Ref<Light>> m_curSceneLights;

@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/ui/EventSystem.h"
+#include "figures/FigureCubeAnimParams.h"
 #include "flow/GamePoolController.h"
 #include "flow/LoadingScreen.h"
 #include "flow/RunParticipants.h"
@@ -174,6 +175,29 @@ void MainManager::OnPlayerDead() {
 void MainManager::OnChangeSceneForPool() {
     if (Effects::EffectManager* effects = Effects::EffectManager::TryInstance())
         effects->CollectAllChildActiveEffects();
+    // The list stays: each animation takes itself off when its routine ends. Over a copy, should one go at once.
+    std::vector<Ref<FigureCubeAnimParams>> running = m_registeredAnimParams;
+    for (auto it = running.rbegin(); it != running.rend(); ++it) {
+        if (FigureCubeAnimParams* params = it->Get()) {
+            params->ForceReturnCubesToPool();
+            params->StopAnim();
+        }
+    }
+}
+
+Pool<Ref<SceneObject>>& MainManager::AnimCubes() {
+    return GamePoolController::Instance().AnimCubes;
+}
+
+void MainManager::AddOnChangeScene(FigureCubeAnimParams& params) {
+    for (const Ref<FigureCubeAnimParams>& listed : m_registeredAnimParams)
+        if (listed.Get() == &params) return;
+    m_registeredAnimParams.emplace_back(&params);
+}
+
+void MainManager::RemoveOnChangeScene(FigureCubeAnimParams& params) {
+    std::erase_if(m_registeredAnimParams,
+                  [&params](const Ref<FigureCubeAnimParams>& listed) { return !listed || listed.Get() == &params; });
 }
 
 void MainManager::MovePool() {

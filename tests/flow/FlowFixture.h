@@ -8,6 +8,7 @@
 #include "core/bus/RunMessages.h"
 #include "engine/assets/SceneManager.h"
 #include "engine/system/Preferences.h"
+#include "flow/GamePoolController.h"
 #include "flow/LoadingScreen.h"
 #include "flow/MainManager.h"
 #include "flow/RunParticipants.h"
@@ -81,6 +82,8 @@ class FlowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Tests::Calls().clear();
+        // The pools are the program's; a test starts with them empty.
+        GamePoolController::Instance().AnimCubes.ObjectPool.clear();
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
         m_folder = std::filesystem::temp_directory_path() /
                    (std::string("tg-flow-") + test->test_suite_name() + "-" + test->name());

@@ -2,6 +2,8 @@
 #include "engine/input/Screen.h"
 #include "engine/system/Json.h"
 #include "engine/ui/EventSystem.h"
+#include "figures/Figure.h"
+#include "figures/FigureCubeAnimParams.h"
 #include "flow/Quality.h"
 #include "progression/profile/Profile.h"
 
@@ -25,6 +27,13 @@ TEST_F(FlowTest, TheFirstLaunchShowsTheSplashThenMakesTheManagersAndOpensTheMode
     for (int i = 0; i < 60; ++i) Step();
     EXPECT_EQ(QualityManager::TryInstance(), nullptr);
     ASSERT_TRUE(StepUntil([] { return QualityManager::TryInstance() != nullptr; }));
+    // The largest figure has 25 points: 35 cubes wait, inactive, under the manager.
+    auto& cubes = GamePoolController::Instance().AnimCubes.ObjectPool;
+    ASSERT_EQ(cubes.size(), 35u);
+    for (const Ref<SceneObject>& cube : cubes) {
+        EXPECT_FALSE(cube->ActiveSelf());
+        EXPECT_EQ(cube->Parent(), &flow.Owner());
+    }
     ASSERT_TRUE(InMenu());
     EXPECT_EQ(flow.CurrentGameState(), State::MainMenu);
     EXPECT_EQ(Count(Show(PanelType::SelectModePanel)), 1);
@@ -247,6 +256,39 @@ TEST_F(DragThresholdTest, ALoadedSceneRaisesTheDragThresholdToAQuarterCentimetre
         EXPECT_FLOAT_EQ(EventSystem::DragThreshold(), after);
         MainManager::FreeInstance();
     }
+}
+
+}  // namespace
+
+namespace {
+
+using FlowTests::FlowTest;
+
+TEST_F(FlowTest, ASceneChangeTakesTheCubesOfRunningAnimationsBack) {
+    Boot();
+    MainManager& flow = MainManager::Instance();
+    SceneObject* holder = SceneObject::Create("Figure");
+    auto* figure = holder->AddComponent<Figure>();
+    figure->SetPoints({Vec3(0), Vec3(0.2f, 0, 0), Vec3(0, 0.2f, 0)});
+    auto* params = Resources::Load<FigureCubeAnimParams>("Configs/Cubes");
+    ASSERT_NE(params, nullptr);
+    params->CreateStartCubes(*figure);
+    ASSERT_EQ(params->Cubes().size(), 3u);
+    IAnimCubeHost& host = *IAnimCubeHost::Current();
+    EXPECT_EQ(&host, static_cast<IAnimCubeHost*>(&flow));
+    host.AddOnChangeScene(*params);
+    host.AddOnChangeScene(*params);
+
+    flow.OnChangeSceneForPool();
+    EXPECT_TRUE(params->Cubes().empty());
+    Pool<Ref<SceneObject>>& pool = host.AnimCubes();
+    ASSERT_EQ(pool.ObjectPool.size(), 3u);  // the splash has not ended: the pool was not filled
+    for (const Ref<SceneObject>& cube : pool.ObjectPool) {
+        EXPECT_FALSE(cube->ActiveSelf());
+        EXPECT_EQ(cube->Parent(), &flow.Owner());
+    }
+    host.RemoveOnChangeScene(*params);
+    while (!pool.ObjectPool.empty()) pool.GetFromPool();
 }
 
 }  // namespace
