@@ -47,6 +47,7 @@ void MainManager::Init() {
     SingletonSceneObject::Init();
     GameFlowLink::Attach();
     IAnimCubeHost::Attach(this);
+    SettingsOutputs::Attach(&m_settingsOutputs);
     if (Camera* back = m_mainBackCamera.Get()) {
         // The camera may sit on this very object, which must stay on.
         if (&back->Owner() == &Owner())
@@ -138,6 +139,7 @@ void MainManager::DeInit() {
     BalanceManager::FreeInstance();
     m_managersInited = false;
     if (IAnimCubeHost::Current() == this) IAnimCubeHost::Attach(nullptr);
+    if (SettingsOutputs::Current() == &m_settingsOutputs) SettingsOutputs::Attach(nullptr);
     Detach();
     SingletonSceneObject::DeInit();
 }

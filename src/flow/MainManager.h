@@ -5,6 +5,7 @@
 #include "effects/music/MusicThemes.h"
 #include "engine/scene/Event.h"
 #include "figures/AnimCubeHost.h"
+#include "flow/GameSettingsOutputs.h"
 #include "flow/ProgressSteps.h"
 #include "progression/links/GameFlowLink.h"
 
@@ -164,6 +165,7 @@ private:
     Ref<Camera> m_mainCamera;
 
     std::unique_ptr<NoveltiesSystem> m_noveltiesSytem;
+    GameSettingsOutputs m_settingsOutputs;
     GameMode m_currentGameMode = GameMode::Single;
     GameState m_currentGameState = GameState::MainMenu;
     GameState m_prevGameState = GameState::MainMenu;

@@ -1,4 +1,7 @@
 #include "FlowFixture.h"
+#include "effects/EffectManager.h"
+#include "effects/player/EffectPlayer.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/input/Screen.h"
 #include "engine/system/Json.h"
 #include "engine/ui/EventSystem.h"
@@ -289,6 +292,25 @@ TEST_F(FlowTest, ASceneChangeTakesTheCubesOfRunningAnimationsBack) {
     }
     host.RemoveOnChangeScene(*params);
     while (!pool.ObjectPool.empty()) pool.GetFromPool();
+}
+
+}  // namespace
+
+namespace {
+
+using FlowTests::FlowTest;
+
+TEST_F(FlowTest, TheMusicSettingReachesTheEffectManager) {
+    Boot();
+    ASSERT_TRUE(InMenu());
+    auto* player = Effects::EffectManager::Instance().PlayEffect("Music/Tune", Effects::GamePlace::Game, nullptr, 0);
+    ASSERT_NE(player, nullptr);
+    AudioSource& source = *player->GetComponent<AudioSource>();
+    Settings& settings = Profile::Instance().Settings();
+    settings.SetMusicEnabled(false);
+    EXPECT_TRUE(source.Muted());
+    settings.SetMusicEnabled(true);
+    EXPECT_FALSE(source.Muted());
 }
 
 }  // namespace
