@@ -6,6 +6,7 @@
 #include "effects/EffectTypes.h"
 #include "figures/FigureTypes.h"
 #include "progression/ProgressionTypes.h"
+#include "ui/panels/PanelTypes.h"
 
 namespace Game {
 
@@ -16,6 +17,7 @@ void RegisterTypes() {
     RegisterEffectTypes();
     RegisterFigureTypes();
     RegisterProgressionTypes();
+    RegisterPanelTypes();
 }
 
 }  // namespace Game
