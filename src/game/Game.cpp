@@ -5,6 +5,7 @@
 #include "core/social/SocialTypes.h"
 #include "effects/EffectTypes.h"
 #include "figures/FigureTypes.h"
+#include "flow/text/TextHelpers.h"
 #include "progression/ProgressionTypes.h"
 #include "ui/panels/PanelTypes.h"
 
@@ -13,6 +14,7 @@ namespace Game {
 void RegisterTypes() {
     RegisterCoreTypes();
     RegisterLocalizationTypes();
+    RegisterTextHelperTypes();
     RegisterSocialTypes();
     RegisterEffectTypes();
     RegisterFigureTypes();
