@@ -20,6 +20,8 @@
 #include "progression/balance/BalanceManager.h"
 #include "progression/novelty/NoveltiesSystem.h"
 #include "progression/profile/Profile.h"
+#include "ui/panels/UIManager.h"
+#include "ui/panels/boards/MessageBoardManager.h"
 
 using Bus = BroadcastEvent::BroadcastEventManager;
 
@@ -35,7 +37,8 @@ void MainManager::Describe(Type<MainManager>& type) {
         .Field("BackButtonDisabled", &MainManager::BackButtonDisabled);
 }
 
-MainManager::MainManager() : m_noveltiesSytem(std::make_unique<NoveltiesSystem>()) {}
+MainManager::MainManager()
+    : m_uiManager(std::make_unique<UIManager>()), m_noveltiesSytem(std::make_unique<NoveltiesSystem>()) {}
 
 MainManager::~MainManager() = default;
 
@@ -79,6 +82,7 @@ void MainManager::InitManagers() {
     QualityManager::InitInstance();
     Effects::EffectManager::InitInstance();
     Profile::InitInstance();
+    MessageBoardManager::InitInstance();
     Profile& profile = Profile::Instance();
     profile.GameLaunched();
     Social::Social::InitInstance();
@@ -95,6 +99,7 @@ void MainManager::InitManagers() {
     Social::LeaderBoards::LeaderBoardManager::InitInstance();
     Social::Achievements::AchievementManager::InitInstance();
     m_noveltiesSytem->Init();
+    if (m_uiManager) m_uiManager->Init(*this);
     PreparePool();
 }
 
@@ -127,12 +132,15 @@ void MainManager::DeInit() {
     Bus::Instance().Remove(this, &MainManager::OnStartGameCallback);
     // What was never set up is not torn down: a quit during the splash must not save empty novelty marks over
     // the stored ones.
+    if (m_managersInited && m_uiManager) m_uiManager->DeInit();
+    m_uiManager.reset();
     if (m_managersInited) m_noveltiesSytem->DeInit();
     OnChangeSceneForPool();
     if (m_runInProgress) DeInitGame();
     Social::Achievements::AchievementManager::FreeInstance();
     Social::LeaderBoards::LeaderBoardManager::FreeInstance();
     Localization::TextManager::FreeInstance();
+    MessageBoardManager::FreeInstance();
     Profile::FreeInstance();
     Effects::EffectManager::FreeInstance();
     QualityManager::FreeInstance();

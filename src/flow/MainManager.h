@@ -21,6 +21,7 @@ class IRunPlayer;
 class Light;
 class Scene;
 class StartGameEventArgs;
+class UIManager;
 
 /// The top-level game controller, a scene singleton that lives for the whole run of the program. It creates the
 /// managers once the splash has been shown, moves the game between the menu scene and the game scene behind the
@@ -54,6 +55,8 @@ public:
     SceneObject* LevelGeneratorObject() const { return m_levelGenerator.Get(); }
     /// Never none.
     NoveltiesSystem* NoveltiesSytem() override { return m_noveltiesSytem.get(); }
+    /// The screen manager; none after shutdown.
+    UIManager* UiManager() const { return m_uiManager.get(); }
     /// True from the creation of a run's player and level generator to the end of that run.
     bool RunInProgress() const { return m_runInProgress; }
     float MainSoundThemeSwitchInGameFadeOut() const { return m_music.m_mainSoundThemeSwitchInGameFadeOut; }
@@ -164,6 +167,7 @@ private:
     std::vector<Ref<Light>> m_curSceneLights;
     Ref<Camera> m_mainCamera;
 
+    std::unique_ptr<UIManager> m_uiManager;
     std::unique_ptr<NoveltiesSystem> m_noveltiesSytem;
     GameSettingsOutputs m_settingsOutputs;
     GameMode m_currentGameMode = GameMode::Single;

@@ -5,6 +5,10 @@
 #include "engine/input/Input.h"
 #include "flow/ITickable.h"
 #include "flow/LoadingScreen.h"
+#include "ui/panels/PanelContent.h"
+#include "ui/panels/PanelLoader.h"
+#include "ui/panels/UIManager.h"
+#include "ui/panels/boards/MessageBoardManager.h"
 
 #include <algorithm>
 
@@ -50,7 +54,18 @@ void MainManager::OnUpdate() {
 void MainManager::OnBackPressed() {
     if (BackButtonDisabled) return;
     if (LoadingScreen* loading = LoadingScreen::TryInstance(); loading && loading->IsLoading()) return;
-    if (m_currentGameState != GameState::Game) return;
+    MessageBoardManager* boards = MessageBoardManager::TryInstance();
+    if (PanelLoader* board = boards ? boards->GetLoaderWhichShowOrLoadForShow() : nullptr) {
+        // An open board takes the key, but not while it loads or animates.
+        if (board->IsLoadingForShow() || board->IsContentInShowHideProcess()) return;
+        if (PanelContent* content = board->GetForcePanelContent()) content->OnBackClick();
+        return;
+    }
+    if (m_uiManager && m_uiManager->OnBackPressedEvaluate(false)) return;
+    if (m_currentGameState != GameState::Game) {
+        MessageBoardManager::Instance().ShowExitGame();
+        return;
+    }
     Bus& bus = Bus::Instance();
     BroadcastEventManagerExtensions::SetPauseGame(bus, true, SetPauseEventArgs::PauseReason::None);
     BroadcastEventManagerExtensions::ShowPanel(bus, PanelType::PausePanel);

@@ -2,6 +2,7 @@
 
 #include "core/bus/BroadcastEventManager.h"
 #include "core/bus/BroadcastEventManagerExtensions.h"
+#include "core/bus/PanelMessages.h"
 #include "core/bus/RunMessages.h"
 #include "effects/EffectManager.h"
 #include "engine/input/Screen.h"
@@ -14,6 +15,9 @@
 #include "flow/RunParticipants.h"
 #include "progression/links/PlayerLink.h"
 #include "progression/profile/Profile.h"
+#include "ui/panels/PanelArgs.h"
+#include "ui/panels/UIManager.h"
+#include "ui/panels/boards/MessageBoardManager.h"
 
 using Bus = BroadcastEvent::BroadcastEventManager;
 
@@ -23,7 +27,13 @@ void MainManager::StartMenu(bool firstLaunch, bool showSplashScreen) {
     m_currentGameMode = GameMode::Single;
     MainMenuFirstColorApplied = false;
     m_music.FadeMusic();
-    if (firstLaunch) m_currentGameMode = GameMode::Number;
+    if (m_uiManager) m_uiManager->RemoveAllLoaders();
+    if (firstLaunch) {
+        // The boards are made again, with the texts of the current language.
+        MessageBoardManager::FreeInstance();
+        m_currentGameMode = GameMode::Number;
+        MessageBoardManager::InitInstance();
+    }
     LoadingScreen& loading = LoadingScreen::Instance();
     loading.EventSceneLoaded.Remove(this, &MainManager::OnSceneLoaded);
     loading.EventSceneLoaded.Add(this, &MainManager::OnSceneLoaded);
@@ -48,6 +58,7 @@ void MainManager::StartGame(GameMode gameMode) {
     if (m_runInProgress) DeInitGame();
     m_currentGameMode = gameMode;
     m_music.FadeMusic();
+    if (m_uiManager) m_uiManager->RemoveAllLoaders();
     LoadingScreen& loading = LoadingScreen::Instance();
     loading.EventSceneLoaded.Remove(this, &MainManager::OnSceneLoaded);
     loading.EventSceneLoaded.Add(this, &MainManager::OnSceneLoaded);
@@ -64,12 +75,19 @@ void MainManager::OnSceneLoaded(const std::string& levelName) {
     loading.EventSceneLoaded.Remove(this, &MainManager::OnSceneLoaded);
     m_curSceneLights.clear();
     m_mainCamera = nullptr;
+    if (m_uiManager) m_uiManager->CollectAllLoaders();
     if (levelName == m_mainMenuScene) {
         SetCurrentGameState(GameState::MainMenu);
-        // After a first launch or a language change the menu opens on the mode list; after a run on the figures.
-        PanelType first =
-            m_currentGameMode == GameMode::Number ? PanelType::SelectModePanel : PanelType::SwipeFormsPanel;
-        BroadcastEventManagerExtensions::ShowPanel(Bus::Instance(), first);
+        // After a first launch or a language change the menu opens on the mode list; after a run it opens on the
+        // figures, with the mode list under them in the screen stack.
+        if (m_currentGameMode == GameMode::Number) {
+            BroadcastEventManagerExtensions::ShowPanel(Bus::Instance(), PanelType::SelectModePanel);
+        } else {
+            NeedShowPanelEventArg modes;
+            modes.Type = PanelType::SelectModePanel;
+            if (m_uiManager) m_uiManager->AddPanelToStackWithoutShowing(modes);
+            BroadcastEventManagerExtensions::ShowPanel(Bus::Instance(), PanelType::SwipeFormsPanel);
+        }
         m_music.FadeInMusic(false, -1);
     } else {
         SetCurrentGameState(GameState::Game);
@@ -169,7 +187,14 @@ void MainManager::SetPlayer(SceneObject* player) {
 }
 
 void MainManager::OnPlayerDead() {
-    BroadcastEventManagerExtensions::ShowPanel(Bus::Instance(), PanelType::CountingPanel);
+    auto args = std::make_shared<CountingPanelArgs>();
+    args->Type = PanelType::CountingPanel;
+    args->Reason = CountingPanelReason::Dead;
+    IRunPlayer* player = RunPlayer();
+    // A continue for a video only when none has been granted yet.
+    args->AdsPossible = player && player->ResurectCount() <= 0 ? CountingPanelAdsPossible::Possible
+                                                               : CountingPanelAdsPossible::NotPossible;
+    BroadcastEventManagerExtensions::ShowPanel(Bus::Instance(), PanelType::CountingPanel, args);
 }
 
 void MainManager::OnChangeSceneForPool() {

@@ -5,18 +5,22 @@
 #include "core/social/SocialTypes.h"
 #include "effects/EffectTypes.h"
 #include "figures/FigureTypes.h"
+#include "flow/text/TextHelpers.h"
 #include "flow/FlowTypes.h"
 #include "progression/ProgressionTypes.h"
+#include "ui/panels/PanelTypes.h"
 
 namespace Game {
 
 void RegisterTypes() {
     RegisterCoreTypes();
     RegisterLocalizationTypes();
+    RegisterTextHelperTypes();
     RegisterSocialTypes();
     RegisterEffectTypes();
     RegisterFigureTypes();
     RegisterProgressionTypes();
+    RegisterPanelTypes();
     RegisterFlowTypes();
 }
 

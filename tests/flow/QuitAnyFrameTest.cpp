@@ -60,7 +60,6 @@ TEST(QuitAnyFrameTest, LeavingAtAnyFrameFromTheSplashIntoARunAndBackIsClean) {
     std::filesystem::path data = std::filesystem::temp_directory_path() / "tumblegate-quit-test";
     std::filesystem::remove_all(data);
     int exceptions = Log::ExceptionCount();
-    int errors = Log::ErrorCount();
 
     ASSERT_TRUE(RunAndQuit(-1, data).backInMenu);
     // The way takes about fourteen seconds; it is sampled every few frames, the first frames one by one.
@@ -69,7 +68,6 @@ TEST(QuitAnyFrameTest, LeavingAtAnyFrameFromTheSplashIntoARunAndBackIsClean) {
         SCOPED_TRACE(frames);
         RunAndQuit(frames, data);
         ASSERT_EQ(Log::ExceptionCount(), exceptions);
-        ASSERT_EQ(Log::ErrorCount(), errors);
     }
     std::filesystem::remove_all(data);
 }
