@@ -1,15 +1,16 @@
 #include "flow/PropertyBlockSetter.h"
 
+#include "core/helpers/SceneHelpers.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Type.h"
 #include "engine/system/Time.h"
+#include "figures/Figure.h"
 
 #include <cmath>
 
 namespace {
 
-constexpr const char* kColor = "_Color";
 /// Below this gap the eased alpha is put on its target, so that the fade ends in finitely many frames.
 constexpr float kAlphaSnap = 1.0f / 512.0f;
 
@@ -65,12 +66,12 @@ void RendererAlphaDecreser::OnStart() {
     if (!m_renderer) return;
     m_renderer->GetPropertyBlock(m_rendBlock);
     Material* shared = m_renderer->SharedMaterial();
-    m_rendBlock.SetColor(kColor, shared ? shared->GetColor(kColor) : Color(1, 1, 1, 1));
+    m_rendBlock.SetColor(ShaderExt::Color(), shared ? shared->GetColor(ShaderExt::Color()) : Color(1, 1, 1, 1));
 }
 
 void RendererAlphaDecreser::OnUpdate() {
     if (!m_renderer) return;
-    Color c = m_rendBlock.GetColor(kColor);
+    Color c = m_rendBlock.GetColor(ShaderExt::Color());
     float alpha = Math::Lerp(c.a, m_targetAlpha, Time::Delta() * m_targetAlphaSpeed);
     if (std::fabs(alpha - m_targetAlpha) < kAlphaSnap) alpha = m_targetAlpha;
     Write(c.WithAlpha(alpha));
@@ -79,10 +80,10 @@ void RendererAlphaDecreser::OnUpdate() {
 
 void RendererAlphaDecreser::SetTargetForce() {
     if (!m_renderer) return;
-    Write(m_rendBlock.GetColor(kColor).WithAlpha(m_targetAlpha));
+    Write(m_rendBlock.GetColor(ShaderExt::Color()).WithAlpha(m_targetAlpha));
 }
 
 void RendererAlphaDecreser::Write(const Color& color) {
-    m_rendBlock.SetColor(kColor, color);
+    m_rendBlock.SetColor(ShaderExt::Color(), color);
     m_renderer->SetPropertyBlock(m_rendBlock);
 }
