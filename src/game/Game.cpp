@@ -5,8 +5,8 @@
 #include "core/social/SocialTypes.h"
 #include "effects/EffectTypes.h"
 #include "figures/FigureTypes.h"
-#include "flow/text/TextHelpers.h"
 #include "flow/FlowTypes.h"
+#include "flow/text/TextHelpers.h"
 #include "progression/ProgressionTypes.h"
 #include "ui/panels/PanelTypes.h"
 
