@@ -5,6 +5,7 @@
 #include "core/social/SocialTypes.h"
 #include "effects/EffectTypes.h"
 #include "figures/FigureTypes.h"
+#include "level/LevelTypes.h"
 #include "progression/ProgressionTypes.h"
 
 namespace Game {
@@ -16,6 +17,7 @@ void RegisterTypes() {
     RegisterEffectTypes();
     RegisterFigureTypes();
     RegisterProgressionTypes();
+    RegisterLevelTypes();
 }
 
 }  // namespace Game

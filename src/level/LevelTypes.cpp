@@ -1,0 +1,26 @@
+#include "level/LevelTypes.h"
+
+#include "engine/scene/Type.h"
+#include "level/Decoration.h"
+#include "level/LevelGenerator.h"
+#include "level/Location.h"
+#include "level/Section.h"
+#include "level/gates/Gate.h"
+#include "level/gates/GateConfigs.h"
+#include "level/gates/GateCorner.h"
+
+void RegisterLevelTypes() {
+    using namespace Level;
+    TypeRegistry::Register<LevelGenerator>("Level.LevelGenerator");
+    TypeRegistry::Register<Location>("Level.Location");
+    TypeRegistry::Register<Section>("Level.Section");
+    TypeRegistry::Register<Decoration>("Level.Decoration");
+    TypeRegistry::Register<Column>("Level.Column");
+    TypeRegistry::Register<Gate>("Level.Gate");
+    TypeRegistry::Register<GateCorner>("Level.GateCorner");
+    TypeRegistry::Register<GateConfigs>("Level.GateConfigs");
+    TypeRegistry::Register<SequenceCorners>("Level.Gate.SequenceCorners");
+    TypeRegistry::Register<EntryAnimationClass>("Level.EntryAnimationClass");
+    TypeRegistry::Register<EntryAnimationClassData>("Level.EntryAnimationClassData");
+    TypeRegistry::Register<AnimationChance>("Level.EntryAnimationClassData.AnimationChance");
+}
