@@ -5,6 +5,8 @@
 #include "level/LevelGenerator.h"
 #include "level/Location.h"
 #include "level/Section.h"
+#include "level/fog/EnableRenderByPlayerDist.h"
+#include "level/fog/VolumetricFog.h"
 #include "level/gates/Gate.h"
 #include "level/gates/GateConfigs.h"
 #include "level/gates/GateCorner.h"
@@ -22,5 +24,7 @@ void RegisterLevelTypes() {
     TypeRegistry::Register<SequenceCorners>("Level.Gate.SequenceCorners");
     TypeRegistry::Register<EntryAnimationClass>("Level.EntryAnimationClass");
     TypeRegistry::Register<EntryAnimationClassData>("Level.EntryAnimationClassData");
+    TypeRegistry::Register<VolumetricFogMorvane>("VolumetricFogMorvane");
+    TypeRegistry::Register<EnableRenderByPlayerDist>("EnableRenderByPlayerDist");
     TypeRegistry::Register<AnimationChance>("Level.EntryAnimationClassData.AnimationChance");
 }

@@ -133,8 +133,8 @@ TEST_F(TrackPictureTest, GatesOfTheFirstWorldAssembleAndTheTrackIsDrawn) {
 
     Vec3 firstGate = gates[0]->transform().Position();
     SceneObject* camera = SceneObject::Create("Camera");
-    camera->SetPosition({firstGate.x - 9, 4.6f, 0});
-    camera->SetEulerAngles({14, 90, 0});
+    camera->SetPosition({firstGate.x - 18, 6.5f, 0});
+    camera->SetEulerAngles({12, 90, 0});
     camera->AddComponent<Camera>();
     engine->RunFrame(1.0 / 60);
     Image image = engine->renderer()->ReadDisplay();
