@@ -39,6 +39,10 @@ float Decoration::GetChance(int currentIndex) const {
 }
 
 void Decoration::OnCreate() {
+    TakeAnimation();
+}
+
+void Decoration::TakeAnimation() {
     m_animation = GetComponent<Animation>();
     m_mainAnimationState = nullptr;
     if (m_animation && m_animation->DefaultClip())
@@ -57,6 +61,8 @@ void Decoration::OnDisable() {
 void Decoration::Init(bool /*isFistLocationSection*/) {
     m_player = LevelServices::Current().Player();
     m_positionX.reset();
+    // A fresh copy is initialised before its first activation, so before its creation hook.
+    if (!m_animation) TakeAnimation();
     if (AnimationState* state = m_mainAnimationState.Get()) {
         state->SetNormalizedTime(0);
         state->enabled = true;

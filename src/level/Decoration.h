@@ -44,6 +44,7 @@ public:
     void OnDisable() override;
 
 private:
+    void TakeAnimation();
     void OnPause(const SetPauseEventArgs& message);
     float CurrentSpeed() const;
 

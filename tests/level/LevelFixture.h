@@ -74,6 +74,9 @@ protected:
         Profile::InitInstance();
     }
     void Frame(double seconds = 1.0 / 60) { engine->RunFrame(seconds, false); }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) Frame();
+    }
 
     std::unique_ptr<Engine> engine;
     StubPlayer player;
