@@ -3,6 +3,7 @@
 #include "core/bus/BroadcastEventManager.h"
 #include "core/bus/RunMessages.h"
 #include "core/chance/IChanceGeneratedExt.h"
+#include "effects/EffectManager.h"
 #include "engine/animation/Animation.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimationState.h"
@@ -27,6 +28,18 @@ namespace {
 constexpr const char* kColor = "_Color";
 constexpr const char* kEmission = "_Emission";
 
+using Effects::Configs::EffectConfig;
+
+void PlayAll(std::vector<EffectConfig>& effects) {
+    for (EffectConfig& effect : effects) effect.PlayEffect();
+}
+void FadeAll(std::vector<EffectConfig>& effects) {
+    for (EffectConfig& effect : effects) effect.FadeEffect();
+}
+void StopAll(std::vector<EffectConfig>& effects) {
+    for (EffectConfig& effect : effects) effect.StopEffect();
+}
+
 Color MaterialColor(const Renderer& renderer) {
     Material* material = renderer.SharedMaterial();
     return material ? material->color() : Color(1, 1, 1, 1);
@@ -37,6 +50,12 @@ void Gate::Describe(Type<Gate>& type) {
     type.Base<Component>()
         .Field("m_cornerTags", &Gate::m_cornerTags)
         .Field("m_animation", &Gate::m_animation)
+        .Field("m_softHover", &Gate::m_softHover)
+        .Field("m_connection", &Gate::m_connection)
+        .Field("m_fullHover", &Gate::m_fullHover)
+        .Field("m_stopAnimation", &Gate::m_stopAnimation)
+        .Field("m_succesPassed", &Gate::m_succesPassed)
+        .Field("m_failPassed", &Gate::m_failPassed)
         .Field("m_speedEnterFromAlpha", &Gate::m_speedEnterFromAlpha)
         .Field("m_speedExitToAlpha", &Gate::m_speedExitToAlpha)
         .Field("m_distForExitToAlpha", &Gate::m_distForExitToAlpha)
@@ -243,6 +262,12 @@ void Gate::SetCornerColliderState(bool state) {
 }
 
 void Gate::OnNeedShowToPlayer() {
+    Effects::EffectManager* effects = Effects::EffectManager::TryInstance();
+    for (EffectConfig& effect : m_fullHover) {
+        effect.StopEffect();
+        if (effects && effect.m_parent) effects->StopActiveEffectsByTag(effect.m_parent.Get());
+    }
+    PlayAll(m_softHover);
     if (m_curAnimState) {
         SetOwnColliderState(false);
         SetCornerColliderState(false);
@@ -323,6 +348,7 @@ void Gate::CheckStopAnim() {
     if (m_animation) m_animation->Stop();
     SetOwnColliderState(true);
     SetCornerColliderState(true);
+    PlayAll(m_stopAnimation);
 }
 
 void Gate::UpdateAnimSpeed() {
@@ -340,9 +366,19 @@ void Gate::OnPause(const SetPauseEventArgs& message) {
 
 void Gate::OnPartsConnected() {
     SetNotLightRendererAlpha(1);
+    FadeAll(m_softHover);
+    FadeAll(m_connection);
+    PlayAll(m_fullHover);
 }
 
-void Gate::OnPassedByPlayer(bool /*isSuccessPassed*/) {}
+void Gate::OnPassedByPlayer(bool isSuccessPassed) {
+    if (isSuccessPassed) {
+        m_succesPassed.PlayEffect();
+    } else {
+        m_failPassed.PlayEffect();
+    }
+    FadeAll(m_fullHover);
+}
 
 void Gate::SpentNextGates() {
     LevelGenerator* generator = LevelGenerator::Current();
@@ -373,6 +409,12 @@ void Gate::DeInit() {
         m_animation->SetDefaultClip(nullptr);
         m_animation->SetEnabled(false);
     }
+    StopAll(m_softHover);
+    StopAll(m_connection);
+    StopAll(m_fullHover);
+    StopAll(m_stopAnimation);
+    m_succesPassed.StopEffect();
+    m_failPassed.StopEffect();
     for (size_t i = 0; i < m_cornerTags.size() && i < m_slotPoses.size(); ++i) {
         if (!m_cornerTags[i]) continue;
         m_cornerTags[i]->SetLocalPose(m_slotPoses[i].first, m_slotPoses[i].second);

@@ -1,6 +1,7 @@
 #pragma once
 // The obstacle on every column section: a frame of corner pieces in slots around a hole.
 
+#include "effects/configs/EffectConfig.h"
 #include "engine/math/Math.h"
 #include "engine/render/MaterialPropertyBlock.h"
 #include "engine/scene/Component.h"
@@ -85,6 +86,12 @@ private:
     Ref<Gate> m_template;
     std::vector<Ref<SceneObject>> m_cornerTags;
     Ref<Animation> m_animation;
+    std::vector<Effects::Configs::EffectConfig> m_softHover;
+    std::vector<Effects::Configs::EffectConfig> m_connection;
+    std::vector<Effects::Configs::EffectConfig> m_fullHover;
+    std::vector<Effects::Configs::EffectConfig> m_stopAnimation;
+    Effects::Configs::EffectConfig m_succesPassed;
+    Effects::Configs::EffectConfig m_failPassed;
     float m_speedEnterFromAlpha = 1;
     float m_speedExitToAlpha = 3.2f;
     float m_distForExitToAlpha = 1.1f;
