@@ -11,6 +11,7 @@
 #include "level/Location.h"
 #include "level/Section.h"
 #include "level/gates/Gate.h"
+#include "level/interactives/Interactive.h"
 #include "progression/balance/BalanceManager.h"
 #include "progression/balance/WorldData.h"
 #include "progression/profile/Profile.h"
@@ -21,11 +22,13 @@ namespace Level {
 
 void LevelGenerator::Describe(Type<LevelGenerator>& type) {
     type.Base<Component>()
+        .Field("m_interactiveGenerator", &LevelGenerator::m_interactiveGenerator)
         .Field("m_startPosX", &LevelGenerator::m_startPosX)
         .Field("m_endPosXonStart", &LevelGenerator::m_endPosXonStart);
 }
 
 LevelGenerator::~LevelGenerator() {
+    LevelPlayer::EventNeedTeleport.RemoveAll(&m_interactiveGenerator);
     if (s_current == this) s_current = nullptr;
 }
 
@@ -54,6 +57,8 @@ void LevelGenerator::Init() {
     CurrentColumnSectionIndex = -1;
     CurrentLocationIndex = -1;
     SubscribeDetectors(true);
+    // The interactive generator listens from before the first section.
+    m_interactiveGenerator.Init(*this);
     GenerateStartModules();
     m_totalTeleportCorrection = 0;
     LevelPlayer::EventNeedTeleport.Add(this, &LevelGenerator::OnNeedTeleport);
@@ -183,6 +188,7 @@ void LevelGenerator::DeInit() {
             m_activeGates.pop_back();
         }
     }
+    m_interactiveGenerator.DeInit();
     if (LevelServices::Current().Exists()) SubscribeDetectors(false);
     if (s_current == this) s_current = nullptr;
 }
@@ -207,6 +213,9 @@ void LevelGenerator::OnTriggerExitDestroy(Collider& other) {
     SceneObject& object = other.Owner();
     if (object.CompareTag("Section")) {
         if (auto* section = object.GetComponent<Section>()) DestroySection(*section);
+    } else if (object.CompareTag("Interactive")) {
+        if (auto* interactive = object.GetComponentInParent<Interactives::Interactive>())
+            interactive->MarkForReturnToPool();
     } else if (object.CompareTag("Hole")) {
         if (SceneObject* parent = object.Parent())
             if (auto* gate = parent->GetComponent<Gate>()) m_gatesForDestroy.emplace_back(gate);

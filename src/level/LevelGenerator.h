@@ -3,6 +3,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Event.h"
+#include "level/interactives/InteractiveGenerator.h"
 #include "progression/links/LevelContent.h"
 
 #include <vector>
@@ -35,6 +36,7 @@ public:
     void UpdateOpenedColor(Interactives::IChromaticity& chromaticity) override;
 
     LevelPools& Pools() const;
+    Interactives::InteractiveGenerator& InteractiveGenerator() { return m_interactiveGenerator; }
 
     void OnUpdate() override;
 
@@ -63,6 +65,7 @@ private:
     void DestroyGate(Gate& gate);
     void SubscribeDetectors(bool subscribe);
 
+    Interactives::InteractiveGenerator m_interactiveGenerator;
     float m_startPosX = -3;
     float m_endPosXonStart = 30;
     float m_currentPosX = 0;

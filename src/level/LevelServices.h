@@ -20,6 +20,11 @@ namespace Level {
 class Decoration;
 class Gate;
 class GateCorner;
+}  // namespace Level
+namespace Interactives {
+class Interactive;
+}
+namespace Level {
 
 /// Something ticked once per frame by the game flow.
 class ITickable {
@@ -47,6 +52,8 @@ public:
     /// The trigger ahead of the figure and the one behind it.
     virtual TriggerDetecter* CreateDetecter() const = 0;
     virtual TriggerDetecter* DestroyDetecter() const = 0;
+    /// Where interaction effects play; none without one.
+    virtual SceneObject* TagInteractEffect() const { return nullptr; }
 
     /// Raised with the distance when the whole run is moved back along x.
     static inline Event<float> EventNeedTeleport;
@@ -57,6 +64,7 @@ struct LevelPools {
     DictionaryPool<Decoration*, Ref<Decoration>> DecorationPool;
     DictionaryPool<Gate*, Ref<Gate>> GatePool;
     DictionaryPool<GateCorner*, Ref<GateCorner>> CornersPool;
+    DictionaryPool<Interactives::Interactive*, Ref<Interactives::Interactive>> InteractivePool;
 };
 
 /// The flow-side services of the track.

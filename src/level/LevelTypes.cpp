@@ -10,6 +10,7 @@
 #include "level/gates/Gate.h"
 #include "level/gates/GateConfigs.h"
 #include "level/gates/GateCorner.h"
+#include "level/interactives/InteractiveGenerator.h"
 
 void RegisterLevelTypes() {
     using namespace Level;
@@ -24,6 +25,7 @@ void RegisterLevelTypes() {
     TypeRegistry::Register<SequenceCorners>("Level.Gate.SequenceCorners");
     TypeRegistry::Register<EntryAnimationClass>("Level.EntryAnimationClass");
     TypeRegistry::Register<EntryAnimationClassData>("Level.EntryAnimationClassData");
+    TypeRegistry::Register<Interactives::InteractiveGenerator>("Interactives.InteractiveGenerator");
     TypeRegistry::Register<VolumetricFogMorvane>("VolumetricFogMorvane");
     TypeRegistry::Register<EnableRenderByPlayerDist>("EnableRenderByPlayerDist");
     TypeRegistry::Register<AnimationChance>("Level.EntryAnimationClassData.AnimationChance");
