@@ -11,6 +11,7 @@
 #include "level/Location.h"
 #include "level/Section.h"
 #include "level/gates/Gate.h"
+#include "level/interactives/Chromaticity.h"
 #include "level/interactives/Interactive.h"
 #include "progression/balance/BalanceManager.h"
 #include "progression/balance/WorldData.h"
@@ -23,6 +24,7 @@ namespace Level {
 void LevelGenerator::Describe(Type<LevelGenerator>& type) {
     type.Base<Component>()
         .Field("m_interactiveGenerator", &LevelGenerator::m_interactiveGenerator)
+        .Field("m_chromactiesGenerator", &LevelGenerator::m_chromactiesGenerator)
         .Field("m_startPosX", &LevelGenerator::m_startPosX)
         .Field("m_endPosXonStart", &LevelGenerator::m_endPosXonStart);
 }
@@ -56,9 +58,11 @@ void LevelGenerator::Init() {
     CurrentSectionIndex = -1;
     CurrentColumnSectionIndex = -1;
     CurrentLocationIndex = -1;
+    m_interactiveGenerator.GenerateStartChromocity();
     SubscribeDetectors(true);
     // The interactive generator listens from before the first section.
     m_interactiveGenerator.Init(*this);
+    m_chromactiesGenerator.Init(*this, LevelServices::Current().Player());
     GenerateStartModules();
     m_totalTeleportCorrection = 0;
     LevelPlayer::EventNeedTeleport.Add(this, &LevelGenerator::OnNeedTeleport);
@@ -189,6 +193,7 @@ void LevelGenerator::DeInit() {
         }
     }
     m_interactiveGenerator.DeInit();
+    m_chromactiesGenerator.DeInit();
     if (LevelServices::Current().Exists()) SubscribeDetectors(false);
     if (s_current == this) s_current = nullptr;
 }
@@ -203,7 +208,10 @@ void LevelGenerator::UpdateOpenedLocations(Location& location) {
     location.PrepareTemplates();
 }
 
-void LevelGenerator::UpdateOpenedColor(Interactives::IChromaticity& /*chromaticity*/) {}
+void LevelGenerator::UpdateOpenedColor(Interactives::IChromaticity& chromaticity) {
+    if (auto* scheme = dynamic_cast<Interactives::Chromaticity*>(&chromaticity))
+        m_chromactiesGenerator.UpdateOpenedColor(*scheme);
+}
 
 void LevelGenerator::OnTriggerExitCreate(Collider& other) {
     if (&other.Owner() == m_lastGeneratedSceneObject.Get()) GenerateNextSection();

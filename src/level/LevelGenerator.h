@@ -3,6 +3,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Event.h"
+#include "level/interactives/ChromactiesGenerator.h"
 #include "level/interactives/InteractiveGenerator.h"
 #include "progression/links/LevelContent.h"
 
@@ -37,6 +38,9 @@ public:
 
     LevelPools& Pools() const;
     Interactives::InteractiveGenerator& InteractiveGenerator() { return m_interactiveGenerator; }
+    Interactives::ChromactiesGenerator& ChromactiesGenerator() { return m_chromactiesGenerator; }
+    /// Applies a start colour scheme drawn uniformly from the available ones.
+    void GenerateStartChromocity() { m_interactiveGenerator.GenerateStartChromocity(); }
 
     void OnUpdate() override;
 
@@ -66,6 +70,7 @@ private:
     void SubscribeDetectors(bool subscribe);
 
     Interactives::InteractiveGenerator m_interactiveGenerator;
+    Interactives::ChromactiesGenerator m_chromactiesGenerator;
     float m_startPosX = -3;
     float m_endPosXonStart = 30;
     float m_currentPosX = 0;

@@ -14,12 +14,15 @@
 class SceneObject;
 class TriggerDetecter;
 class Figure;
+class ParticleSystem;
+class PlayerLink;
 
 namespace Level {
 
 class Decoration;
 class Gate;
 class GateCorner;
+class VolumetricFogBase;
 }  // namespace Level
 namespace Interactives {
 class Interactive;
@@ -54,6 +57,17 @@ public:
     virtual TriggerDetecter* DestroyDetecter() const = 0;
     /// Where interaction effects play; none without one.
     virtual SceneObject* TagInteractEffect() const { return nullptr; }
+    /// The fog boxes that colour schemes tint.
+    virtual std::vector<VolumetricFogBase*> VolumetricFogs() const { return {}; }
+    /// The figure's colour as the colour schemes set it.
+    virtual Color ColorFormOverride() const { return Color(0, 0, 0, 0); }
+    virtual void SetColorFormOverride(const Color& /*color*/) {}
+    /// The plankton around the figure; none without it.
+    virtual ParticleSystem* PlanktonSystem() const { return nullptr; }
+    /// Hands the player an interactive to hold (a colour scheme to blend in).
+    virtual void StartInteract(Interactives::Interactive& /*interactive*/) {}
+    /// The player's callbacks: the gate-pass one is what the colour schemes follow.
+    virtual PlayerLink* Link() const { return nullptr; }
 
     /// Raised with the distance when the whole run is moved back along x.
     static inline Event<float> EventNeedTeleport;

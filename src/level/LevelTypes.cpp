@@ -10,6 +10,8 @@
 #include "level/gates/Gate.h"
 #include "level/gates/GateConfigs.h"
 #include "level/gates/GateCorner.h"
+#include "level/interactives/ChromactiesGenerator.h"
+#include "level/interactives/Chromaticity.h"
 #include "level/interactives/InteractiveGenerator.h"
 
 void RegisterLevelTypes() {
@@ -26,6 +28,13 @@ void RegisterLevelTypes() {
     TypeRegistry::Register<EntryAnimationClass>("Level.EntryAnimationClass");
     TypeRegistry::Register<EntryAnimationClassData>("Level.EntryAnimationClassData");
     TypeRegistry::Register<Interactives::InteractiveGenerator>("Interactives.InteractiveGenerator");
+    TypeRegistry::Register<Interactives::ChromactiesGenerator>("Interactives.ChromactiesGenerator");
+    TypeRegistry::Register<Interactives::Chromaticity>("Interactives.Chromaticity");
+    TypeRegistry::Register<Interactives::Chromaticity::MaterialColorParam>(
+        "Interactives.Chromaticity.MaterialColorParam");
+    TypeRegistry::Register<Interactives::MaterialsColorFromTarget>("Interactives.MaterialsColorFromTarget");
+    TypeRegistry::Register<Interactives::MaterialsColorFromTarget::MaterialColor>(
+        "Interactives.MaterialsColorFromTarget.MaterialColor");
     TypeRegistry::Register<VolumetricFogMorvane>("VolumetricFogMorvane");
     TypeRegistry::Register<EnableRenderByPlayerDist>("EnableRenderByPlayerDist");
     TypeRegistry::Register<AnimationChance>("Level.EntryAnimationClassData.AnimationChance");

@@ -8,7 +8,9 @@
 #include "level/LevelServices.h"
 #include "level/Location.h"
 #include "level/Section.h"
+#include "level/interactives/Chromaticity.h"
 #include "level/interactives/Interactive.h"
+#include "progression/balance/BalanceManager.h"
 
 #include <algorithm>
 
@@ -120,6 +122,15 @@ Interactive* InteractiveGenerator::GetBonusForGenerate(int slot) {
         }
     }
     return nullptr;
+}
+
+void InteractiveGenerator::GenerateStartChromocity() {
+    std::vector<IChromaticity*> available = BalanceManager::Instance().GetAvailableForUseChromaticities();
+    if (available.empty()) return;
+    auto* scheme = dynamic_cast<Chromaticity*>(available[Random::Range(0, static_cast<int>(available.size()))]);
+    if (!scheme) return;
+    scheme->CheckAsGenerated(-1);
+    scheme->ApplyColor();
 }
 
 void InteractiveGenerator::DestroyInteractive(Interactive& interactive) {

@@ -27,6 +27,7 @@ public:
     void Init(Level::LevelGenerator& levelGenerator);
     void DeInit();
     void DestroyInteractive(Interactive& interactive);
+    void GenerateStartChromocity();
     const std::vector<Ref<Interactive>>& CreatedInteractives() const { return m_createdIntarctives; }
     const std::vector<float>& PendingSlots() const { return m_generationsX; }
 
