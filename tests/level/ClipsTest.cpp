@@ -61,14 +61,14 @@ TEST_F(ClipsTest, DecorationStartsItsClipOncePerPlacementAtItsDistanceAndFollows
 
 class GateClipTest : public LevelFixture {
 protected:
-    Level::Gate& BuildAnimatedGate() {
+    Level::Gate& BuildAnimatedGate(int columnIndex = 0) {
         auto* location =
             SceneObject::Instantiate(Resources::Load<Level::Location>("Prefabs/Level/Locations/World")->Owner())
                 ->GetComponent<Level::Location>();
         location->Init();
         section = location->GenerateNextSection();
-        // The second column section of a run: its gate is neither seen nor solid until it has entered.
-        section->Init(location, true, false, false, 0, 0);
+        // By default the second column section of a run: its gate is neither seen nor solid until it has entered.
+        section->Init(location, true, false, false, columnIndex, 0);
         auto* configs = Resources::Load<Level::GateConfigs>("Prefabs/Level/Gates/AnimatedConfigs");
         configs->PrepareTemplates();
         gate = Level::Gate::Instantiate(*Resources::Load<Level::Gate>("Prefabs/Level/Gates/AnimatedGate"));
@@ -103,6 +103,17 @@ TEST_F(GateClipTest, GateEntersUnseenAndGoesLiveWhenItsClipEnds) {
     Pause(false);
     Frames(60);
     EXPECT_FALSE(gate->AnimationPlaying());
+    EXPECT_TRUE(AnyWallOn());
+}
+
+TEST_F(GateClipTest, FirstGateOfTheRunIsSeenAndSolidFromItsBuildAndStillEnters) {
+    BuildAnimatedGate(-1);
+    EXPECT_NE(gate->RendererAlpha(), 0);
+    EXPECT_TRUE(AnyWallOn());
+    section->EventNeedShowToPlayer.Invoke();
+    EXPECT_TRUE(gate->AnimationPlaying());
+    EXPECT_FALSE(AnyWallOn()) << "walls are off while the clip plays";
+    Frames(90);
     EXPECT_TRUE(AnyWallOn());
 }
 
