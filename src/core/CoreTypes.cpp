@@ -5,6 +5,8 @@
 #include "core/helpers/ChangeLocalPose.h"
 #include "core/helpers/ForwardSeializer.h"
 #include "core/helpers/ObjectAvailableCondition.h"
+#include "core/helpers/SceneHelpers.h"
+#include "figures/Figure.h"
 #include "core/helpers/SimpleRotator.h"
 #include "core/helpers/SimpleTemplateInstancer.h"
 #include "core/helpers/TriggerDetecter.h"
@@ -18,6 +20,9 @@ void RegisterCoreTypes() {
     TypeRegistry::Register<ChangeLocalRotation>("ChangeLocalRotation");
     TypeRegistry::Register<SimpleRotator>("SimpleRotator");
     TypeRegistry::Register<SimpleTemplateInstancer>("SimpleTemplateInstancer");
+    TypeRegistry::Register<ChangeCameraFOV>("ChangeCameraFOV");
+    TypeRegistry::Register<AnimationEventUtil>("AnimationEventUtil");
+    TypeRegistry::Register<FormAvailableCondition>("FormAvailableCondition");
 
     using Mode = MainManagerTypes::GameMode;
     RegisterEnum<Mode>({{"Single", Mode::Single},

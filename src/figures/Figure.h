@@ -93,6 +93,7 @@ public:
     Object* SharedMeshForEffect() const { return m_sharedMeshForEffect.Get(); }
     /// Cube centres in local coordinates, on a 5 x 5 x 5 grid of 0.2 cells around the origin.
     const std::vector<Vec3>& Points() const { return m_points; }
+    void SetPoints(std::vector<Vec3> points) { m_points = std::move(points); }
     float ScoresX() const { return m_scoresX; }
     int MinPlastic() const { return m_minPlastic; }
     int MaxPlastic() const { return m_maxPlastic; }

@@ -2,9 +2,17 @@
 
 #include "engine/scene/Type.h"
 #include "figures/Figure.h"
+#include "figures/FigureCubeAnimExplosionHelper.h"
+#include "figures/FigureCubeAnimParams.h"
+#include "figures/FigureCubeAnimations.h"
+#include "figures/FigureRenderer.h"
 #include "figures/FigureStats.h"
 
 void RegisterFigureTypes() {
     TypeRegistry::Register<Figure>("Figure");
     TypeRegistry::Register<FigureStats>("FigureStats");
+    TypeRegistry::Register<FigureCubeAnimParams>("FigureCubeAnimParams");
+    TypeRegistry::Register<FigureCubeAnimExplosionHelper>("FigureCubeAnimExplosionHelper");
+    TypeRegistry::Register<FigureCubeAnimations>("FigureCubeAnimations");
+    TypeRegistry::Register<FigureRenderer>("FigureRenderer");
 }

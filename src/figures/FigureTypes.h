@@ -1,5 +1,5 @@
 #pragma once
 // Registration of the figure model's described types.
 
-/// Registers the figure and its statistics record.
+/// Registers the figure, its statistics record, its renderer and its cube animation.
 void RegisterFigureTypes();

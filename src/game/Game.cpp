@@ -5,19 +5,23 @@
 #include "core/social/SocialTypes.h"
 #include "effects/EffectTypes.h"
 #include "figures/FigureTypes.h"
+#include "flow/text/TextHelpers.h"
 #include "level/LevelTypes.h"
 #include "progression/ProgressionTypes.h"
+#include "ui/panels/PanelTypes.h"
 
 namespace Game {
 
 void RegisterTypes() {
     RegisterCoreTypes();
     RegisterLocalizationTypes();
+    RegisterTextHelperTypes();
     RegisterSocialTypes();
     RegisterEffectTypes();
     RegisterFigureTypes();
     RegisterProgressionTypes();
     RegisterLevelTypes();
+    RegisterPanelTypes();
 }
 
 }  // namespace Game

@@ -137,3 +137,116 @@ TEST(EventTest, DeliversOverSnapshotAndRemovesByReceiverAndMethod) {
 }
 
 }  // namespace
+
+namespace {
+
+/// Destroys its own component, or its own object, from the hook it is told.
+struct SelfDestroyer : Component {
+    enum class When { None, Enable, Destroy } when;
+    bool wholeObject;
+    int* destroys;
+    SelfDestroyer(When w, bool object, int* count) : when(w), wholeObject(object), destroys(count) {}
+    void Kill() { SceneObject::DestroyNow(wholeObject ? static_cast<Object*>(&Owner()) : this); }
+    void OnEnable() override {
+        if (when == When::Enable) Kill();
+    }
+    void OnDestroy() override {
+        ++*destroys;
+        if (when == When::Destroy) Kill();
+    }
+};
+
+struct Ticker : Component {
+    int updates = 0;
+    bool created = false;
+    void OnCreate() override { created = true; }
+    void OnUpdate() override { ++updates; }
+};
+
+TEST_F(SceneTest, HooksThatDestroyTheirOwnComponentOrObjectLeaveTheRestWhole) {
+    int destroys = 0;
+    SceneObject* parent = SceneObject::Create("P");
+    parent->SetActive(false);
+    SceneObject* o = SceneObject::Create("O", parent);
+    o->AddComponent<SelfDestroyer>(SelfDestroyer::When::Enable, false, &destroys);
+    auto* next = o->AddComponent<Ticker>();
+    parent->SetActive(true);
+    EXPECT_TRUE(next->created);  // the component after the one that went still comes alive
+    world.RunFrame(0.016);
+    EXPECT_EQ(next->updates, 1);
+
+    SceneObject* loop = SceneObject::Create("Loop");
+    loop->AddComponent<SelfDestroyer>(SelfDestroyer::When::Destroy, true, &destroys);
+    destroys = 0;
+    SceneObject::DestroyNow(loop);
+    EXPECT_EQ(destroys, 1);  // destroying itself again from OnDestroy changes nothing
+}
+
+TEST_F(SceneTest, DestructionAskedForDuringTheFrameEndStillHappensInThatFrame) {
+    struct Chain : Component {
+        Ref<SceneObject> other;
+        void OnDestroy() override { SceneObject::Destroy(other.Get()); }
+    };
+    SceneObject* x = SceneObject::Create("X");
+    SceneObject* y = SceneObject::Create("Y");
+    x->AddComponent<Chain>()->other = y;
+    Ref<SceneObject> yRef(y);
+    SceneObject::Destroy(x);
+    world.RunFrame(0.016);
+    EXPECT_FALSE(yRef);
+}
+
+TEST_F(SceneTest, MovingBetweenALiveTreeAndATemplateSwitchesTheHooks) {
+    SceneObject* live = SceneObject::Create("Live");
+    auto* ticker = live->AddComponent<Ticker>();
+    // A root of the template scene: moved under it, the object is a template and its hooks stop.
+    SceneObject* templateRoot = SceneObject::Create("Root", nullptr);
+    templateRoot->MoveToScene(world.TemplateScene());
+    live->SetParent(templateRoot);
+    EXPECT_TRUE(live->IsTemplate());
+    world.RunFrame(0.016);
+    EXPECT_EQ(ticker->updates, 0);
+    live->SetParent(nullptr);
+    world.RunFrame(0.016);
+    EXPECT_EQ(ticker->updates, 1);
+}
+
+TEST_F(SceneTest, LambdaHandlersOfADestroyedOwnerAreSkipped) {
+    Event<> event;
+    int calls = 0;
+    SceneObject* owner = SceneObject::Create("Owner");
+    auto* component = owner->AddComponent<Ticker>();
+    event.Add(static_cast<const Object*>(component), [&calls] { ++calls; });
+    event.Invoke();
+    SceneObject::DestroyNow(owner);
+    world.RunFrame(0.016);
+    event.Invoke();
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(SceneTest, AWaitForAPhysicsStepBegunInsideOneWaitsForTheNext) {
+    struct Stepper : Component {
+        int stepsSeen = 0;
+        long resumedAt = -1;
+        bool started = false;
+        Routine WaitOneStep() {
+            co_await PhysicsStep{};
+            resumedAt = stepsSeen;
+        }
+        void OnPhysicsStep() override {
+            ++stepsSeen;
+            if (!started) {
+                started = true;
+                StartRoutine(WaitOneStep());
+            }
+        }
+    };
+    Time::SetFixedDelta(0.01f);
+    auto* stepper = SceneObject::Create("S")->AddComponent<Stepper>();
+    world.RunFrame(0.01);
+    EXPECT_EQ(stepper->resumedAt, -1);
+    world.RunFrame(0.01);
+    EXPECT_EQ(stepper->resumedAt, 2);
+}
+
+}  // namespace

@@ -149,5 +149,6 @@ void SceneManager::Activate(SceneLoad& load) {
     for (auto& [root, active] : moved)
         if (root) root->SetActive(active);
     load.m_data = Data();
-    sceneLoaded.Invoke(scene);
+    // A handler that throws is the handler's fault, not the load's.
+    Log::Guard([&] { sceneLoaded.Invoke(scene); }, [&] { return "a handler of the loaded scene " + load.m_name; });
 }

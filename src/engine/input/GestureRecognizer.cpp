@@ -1,5 +1,7 @@
 #include "engine/input/GestureRecognizer.h"
 
+#include "engine/system/Log.h"
+
 #include "engine/input/Input.h"
 #include "engine/system/Time.h"
 
@@ -40,6 +42,7 @@ void GestureRecognizer::ProcessAll() {
     for (GestureRecognizer* recognizer : snapshot) {
         auto& live = Registered();
         if (std::find(live.begin(), live.end(), recognizer) == live.end()) continue;
-        recognizer->Process(touches, Time::UnscaledDelta());
+        Log::Guard([&] { recognizer->Process(touches, Time::UnscaledDelta()); },
+                   [] { return std::string("a gesture callback"); });
     }
 }

@@ -46,11 +46,7 @@ void Component::SetLive(bool treeLive) {
     if (!Alive()) return;
     if (treeLive && !m_created) {
         m_created = true;
-        try {
-            OnCreate();
-        } catch (const std::exception& e) {
-            Log::Exception(e, m_owner->Path() + ".OnCreate");
-        }
+        Log::Guard([&] { OnCreate(); }, [&] { return m_owner->Path() + ".OnCreate"; });
         // OnCreate may have switched the object off, or destroyed it.
         if (!Alive() || !m_owner->ActiveInHierarchy()) return;
     }
@@ -62,19 +58,11 @@ void Component::SetLive(bool treeLive) {
         world.Register(this);
         if (!m_started) world.QueueStart(this);
         OnLiveChanged(true);
-        try {
-            OnEnable();
-        } catch (const std::exception& e) {
-            Log::Exception(e, m_owner->Path() + ".OnEnable");
-        }
+        Log::Guard([&] { OnEnable(); }, [&] { return m_owner->Path() + ".OnEnable"; });
     } else {
         world.Unregister(this);
         OnLiveChanged(false);
-        try {
-            OnDisable();
-        } catch (const std::exception& e) {
-            Log::Exception(e, m_owner->Path() + ".OnDisable");
-        }
+        Log::Guard([&] { OnDisable(); }, [&] { return m_owner->Path() + ".OnDisable"; });
     }
 }
 

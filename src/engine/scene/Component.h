@@ -73,6 +73,7 @@ private:
     SceneObject* m_owner = nullptr;
     bool m_enabled = true;
     bool m_created = false;
+    bool m_dying = false;
     bool m_started = false;
     bool m_live = false;        // enabled and in an active, live tree: hooks run
     bool m_wantsUpdate = true;  // cleared when the base OnUpdate runs: the type has none of its own

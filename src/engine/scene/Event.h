@@ -60,6 +60,12 @@ public:
         key.receiver = owner;
         Push(key, {}, std::move(handler));
     }
+    /// As above; the handler is skipped once its owner, an object, is destroyed.
+    void Add(const Object* owner, std::function<void(Args...)> handler) {
+        detail::HandlerKey key;
+        key.receiver = owner;
+        Push(key, detail::LifeWatch(owner), std::move(handler));
+    }
     /// Removes the most recent handler with this receiver and method.
     template <typename R>
     void Remove(R* receiver, void (R::*method)(Args...)) {

@@ -76,11 +76,13 @@ void WaitAwaiter::await_suspend(std::coroutine_handle<RoutinePromise> h) noexcep
 }
 
 void RoutinePromise::unhandled_exception() {
+    std::string where = state && state->owner ? state->owner->Owner().Path() + " routine" : "routine";
     try {
         throw;
     } catch (const std::exception& e) {
-        std::string where = state && state->owner ? state->owner->Owner().Path() + " routine" : "routine";
         Log::Exception(e, where);
+    } catch (...) {
+        Log::UnknownException(where);
     }
 }
 
@@ -127,8 +129,11 @@ WaitAwaiter RoutinePromise::await_transform(Routine&& nested) {
 
 }  // namespace detail
 
+void World::Routines::BeginPhysicsStep() {
+    ++detail::g_physicsSteps;
+}
+
 void World::Routines::Resume(RoutinePhase phase) {
-    if (phase == RoutinePhase::PhysicsStep) ++detail::g_physicsSteps;
     // Routines that finish may wake others waiting on them in the same pass: repeat until nothing is ready.
     bool progressed = true;
     while (progressed) {
@@ -185,6 +190,8 @@ void StepSequence::promise_type::unhandled_exception() {
         throw;
     } catch (const std::exception& e) {
         Log::Exception(e, "step sequence");
+    } catch (...) {
+        Log::UnknownException("step sequence");
     }
 }
 

@@ -16,6 +16,8 @@ struct World::Routines {
 
     void Add(std::shared_ptr<detail::RoutineState> state) { running.push_back(std::move(state)); }
     void Resume(RoutinePhase phase);
+    /// Counts a new physics step, so that a wait for a step begun inside this one waits for the next.
+    void BeginPhysicsStep();
     void Clear();
 };
 

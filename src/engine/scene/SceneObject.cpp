@@ -23,6 +23,16 @@ uint32_t g_poseStamp = 0;
 
 }  // namespace
 
+std::vector<Ref<Component>> SceneObject::ComponentRefs() const {
+    std::vector<Ref<Component>> refs;
+    refs.reserve(m_components.size());
+    for (const auto& component : m_components)
+        if (component->Alive() && !component->m_dying) refs.emplace_back(component.get());
+    return refs;
+}
+
+namespace {}  // namespace
+
 /// Deep copies of object trees with references remapped into the copy.
 class Instantiator final : public CopyContext {
 public:
@@ -159,8 +169,9 @@ SceneObject* SceneObject::InstantiateInactive(const SceneObject& original, Scene
 
 void SceneObject::Destroy(Object* target) {
     if (!target || !target->Alive()) return;
+    if (auto* component = dynamic_cast<Component*>(target); component && component->m_dying) return;
     if (auto* object = dynamic_cast<SceneObject*>(target)) {
-        if (object->m_destroyQueued) return;
+        if (object->m_destroyQueued || object->m_dying) return;
         object->m_destroyQueued = true;
     }
     World::Get().DestroyAtFrameEnd(target);
@@ -169,14 +180,13 @@ void SceneObject::Destroy(Object* target) {
 void SceneObject::DestroyNow(Object* target) {
     if (!target || !target->Alive()) return;
     if (auto* component = dynamic_cast<Component*>(target)) {
+        // A destroy hook that destroys its own component again changes nothing.
+        if (component->m_dying) return;
+        component->m_dying = true;
         SceneObject& owner = component->Owner();
         component->SetLive(false);
         if (component->m_created) {
-            try {
-                component->OnDestroy();
-            } catch (const std::exception& e) {
-                Log::Exception(e, component->Name() + ".OnDestroy");
-            }
+            Log::Guard([&] { component->OnDestroy(); }, [&] { return component->Name() + ".OnDestroy"; });
         }
         component->StopAllRoutines();
         component->Kill();
@@ -190,7 +200,8 @@ void SceneObject::DestroyNow(Object* target) {
         return;
     }
     auto* object = dynamic_cast<SceneObject*>(target);
-    if (!object) return;
+    if (!object || object->m_dying) return;
+    object->m_dying = true;
     // Switch the tree off first, so that OnDisable runs before OnDestroy everywhere in it.
     if (object->m_activeInHierarchy) {
         object->m_activeSelf = false;
@@ -202,17 +213,15 @@ void SceneObject::DestroyNow(Object* target) {
 }
 
 void SceneObject::KillRecursive(bool runHooks) {
+    m_dying = true;
     for (auto& child : ChildRefs(*this))
         if (child) child->KillRecursive(runHooks);
-    for (size_t i = 0; i < m_components.size(); ++i) {
-        Component* component = m_components[i].get();
-        if (!component->Alive()) continue;
+    for (Ref<Component>& ref : ComponentRefs()) {
+        Component* component = ref.Get();
+        if (!component) continue;
+        component->m_dying = true;
         if (component->m_created && runHooks) {
-            try {
-                component->OnDestroy();
-            } catch (const std::exception& e) {
-                Log::Exception(e, component->Name() + ".OnDestroy");
-            }
+            Log::Guard([&] { component->OnDestroy(); }, [&] { return component->Name() + ".OnDestroy"; });
         }
         component->StopAllRoutines();
         component->Kill();
@@ -292,10 +301,10 @@ void SceneObject::RefreshActivity() {
     bool live = want && LiveTree();
     if (!want)
         for (auto& component : m_components) component->StopAllRoutines();
-    for (size_t i = 0; i < m_components.size(); ++i) {
-        Component* component = m_components[i].get();
-        if (!component->Alive()) continue;
-        Ref<SceneObject> self(this);
+    Ref<SceneObject> self(this);
+    // A hook may add or destroy components: walk a snapshot and skip those that are gone.
+    for (Ref<Component>& component : ComponentRefs()) {
+        if (!component) continue;
         component->SetLive(live);
         // A hook may have switched, moved or destroyed this object: that call has done the rest.
         if (!self || m_activeInHierarchy != want) return;
@@ -317,6 +326,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPose) {
     Vec3 worldPosition = Position();
     Quat worldRotation = Rotation();
     Vec3 worldScale = LossyScale();
+    bool wasLive = m_activeInHierarchy && LiveTree();
     std::unique_ptr<SceneObject> self = DetachFromParent();
     if (parent) {
         parent->AttachChild(std::move(self), -1);
@@ -338,7 +348,21 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPose) {
         }
     }
     MarkPoseDirty();
+    bool activeBefore = m_activeInHierarchy;
     RefreshActivity();
+    // Moving between a live tree and a template keeps the activity but switches the hooks.
+    if (Alive() && activeBefore == m_activeInHierarchy && m_activeInHierarchy && wasLive != LiveTree())
+        SetLiveRecursive(!wasLive);
+}
+
+void SceneObject::SetLiveRecursive(bool live) {
+    Ref<SceneObject> self(this);
+    for (Ref<Component>& component : ComponentRefs()) {
+        if (component) component->SetLive(live);
+        if (!self) return;
+    }
+    for (auto& child : ChildRefs(*this))
+        if (child && child->m_parent == this && child->m_activeInHierarchy) child->SetLiveRecursive(live);
 }
 
 void SceneObject::AttachChild(std::unique_ptr<SceneObject> child, int index) {

@@ -139,12 +139,14 @@ private:
     std::unique_ptr<SceneObject> DetachFromParent();
     bool LiveTree() const;
     void KillRecursive(bool runHooks = true);
+    std::vector<Ref<Component>> ComponentRefs() const;
 
     std::string m_tag = "Untagged";
     int m_layer = 0;
     bool m_activeSelf = true;
     bool m_activeInHierarchy = false;
     bool m_destroyQueued = false;
+    bool m_dying = false;  // inside its destruction: hooks that destroy it again change nothing
     SceneObject* m_parent = nullptr;
     Scene* m_scene = nullptr;  // set on roots only
     std::vector<std::unique_ptr<SceneObject>> m_children;

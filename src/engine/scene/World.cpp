@@ -15,11 +15,7 @@ World* g_world = nullptr;
 
 template <typename F>
 void Guard(Component& component, const char* hook, F&& call) {
-    try {
-        call();
-    } catch (const std::exception& e) {
-        Log::Exception(e, component.Owner().Path() + "." + hook);
-    }
+    Log::Guard(call, [&] { return component.Owner().Path() + "." + hook; });
 }
 
 void Compact(std::vector<Component*>& list, int Component::*slot) {
@@ -171,10 +167,13 @@ void World::RunFrame(double realDelta, bool draw) {
         for (size_t i = 0; i < m_systems.size(); ++i) m_systems[i]->OnDraw();
     m_routines->Resume(RoutinePhase::EndOfFrame);
     for (size_t i = 0; i < m_systems.size(); ++i) m_systems[i]->OnFrameEnd();
-    auto pending = std::move(m_pendingDestroy);
-    m_pendingDestroy.clear();
-    for (auto& target : pending)
-        if (Object* object = target.Get()) SceneObject::DestroyNow(object);
+    // An OnDestroy may ask for more destruction: it still happens in this frame.
+    while (!m_pendingDestroy.empty()) {
+        auto pending = std::move(m_pendingDestroy);
+        m_pendingDestroy.clear();
+        for (auto& target : pending)
+            if (Object* object = target.Get()) SceneObject::DestroyNow(object);
+    }
 }
 
 void World::RunStarts() {
@@ -197,7 +196,11 @@ void World::RunUpdates() {
         Component* component = m_updates[i];
         if (!component) continue;
         Guard(*component, "OnUpdate", [&] { component->OnUpdate(); });
-        if (!component->m_wantsUpdate && component->m_updateSlot >= 0) Unregister(component);
+        // The type has no update of its own: it leaves the update list (and only that one).
+        if (!component->m_wantsUpdate && component->m_updateSlot >= 0) {
+            m_updates[component->m_updateSlot] = nullptr;
+            component->m_updateSlot = -1;
+        }
     }
     Compact(m_updates, &Component::m_updateSlot);
 }
@@ -211,6 +214,7 @@ void World::RunPhysicsSteps() {
         m_physicsAccumulator -= step;
         ++steps;
         ++m_physicsStepCount;
+        m_routines->BeginPhysicsStep();
         m_inPhysics = true;
         Time::SetInPhysicsStep(true);
         size_t count = m_steps.size();

@@ -53,6 +53,10 @@ void Log::Exception(const std::exception& e, std::string_view where) {
     Write(LogType::Exception, fmt::format("{} in {}", e.what(), where), nullptr, where);
 }
 
+void Log::UnknownException(std::string_view where) {
+    Write(LogType::Exception, fmt::format("an unknown exception in {}", where), nullptr, where);
+}
+
 int Log::AddListener(Listener listener) {
     Listeners().push_back({g_nextId, std::move(listener)});
     return g_nextId++;

@@ -39,6 +39,23 @@ public:
     }
     /// Logs an exception that escaped a hook or routine; `where` names the object or hook.
     static void Exception(const std::exception& e, std::string_view where);
+    /// Logs something thrown that is not a std::exception.
+    static void UnknownException(std::string_view where);
+
+    /// Runs `call`; whatever it throws is logged as an exception in the place `where()` names, and the caller goes
+    /// on. False when it threw.
+    template <typename F, typename W>
+    static bool Guard(F&& call, W&& where) {
+        try {
+            call();
+            return true;
+        } catch (const std::exception& e) {
+            Exception(e, where());
+        } catch (...) {
+            UnknownException(where());
+        }
+        return false;
+    }
 
     /// Adds a listener; the returned id removes it.
     static int AddListener(Listener listener);

@@ -1,6 +1,7 @@
 #include "engine/ui/EventSystem.h"
 
 #include "engine/input/Input.h"
+#include "engine/system/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerHandlers.h"
@@ -130,19 +131,24 @@ void EventSystem::Process() {
     // Handlers may change the tree or the input; work from a copy of this frame's fingers.
     std::vector<Touch> frame = touches;
     for (const Touch& touch : frame) {
-        if (touch.phase == TouchPhase::Began) {
-            Begin(touch, graphics);
-            continue;
-        }
-        auto it = S().presses.find(touch.id);
-        if (it == S().presses.end()) continue;
-        if (touch.phase == TouchPhase::Ended) {
-            Press press = it->second;
-            S().presses.erase(it);
-            End(touch, press, graphics);
-        } else {
-            Move(touch, it->second);
-        }
+        // A handler that throws is logged, and the other fingers are still served.
+        Log::Guard(
+            [&] {
+                if (touch.phase == TouchPhase::Began) {
+                    Begin(touch, graphics);
+                    return;
+                }
+                auto it = S().presses.find(touch.id);
+                if (it == S().presses.end()) return;
+                if (touch.phase == TouchPhase::Ended) {
+                    Press press = it->second;
+                    S().presses.erase(it);
+                    End(touch, press, graphics);
+                } else {
+                    Move(touch, it->second);
+                }
+            },
+            [] { return std::string("an interface handler"); });
     }
     // Fingers that vanished without ending (input was reset) release their presses quietly.
     std::erase_if(S().presses, [](const auto& entry) { return !Input::FindTouch(entry.first); });

@@ -1,0 +1,29 @@
+#pragma once
+// What the panels need of the analytics facade: one custom event, named after a screen, without data.
+
+#include <string_view>
+
+/// The analytics facade derives from this and attaches itself while it exists; with none attached the screens
+/// send nothing.
+class PanelAnalyticsLink {
+public:
+    PanelAnalyticsLink() = default;
+    PanelAnalyticsLink(const PanelAnalyticsLink&) = delete;
+    PanelAnalyticsLink& operator=(const PanelAnalyticsLink&) = delete;
+    virtual ~PanelAnalyticsLink() { Detach(); }
+
+    /// The attached facade, or none.
+    static PanelAnalyticsLink* Current() { return s_current; }
+
+    /// Sends a custom event with no data.
+    virtual void CustomEvent(std::string_view name) = 0;
+
+protected:
+    void Attach() { s_current = this; }
+    void Detach() {
+        if (s_current == this) s_current = nullptr;
+    }
+
+private:
+    static inline PanelAnalyticsLink* s_current = nullptr;
+};
