@@ -5,8 +5,9 @@
 #include "core/social/SocialTypes.h"
 #include "effects/EffectTypes.h"
 #include "figures/FigureTypes.h"
-#include "flow/text/TextHelpers.h"
 #include "flow/FlowTypes.h"
+#include "flow/text/TextHelpers.h"
+#include "level/LevelTypes.h"
 #include "progression/ProgressionTypes.h"
 #include "ui/panels/PanelTypes.h"
 
@@ -20,6 +21,7 @@ void RegisterTypes() {
     RegisterEffectTypes();
     RegisterFigureTypes();
     RegisterProgressionTypes();
+    RegisterLevelTypes();
     RegisterPanelTypes();
     RegisterFlowTypes();
 }
