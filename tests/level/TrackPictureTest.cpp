@@ -40,9 +40,10 @@ protected:
         options.display.height = 480;
         options.display.visible = false;
         options.audio = false;
-        options.assets = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "assets";
+        // The test's own small tables come first; the shipped level content is found behind them.
+        options.assets = std::filesystem::path(__FILE__).parent_path() / "track";
         engine = std::make_unique<Engine>(options);
-        Resources::AddRoot(std::filesystem::path(__FILE__).parent_path() / "track");
+        Resources::AddRoot(std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "assets");
         RegisterCoreTypes();
         RegisterFigureTypes();
         RegisterProgressionTypes();
