@@ -5,6 +5,10 @@
 #include "engine/system/Log.h"
 #include "game/Application.h"
 
+#include <string>
+
+#include <unistd.h>
+
 namespace {
 
 using FlowTests::SimulatedClock;
@@ -57,7 +61,8 @@ Progress RunAndQuit(int frames, const std::filesystem::path& data) {
 }
 
 TEST(QuitAnyFrameTest, LeavingAtAnyFrameFromTheSplashIntoARunAndBackIsClean) {
-    std::filesystem::path data = std::filesystem::temp_directory_path() / "tumblegate-quit-test";
+    std::filesystem::path data =
+        std::filesystem::temp_directory_path() / ("tumblegate-quit-test-" + std::to_string(::getpid()));
     std::filesystem::remove_all(data);
     int exceptions = Log::ExceptionCount();
 

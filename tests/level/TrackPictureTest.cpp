@@ -28,6 +28,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 
 namespace LevelTests {
@@ -48,7 +50,7 @@ protected:
         RegisterFigureTypes();
         RegisterProgressionTypes();
         RegisterLevelTypes();
-        m_folder = std::filesystem::temp_directory_path() / "tg-level-track";
+        m_folder = std::filesystem::temp_directory_path() / ("tg-level-track-" + std::to_string(::getpid()));
         std::filesystem::remove_all(m_folder);
         Preferences::Open(m_folder);
         Level::Standalone().Reset();
