@@ -6,11 +6,11 @@
 #include "core/helpers/ForwardSeializer.h"
 #include "core/helpers/ObjectAvailableCondition.h"
 #include "core/helpers/SceneHelpers.h"
-#include "figures/Figure.h"
 #include "core/helpers/SimpleRotator.h"
 #include "core/helpers/SimpleTemplateInstancer.h"
 #include "core/helpers/TriggerDetecter.h"
 #include "engine/scene/Type.h"
+#include "figures/Figure.h"
 
 void RegisterCoreTypes() {
     TypeRegistry::Register<ObjectAvailableCondition>("ObjectAvailableCondition");

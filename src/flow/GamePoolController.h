@@ -5,6 +5,7 @@
 #include "core/pools/DictionaryPool.h"
 #include "core/pools/Pool.h"
 #include "engine/scene/Ref.h"
+#include "level/LevelServices.h"
 
 class SceneObject;
 
@@ -13,6 +14,8 @@ class SceneObject;
 /// live there from their creation.
 class GamePoolController : public Singleton<GamePoolController> {
 public:
+    /// Idle track decorations, gates, gate corners and interactives.
+    Level::LevelPools LevelPools;
     /// Idle flying points of the heads-up display, keyed by the prototype they were copied from.
     DictionaryPool<const SceneObject*, Ref<SceneObject>> HudElementsPool;
     /// Idle cubes of the figure animations.

@@ -51,6 +51,7 @@ void MainManager::Init() {
     GameFlowLink::Attach();
     IAnimCubeHost::Attach(this);
     SettingsOutputs::Attach(&m_settingsOutputs);
+    Level::LevelServices::Attach(&m_levelServices);
     if (Camera* back = m_mainBackCamera.Get()) {
         // The camera may sit on this very object, which must stay on.
         if (&back->Owner() == &Owner())
@@ -148,6 +149,7 @@ void MainManager::DeInit() {
     m_managersInited = false;
     if (IAnimCubeHost::Current() == this) IAnimCubeHost::Attach(nullptr);
     if (SettingsOutputs::Current() == &m_settingsOutputs) SettingsOutputs::Attach(nullptr);
+    if (&Level::LevelServices::Current() == &m_levelServices) Level::LevelServices::Attach(nullptr);
     Detach();
     SingletonSceneObject::DeInit();
 }
@@ -186,6 +188,7 @@ void MainManager::OnFocus(bool hasFocus) {
 }
 
 void MainManager::OnQuit() {
+    m_quitting = true;
     OnChangeSceneForPool();
     if (m_runInProgress) DeInitGame();
     SetCurrentGameState(GameState::MainMenu);

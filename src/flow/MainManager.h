@@ -5,7 +5,9 @@
 #include "effects/music/MusicThemes.h"
 #include "engine/scene/Event.h"
 #include "figures/AnimCubeHost.h"
+#include "flow/FlowLevelServices.h"
 #include "flow/GameSettingsOutputs.h"
+#include "flow/ITickable.h"
 #include "flow/ProgressSteps.h"
 #include "progression/links/GameFlowLink.h"
 
@@ -15,13 +17,14 @@
 #include <vector>
 
 class Camera;
-class ITickable;
-class IRunLevelGenerator;
 class IRunPlayer;
 class Light;
 class Scene;
 class StartGameEventArgs;
 class UIManager;
+namespace Level {
+class LevelGenerator;
+}
 
 /// The top-level game controller, a scene singleton that lives for the whole run of the program. It creates the
 /// managers once the splash has been shown, moves the game between the menu scene and the game scene behind the
@@ -51,7 +54,7 @@ public:
     SceneObject* PlayerObject() const { return m_player.Get(); }
     /// The run's level generator, with the same life as the player.
     Level::LevelGeneratorLink* LevelGenerator() const override;
-    IRunLevelGenerator* RunLevelGenerator() const;
+    Level::LevelGenerator* RunLevelGenerator() const;
     SceneObject* LevelGeneratorObject() const { return m_levelGenerator.Get(); }
     /// Never none.
     NoveltiesSystem* NoveltiesSytem() override { return m_noveltiesSytem.get(); }
@@ -59,6 +62,8 @@ public:
     UIManager* UiManager() const { return m_uiManager.get(); }
     /// True from the creation of a run's player and level generator to the end of that run.
     bool RunInProgress() const { return m_runInProgress; }
+    /// True from the program's quit on.
+    bool Quitting() const { return m_quitting; }
     float MainSoundThemeSwitchInGameFadeOut() const { return m_music.m_mainSoundThemeSwitchInGameFadeOut; }
 
     /// Cleared each time the menu is started; the menu scene's first colour application sets it.
@@ -170,11 +175,13 @@ private:
     std::unique_ptr<UIManager> m_uiManager;
     std::unique_ptr<NoveltiesSystem> m_noveltiesSytem;
     GameSettingsOutputs m_settingsOutputs;
+    FlowLevelServices m_levelServices{*this};
     GameMode m_currentGameMode = GameMode::Single;
     GameState m_currentGameState = GameState::MainMenu;
     GameState m_prevGameState = GameState::MainMenu;
     bool m_needShowSplashScreen = false;
     bool m_managersInited = false;
+    bool m_quitting = false;
 
     std::vector<TickEntry> m_tickables;
     std::vector<TickEntry> m_tickPass;

@@ -13,6 +13,11 @@
 #include "flow/GamePoolController.h"
 #include "flow/LoadingScreen.h"
 #include "flow/RunParticipants.h"
+#include "level/Decoration.h"
+#include "level/LevelGenerator.h"
+#include "level/gates/Gate.h"
+#include "level/gates/GateCorner.h"
+#include "level/interactives/Interactive.h"
 #include "progression/links/PlayerLink.h"
 #include "progression/profile/Profile.h"
 #include "ui/panels/PanelArgs.h"
@@ -106,7 +111,7 @@ void MainManager::InitGame() {
     m_levelGenerator = m_levelGeneratorTemplate ? SceneObject::Instantiate(*m_levelGeneratorTemplate) : nullptr;
     if (IRunPlayer* player = RunPlayer()) player->Init();
     GetLights();
-    if (IRunLevelGenerator* level = RunLevelGenerator()) level->Init();
+    if (Level::LevelGenerator* level = RunLevelGenerator()) level->Init();
     if (m_player) m_player->SetActive(false);
     if (m_levelGenerator) m_levelGenerator->SetActive(false);
     EventGameInited.Invoke();
@@ -118,7 +123,7 @@ ProgressSteps MainManager::AsyncLoadSections() {
         // The manager is looked up at every step: the source may outlive a run that was torn down meanwhile.
         MainManager* self = TryInstance();
         if (!self) co_return;
-        if (IRunLevelGenerator* level = self->RunLevelGenerator()) level->GenerateNextSection();
+        if (Level::LevelGenerator* level = self->RunLevelGenerator()) level->GenerateNextSection();
         co_yield static_cast<float>(i) * 100.0f / static_cast<float>(count);
     }
     co_yield 100.0f;
@@ -139,7 +144,7 @@ void MainManager::InitStartGame() {
     if (m_player) m_player->SetActive(true);
     if (m_levelGenerator) m_levelGenerator->SetActive(true);
     if (IRunPlayer* player = RunPlayer()) player->InitStartGame();
-    if (IRunLevelGenerator* level = RunLevelGenerator()) level->InitStartGame();
+    if (Level::LevelGenerator* level = RunLevelGenerator()) level->InitStartGame();
 }
 
 void MainManager::DeInitGame() {
@@ -156,7 +161,7 @@ void MainManager::DeInitGame() {
     // Truncated toward zero: a health of -0.5 starts the next run at 0.
     if (profile && player)
         profile->ProfileData().SetStartHealth(m_currentGameMode, static_cast<int>(player->CurrentHealth()));
-    if (IRunLevelGenerator* level = RunLevelGenerator()) level->DeInit();
+    if (Level::LevelGenerator* level = RunLevelGenerator()) level->DeInit();
     if (player) player->DeInit();
     if (m_player) m_player->SetActive(false);
     m_levelGenerator = nullptr;
@@ -176,8 +181,8 @@ Level::LevelGeneratorLink* MainManager::LevelGenerator() const {
     return m_levelGenerator ? m_levelGenerator->GetComponent<Level::LevelGeneratorLink>() : nullptr;
 }
 
-IRunLevelGenerator* MainManager::RunLevelGenerator() const {
-    return m_levelGenerator ? m_levelGenerator->GetComponent<IRunLevelGenerator>() : nullptr;
+Level::LevelGenerator* MainManager::RunLevelGenerator() const {
+    return m_levelGenerator ? m_levelGenerator->GetComponent<Level::LevelGenerator>() : nullptr;
 }
 
 void MainManager::SetPlayer(SceneObject* player) {
@@ -225,11 +230,36 @@ void MainManager::RemoveOnChangeScene(FigureCubeAnimParams& params) {
                   [&params](const Ref<FigureCubeAnimParams>& listed) { return !listed || listed.Get() == &params; });
 }
 
+namespace {
+
+/// Every pooled object of a keyed pool, in pool and pool-list order.
+template <typename Key, typename Value, typename F>
+void ForEachPooled(const DictionaryPool<Key, Ref<Value>>& pools, F&& action) {
+    for (const auto& entry : pools.Pools())
+        for (const Ref<Value>& pooled : entry.second.ObjectPool)
+            if (pooled) action(pooled->Owner());
+}
+
+}  // namespace
+
 void MainManager::MovePool() {
     GamePoolController& pools = GamePoolController::Instance();
-    for (const auto& [prototype, pool] : pools.HudElementsPool.Pools())
-        for (const Ref<SceneObject>& element : pool.ObjectPool)
-            if (element) element->SetParent(&Owner(), false);
+    SceneObject& keeper = Owner();
+    // Gate pieces, decorations and gates are kept across the load on their own first, so that they survive even
+    // should the parenting fail; every move keeps the objects' local values.
+    auto keep = [&keeper](SceneObject& object) {
+        object.SetParent(nullptr, false);
+        object.MarkPersistent();
+        object.SetParent(&keeper, false);
+    };
+    ForEachPooled(pools.LevelPools.CornersPool, keep);
+    ForEachPooled(pools.LevelPools.DecorationPool, keep);
+    ForEachPooled(pools.LevelPools.GatePool, keep);
+    ForEachPooled(pools.LevelPools.InteractivePool,
+                  [&keeper](SceneObject& object) { object.SetParent(&keeper, false); });
+    for (const auto& entry : pools.HudElementsPool.Pools())
+        for (const Ref<SceneObject>& element : entry.second.ObjectPool)
+            if (element) element->SetParent(&keeper, false);
 }
 
 const std::vector<Ref<Light>>& MainManager::GetLights() {

@@ -5,6 +5,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Type.h"
 #include "engine/system/Log.h"
+#include "level/fog/EnableRenderByPlayerDist.h"
 
 #include <memory>
 
@@ -162,12 +163,22 @@ void MeshCombinerConfigurator::TryAutoConfig() {
         else
             groups.emplace_back(*renderer);
     }
+    std::vector<SceneObject*> targets;
     if (groups.size() == 1) {
-        CreateMeshCombiner(groups.front(), Owner());
+        targets.push_back(&Owner());
     } else {
-        for (const RendersMats& group : groups) {
-            SceneObject* child = SceneObject::Create(CreateName(group.Materials), &Owner());
-            CreateMeshCombiner(group, *child);
+        for (const RendersMats& group : groups)
+            targets.push_back(SceneObject::Create(CreateName(group.Materials), &Owner()));
+    }
+    for (size_t i = 0; i < targets.size(); ++i) CreateMeshCombiner(groups[i], *targets[i]);
+    // The level shows the object from a distance on: each combined object keeps that distance.
+    if (auto* distance = GetComponent<Level::EnableRenderByPlayerDist>()) {
+        float length = distance->LenToPlayer();
+        SceneObject::DestroyNow(distance);
+        for (SceneObject* target : targets) {
+            auto* own = target->GetComponent<Level::EnableRenderByPlayerDist>();
+            if (!own) own = target->AddComponent<Level::EnableRenderByPlayerDist>();
+            own->SetLenToPlayer(length);
         }
     }
     ReplaceTemplate();

@@ -1,6 +1,5 @@
 #pragma once
-// What the game flow asks of the two objects that make a run: the player and the level generator. The run
-// controller and the level's generator implement these on the components of their templates.
+// What the game flow asks of the run's player. The run controller implements it on the component of its template.
 
 #include "engine/scene/Event.h"
 
@@ -22,15 +21,4 @@ public:
     virtual int ResurectCount() const = 0;
     /// Raised when the player dies.
     virtual Event<>& EventDead() = 0;
-};
-
-/// The run's level generator, as the game flow drives it.
-class IRunLevelGenerator {
-public:
-    virtual ~IRunLevelGenerator() = default;
-    virtual void Init() = 0;
-    virtual void InitStartGame() = 0;
-    virtual void DeInit() = 0;
-    /// Builds the next track section ahead (one per frame while the loading screen shows).
-    virtual void GenerateNextSection() = 0;
 };

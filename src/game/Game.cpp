@@ -7,6 +7,7 @@
 #include "figures/FigureTypes.h"
 #include "flow/FlowTypes.h"
 #include "flow/text/TextHelpers.h"
+#include "level/LevelTypes.h"
 #include "progression/ProgressionTypes.h"
 #include "ui/panels/PanelTypes.h"
 
@@ -20,6 +21,7 @@ void RegisterTypes() {
     RegisterEffectTypes();
     RegisterFigureTypes();
     RegisterProgressionTypes();
+    RegisterLevelTypes();
     RegisterPanelTypes();
     RegisterFlowTypes();
 }

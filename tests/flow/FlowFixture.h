@@ -1,6 +1,6 @@
 #pragma once
 // The whole game flow on a headless engine with a simulated clock: the boot scene, the loading screen, the menu
-// and game scenes of the fixtures, and a stand-in player and level generator that count what they are asked.
+// and game scenes of the fixtures, an empty track and a stand-in player that counts what it is asked.
 
 #include "FlowTestKit.h"
 #include "core/bus/BroadcastEventManager.h"
@@ -44,16 +44,6 @@ public:
     Event<> dead_;
 };
 
-class RunLevel : public Component, public IRunLevelGenerator {
-public:
-    static void Describe(Type<RunLevel>& type) { type.Base<Component>(); }
-    void Init() override { Calls().push_back("level.Init"); }
-    void InitStartGame() override { Calls().push_back("level.InitStartGame"); }
-    void DeInit() override { Calls().push_back("level.DeInit"); }
-    void GenerateNextSection() override { ++sections; }
-    int sections = 0;
-};
-
 }  // namespace Tests
 
 namespace FlowTests {
@@ -83,7 +73,9 @@ protected:
     void SetUp() override {
         Tests::Calls().clear();
         // The pools are the program's; a test starts with them empty.
-        GamePoolController::Instance().AnimCubes.ObjectPool.clear();
+        GamePoolController& pools = GamePoolController::Instance();
+        pools.AnimCubes.ObjectPool.clear();
+        pools.LevelPools = Level::LevelPools();
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
         m_folder = std::filesystem::temp_directory_path() /
                    (std::string("tg-flow-") + test->test_suite_name() + "-" + test->name());
@@ -98,7 +90,6 @@ protected:
         m_engine = std::make_unique<Engine>(options);
         Game::RegisterTypes();
         TypeRegistry::Register<Tests::RunPlayer>("Tests.RunPlayer");
-        TypeRegistry::Register<Tests::RunLevel>("Tests.RunLevel");
         auto& bus = BroadcastEvent::BroadcastEventManager::Instance();
         bus.Add(&m_listener, &Listener::OnShow);
         bus.Add(&m_listener, &Listener::OnStarted);

@@ -8,6 +8,8 @@
 #include "figures/Figure.h"
 #include "figures/FigureCubeAnimParams.h"
 #include "flow/Quality.h"
+#include "level/Decoration.h"
+#include "level/LevelGenerator.h"
 #include "progression/profile/Profile.h"
 
 namespace {
@@ -58,14 +60,12 @@ TEST_F(FlowTest, ARunCreatesItsObjectsBehindTheLoadingScreenAndStartsWhenItIsRea
     EXPECT_FALSE(flow.LevelGeneratorObject()->ActiveSelf());
     ASSERT_TRUE(StepUntil([&] { return !Loading(); }));
 
-    auto* level = flow.LevelGeneratorObject()->GetComponent<Tests::RunLevel>();
-    EXPECT_EQ(level->sections, 33);
+    EXPECT_EQ(Level::LevelGenerator::Current(), flow.RunLevelGenerator());
     EXPECT_TRUE(flow.PlayerObject()->ActiveSelf());
     EXPECT_EQ(flow.CurrentGameMode(), Mode::Random);
     // The test's listener was added to the loading screen before the manager's: it hears each notice first.
-    std::vector<std::string> expected = {
-        "loaded Game",          "player.Init",         "level.Init",      "ready Game",
-        "player.InitStartGame", "level.InitStartGame", "session started", Show(PanelType::HUDPanel)};
+    std::vector<std::string> expected = {"loaded Game",          "player.Init",     "ready Game",
+                                         "player.InitStartGame", "session started", Show(PanelType::HUDPanel)};
     std::vector<std::string> heard;
     for (const std::string& call : Calls())
         if (std::find(expected.begin(), expected.end(), call) != expected.end()) heard.push_back(call);
@@ -89,6 +89,7 @@ TEST_F(FlowTest, LeavingARunEndsItOnceAndReturnsToTheFigures) {
     ASSERT_TRUE(InMenu());
     EXPECT_EQ(Count("end dead"), 1);
     EXPECT_EQ(Count("player.DeInit"), 1);
+    EXPECT_EQ(Level::LevelGenerator::Current(), nullptr);
     EXPECT_EQ(flow.CurrentGameMode(), Mode::Single);
     EXPECT_EQ(Count(Show(PanelType::SwipeFormsPanel)), 1);
     Quit();
@@ -311,6 +312,31 @@ TEST_F(FlowTest, TheMusicSettingReachesTheEffectManager) {
     EXPECT_TRUE(source.Muted());
     settings.SetMusicEnabled(true);
     EXPECT_FALSE(source.Muted());
+}
+
+}  // namespace
+
+namespace {
+
+using FlowTests::FlowTest;
+
+TEST_F(FlowTest, TheEndOfARunKeepsThePooledPiecesUnderTheManager) {
+    Boot();
+    ASSERT_TRUE(InMenu());
+    PostStart();
+    ASSERT_TRUE(StepUntil([&] { return !Loading() && SceneName() == "Game"; }));
+    SceneObject* piece = SceneObject::Create("Pooled Decoration");
+    piece->SetLocalPosition({1, 2, 3});
+    auto* decoration = piece->AddComponent<Level::Decoration>();
+    auto& pool = GamePoolController::Instance().LevelPools.DecorationPool;
+    pool.PutToPool(decoration, Ref<Level::Decoration>(decoration));
+    MainManager& flow = MainManager::Instance();
+    flow.StartMenu(false, false);
+    ASSERT_TRUE(InMenu());
+    ASSERT_TRUE(piece->Alive());
+    EXPECT_EQ(piece->Parent(), &flow.Owner());
+    EXPECT_EQ(piece->LocalPosition(), Vec3(1, 2, 3));
+    pool.ClearPool([](auto&&, auto&&) {});
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "level/fog/EnableRenderByPlayerDist.h"
 
 #include <memory>
 
@@ -105,6 +106,7 @@ TEST_F(MeshCombinerTest, TheConfiguratorMakesOneCombinerPerMaterialList) {
     b.SetName("B");
     SceneObject* root = SceneObject::Create("Root");
     root->AddComponent<MeshCombinerConfigurator>();
+    root->AddComponent<Level::EnableRenderByPlayerDist>()->SetLenToPlayer(20);
     Source(root, {0, 0, 0}, two.get(), {&a, &b});
     Source(root, {1, 0, 0}, two.get(), {&a, &b});
     Source(root, {2, 0, 0}, two.get(), {&b, &a});
@@ -119,6 +121,13 @@ TEST_F(MeshCombinerTest, TheConfiguratorMakesOneCombinerPerMaterialList) {
     EXPECT_EQ(Combined(*ab).Triangles(0).size(), 6u);
     EXPECT_EQ(Combined(*ba).Triangles(1).size(), 3u);
     EXPECT_EQ(ba->GetComponent<MeshRenderer>()->SharedMaterials().front().Get(), &b);
+    // The distance at which the level shows the object moves onto each combined child.
+    EXPECT_EQ(root->GetComponent<Level::EnableRenderByPlayerDist>(), nullptr);
+    for (SceneObject* child : {ab, ba}) {
+        auto* distance = child->GetComponent<Level::EnableRenderByPlayerDist>();
+        ASSERT_NE(distance, nullptr);
+        EXPECT_FLOAT_EQ(distance->LenToPlayer(), 20);
+    }
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "engine/system/Log.h"
 #include "game/Application.h"
 
+#include <string>
+
 #include <unistd.h>
 
 namespace {

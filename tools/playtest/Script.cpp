@@ -14,6 +14,7 @@
 #include "game/Application.h"
 #include "game/Probe.h"
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <random>
@@ -27,12 +28,14 @@ std::string ToJsonLine(const Data& state);
 std::string Quote(const std::string& text) {
     std::string out = "\"";
     for (char c : text) {
-        if (c == '"' || c == '\\') out += '\\';
-        if (c == '\n') {
-            out += "\\n";
-            continue;
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            out += fmt::format("\\u{:04x}", static_cast<int>(c));
+        } else {
+            out += c;
         }
-        out += c;
     }
     return out + "\"";
 }
@@ -43,8 +46,10 @@ std::string Value(const Data& value) {
             return "null";
         case Data::Kind::Bool:
         case Data::Kind::Int:
-        case Data::Kind::Float:
             return value.AsString();
+        case Data::Kind::Float:
+            // JSON has no NaN or infinity.
+            return std::isfinite(*value.AsFloat()) ? value.AsString() : "null";
         case Data::Kind::String:
             return Quote(value.AsString());
         case Data::Kind::List: {

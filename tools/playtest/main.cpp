@@ -43,7 +43,8 @@ int main(int argc, char** argv) {
     CLI11_PARSE(cli, argc, argv);
 
     LaunchOptions options;
-    if (std::sscanf(size.c_str(), "%dx%d", &options.width, &options.height) != 2) {
+    if (std::sscanf(size.c_str(), "%dx%d", &options.width, &options.height) != 2 || options.width < 64 ||
+        options.height < 64) {
         std::fprintf(stderr, "playtest: --size takes WIDTHxHEIGHT\n");
         return 2;
     }
@@ -89,7 +90,14 @@ int main(int argc, char** argv) {
         Application app(options);
         ScriptRunner runner(app, fps, &simulated);
         bool ok = runner.Run(lines, scriptPath == "-" ? "stdin" : scriptPath);
-        if (runner.Killed()) std::_Exit(ok ? 0 : 1);
+        if (runner.Killed()) {
+            // Ends at once, with no shutdown; only a folder of our own making is removed.
+            if (temporary) {
+                std::error_code ignored;
+                std::filesystem::remove_all(data, ignored);
+            }
+            std::_Exit(ok ? 0 : 1);
+        }
         int before = Log::ExceptionCount();
         app.Shutdown();
         if (Log::ExceptionCount() != before) {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -114,7 +116,8 @@ TEST_F(ResourcesTest, UnloadFreesTheAssetAndTheNextLoadMakesItAgain) {
 }
 
 TEST_F(ResourcesTest, AnAddedRootServesWhatTheMainRootLacksAndNeverHidesIt) {
-    std::filesystem::path baked = std::filesystem::temp_directory_path() / "tumblegate-resources-added-root";
+    std::filesystem::path baked =
+        std::filesystem::temp_directory_path() / ("tumblegate-resources-added-root-" + std::to_string(::getpid()));
     std::filesystem::create_directories(baked / "Configs" / "Languages");
     std::filesystem::create_directories(baked / "Sounds");
     std::ofstream(baked / "Sounds" / "Chime.txt") << "made by the build";

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <random>
 
+#include <unistd.h>
+
 using namespace VoxelizerTest;
 
 namespace {
@@ -156,7 +158,8 @@ TEST(VoxelizerFixtures, MalformedInputIsRefused) {
          "the drawing has no filled cell"},
         {"missing.obj", nullptr, "cannot open"},
     };
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "voxelizer-malformed";
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("voxelizer-malformed-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     for (const Case& c : cases) {
         std::filesystem::path file = folder / c.file;

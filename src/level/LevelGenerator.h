@@ -1,0 +1,90 @@
+#pragma once
+// The endless track: lays sections ahead of the figure from a row of locations and retires them behind it.
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Event.h"
+#include "level/interactives/ChromactiesGenerator.h"
+#include "level/interactives/InteractiveGenerator.h"
+#include "progression/links/LevelContent.h"
+
+#include <vector>
+
+class Collider;
+
+namespace Level {
+
+class Gate;
+class Location;
+class Section;
+struct LevelPools;
+
+/// The run's track generator, driven by the player's create and destroy detectors.
+class LevelGenerator : public Component, public LevelGeneratorLink {
+public:
+    static void Describe(Type<LevelGenerator>& type);
+    ~LevelGenerator() override;
+
+    /// The generator of the current run, or none.
+    static LevelGenerator* Current() { return s_current; }
+
+    void Init();
+    void GenerateNextSection();
+    void InitStartGame() {}
+    void DeInit();
+    void RegisterGate(Gate& gate);
+    void ResetCurrentLocationAnimation();
+    void UpdateOpenedLocations(Location& location);
+    void UpdateOpenedColor(Interactives::IChromaticity& chromaticity) override;
+
+    LevelPools& Pools() const;
+    Interactives::InteractiveGenerator& InteractiveGenerator() { return m_interactiveGenerator; }
+    Interactives::ChromactiesGenerator& ChromactiesGenerator() { return m_chromactiesGenerator; }
+    /// Applies a start colour scheme drawn uniformly from the available ones.
+    void GenerateStartChromocity() { m_interactiveGenerator.GenerateStartChromocity(); }
+
+    void OnUpdate() override;
+
+    Event<Location*> EventLocationGenerated;
+    Event<Section*> EventSectionGenerated;
+    int CurrentSectionIndex = -1;
+    int CurrentColumnSectionIndex = -1;
+    int CurrentLocationIndex = -1;
+    Ref<Section> LastGeneratedSection;
+
+    const std::vector<Ref<Section>>& ActiveSections() const { return m_activeSections; }
+    const std::vector<Ref<Gate>>& ActiveGates() const { return m_activeGates; }
+    Location* CurrentLocation() const { return m_currentLocation.Get(); }
+    float TotalTeleportCorrection() const { return m_totalTeleportCorrection; }
+
+    // The detectors' exits and the teleport; public so that the player's own detectors can be wired in by hand.
+    void OnTriggerExitCreate(Collider& other);
+    void OnTriggerExitDestroy(Collider& other);
+    void OnNeedTeleport(float delta);
+
+private:
+    void GenerateStartModules();
+    void SetCurrentLocation(Location* location);
+    Location* GetNextLocation();
+    void DestroySection(Section& section);
+    void DestroyGate(Gate& gate);
+    void SubscribeDetectors(bool subscribe);
+
+    Interactives::InteractiveGenerator m_interactiveGenerator;
+    Interactives::ChromactiesGenerator m_chromactiesGenerator;
+    float m_startPosX = -3;
+    float m_endPosXonStart = 30;
+    float m_currentPosX = 0;
+    Ref<Location> m_currentLocation;
+    Ref<SceneObject> m_lastGeneratedSceneObject;
+    std::vector<Location*> m_openedLocations;
+    std::vector<Ref<SceneObject>> m_activeSectionObjs;
+    std::vector<Ref<Section>> m_activeSections;
+    std::vector<Ref<Gate>> m_activeGates;
+    std::vector<Ref<Gate>> m_gatesForDestroy;
+    float m_totalTeleportCorrection = 0;
+    bool m_detectorsSubscribed = false;
+
+    static inline LevelGenerator* s_current = nullptr;
+};
+
+}  // namespace Level

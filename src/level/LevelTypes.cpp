@@ -1,0 +1,41 @@
+#include "level/LevelTypes.h"
+
+#include "engine/scene/Type.h"
+#include "level/Decoration.h"
+#include "level/LevelGenerator.h"
+#include "level/Location.h"
+#include "level/Section.h"
+#include "level/fog/EnableRenderByPlayerDist.h"
+#include "level/fog/VolumetricFog.h"
+#include "level/gates/Gate.h"
+#include "level/gates/GateConfigs.h"
+#include "level/gates/GateCorner.h"
+#include "level/interactives/ChromactiesGenerator.h"
+#include "level/interactives/Chromaticity.h"
+#include "level/interactives/InteractiveGenerator.h"
+
+void RegisterLevelTypes() {
+    using namespace Level;
+    TypeRegistry::Register<LevelGenerator>("Level.LevelGenerator");
+    TypeRegistry::Register<Location>("Level.Location");
+    TypeRegistry::Register<Section>("Level.Section");
+    TypeRegistry::Register<Decoration>("Level.Decoration");
+    TypeRegistry::Register<Column>("Level.Column");
+    TypeRegistry::Register<Gate>("Level.Gate");
+    TypeRegistry::Register<GateCorner>("Level.GateCorner");
+    TypeRegistry::Register<GateConfigs>("Level.GateConfigs");
+    TypeRegistry::Register<SequenceCorners>("Level.Gate.SequenceCorners");
+    TypeRegistry::Register<EntryAnimationClass>("Level.EntryAnimationClass");
+    TypeRegistry::Register<EntryAnimationClassData>("Level.EntryAnimationClassData");
+    TypeRegistry::Register<Interactives::InteractiveGenerator>("Interactives.InteractiveGenerator");
+    TypeRegistry::Register<Interactives::ChromactiesGenerator>("Interactives.ChromactiesGenerator");
+    TypeRegistry::Register<Interactives::Chromaticity>("Interactives.Chromaticity");
+    TypeRegistry::Register<Interactives::Chromaticity::MaterialColorParam>(
+        "Interactives.Chromaticity.MaterialColorParam");
+    TypeRegistry::Register<Interactives::MaterialsColorFromTarget>("Interactives.MaterialsColorFromTarget");
+    TypeRegistry::Register<Interactives::MaterialsColorFromTarget::MaterialColor>(
+        "Interactives.MaterialsColorFromTarget.MaterialColor");
+    TypeRegistry::Register<VolumetricFogMorvane>("VolumetricFogMorvane");
+    TypeRegistry::Register<EnableRenderByPlayerDist>("EnableRenderByPlayerDist");
+    TypeRegistry::Register<AnimationChance>("Level.EntryAnimationClassData.AnimationChance");
+}

@@ -1,0 +1,4 @@
+#pragma once
+// Registration of the track's component and record types.
+
+void RegisterLevelTypes();

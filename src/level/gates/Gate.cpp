@@ -1,0 +1,435 @@
+#include "level/gates/Gate.h"
+
+#include "core/bus/BroadcastEventManager.h"
+#include "core/bus/RunMessages.h"
+#include "core/chance/IChanceGeneratedExt.h"
+#include "effects/EffectManager.h"
+#include "engine/animation/Animation.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/AnimationState.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Type.h"
+#include "engine/system/Time.h"
+#include "level/LevelGenExts.h"
+#include "level/LevelGenerator.h"
+#include "level/LevelServices.h"
+#include "level/Location.h"
+#include "level/Section.h"
+#include "level/gates/GateCorner.h"
+
+#include <algorithm>
+
+namespace Level {
+
+namespace {
+constexpr const char* kColor = "_Color";
+constexpr const char* kEmission = "_Emission";
+
+using Effects::Configs::EffectConfig;
+
+void PlayAll(std::vector<EffectConfig>& effects) {
+    for (EffectConfig& effect : effects) effect.PlayEffect();
+}
+void FadeAll(std::vector<EffectConfig>& effects) {
+    for (EffectConfig& effect : effects) effect.FadeEffect();
+}
+void StopAll(std::vector<EffectConfig>& effects) {
+    for (EffectConfig& effect : effects) effect.StopEffect();
+}
+
+Color MaterialColor(const Renderer& renderer) {
+    Material* material = renderer.SharedMaterial();
+    return material ? material->color() : Color(1, 1, 1, 1);
+}
+}  // namespace
+
+void Gate::Describe(Type<Gate>& type) {
+    type.Base<Component>()
+        .Field("m_cornerTags", &Gate::m_cornerTags)
+        .Field("m_animation", &Gate::m_animation)
+        .Field("m_softHover", &Gate::m_softHover)
+        .Field("m_connection", &Gate::m_connection)
+        .Field("m_fullHover", &Gate::m_fullHover)
+        .Field("m_stopAnimation", &Gate::m_stopAnimation)
+        .Field("m_succesPassed", &Gate::m_succesPassed)
+        .Field("m_failPassed", &Gate::m_failPassed)
+        .Field("m_speedEnterFromAlpha", &Gate::m_speedEnterFromAlpha)
+        .Field("m_speedExitToAlpha", &Gate::m_speedExitToAlpha)
+        .Field("m_distForExitToAlpha", &Gate::m_distForExitToAlpha)
+        .Field("m_notLightRendererAlphaMaterials", &Gate::m_notLightRendererAlphaMaterials)
+        .Field("m_notLightRendererAlphaMaterialPropNames", &Gate::m_notLightRendererAlphaMaterialPropNames)
+        .Field("m_holeBoxCollider", &Gate::m_holeBoxCollider)
+        .Field("m_mover", &Gate::m_mover)
+        .Field("m_onCorrectFormSeted", &Gate::m_onCorrectFormSeted)
+        .Method("StartEnterAlpha", &Gate::StartEnterAlpha)
+        .Method("OnPartsConnected", &Gate::OnPartsConnected);
+}
+
+Gate* Gate::Instantiate(Gate& templ) {
+    SceneObject* copy = SceneObject::InstantiateInactive(templ.Owner());
+    auto* gate = copy->GetComponent<Gate>();
+    gate->m_template = &templ;
+    return gate;
+}
+
+void Gate::OnCreate() {
+    if (m_animation) m_animation->SetEnabled(false);
+    for (auto& slot : m_cornerTags) {
+        m_slotPoses.emplace_back(slot ? slot->LocalPosition() : Vec3(0),
+                                 slot ? slot->LocalRotation() : Quat(1, 0, 0, 0));
+        m_slotScales.push_back(slot ? slot->LocalScale() : Vec3(1));
+    }
+}
+
+void Gate::Init(Section& section, GateConfigs& currentConfigs) {
+    m_currentConfigs = &currentConfigs;
+    m_animationClassesCurMode = &currentConfigs.m_animationClasses;
+    SetMySection(&section);
+
+    int c = section.CurrentColumnSectionIndex;
+    SequenceCorners* sequence = IChanceGeneratedExt::GetByChance(currentConfigs.m_sequences, c, 0);
+    GateCorner* start = sequence ? IChanceGeneratedExt::GetByChance(sequence->PossibleStartCorners(), c, 2) : nullptr;
+    if (sequence && start) {
+        const auto& corners = sequence->Corners();
+        int count = static_cast<int>(corners.size());
+        int k = static_cast<int>(std::find(corners.begin(), corners.end(), Ref<GateCorner>(start)) - corners.begin());
+        if (k >= count) k = 0;
+        // The walk wraps at the smaller of the slot and piece counts.
+        int n = std::min(static_cast<int>(m_cornerTags.size()), count);
+        auto& pool = LevelServices::Current().Pools().CornersPool;
+        for (int i = 0; i < n; ++i) {
+            GateCorner* templ = corners[k].Get();
+            GateCorner* piece =
+                pool.GetFromPool(templ, [](GateCorner* key) { return Ref<GateCorner>(GateCorner::Instantiate(*key)); })
+                    .Get();
+            LevelGenExts::SetInTag(piece->Owner(), *m_cornerTags[i], &templ->Owner());
+            piece->Owner().SetActive(true);
+            piece->SetMyGate(this);
+            for (Collider* collider : piece->Colliders()) collider->SetEnabled(false);
+            m_generatedCorners.emplace_back(piece);
+            k = (k + 1) % n;
+        }
+    }
+
+    InitRenderersAndPropertyBlocks();
+    m_exitedAlpha = false;
+    m_exitAlphaInProcess = false;
+
+    AnimationChance* choice = section.GetLocation() ? section.GetLocation()->GenerateGateAnimation(*this) : nullptr;
+    m_lastUsedAnimScoreX = 0;
+    m_curAnimState = nullptr;
+    if (choice && choice->Clip() && m_animation) {
+        m_animation->SetEnabled(true);
+        m_lastUsedAnimScoreX = choice->m_scoreX;
+        AnimationClip* clip = choice->Clip();
+        if (!m_animation->State(clip->Name())) m_animation->AddClip(clip, clip->Name());
+        m_animation->SetDefaultClip(clip);
+        m_curAnimState = m_animation->State(clip->Name());
+    }
+
+    if (section.IsFirstColumnInLevel) {
+        SetOwnColliderState(true);
+        SetCornerColliderState(true);
+    } else if (m_curAnimState && m_rendererAlpha != 0) {
+        SetRendererAlpha(0);
+    }
+    if (!m_pauseSubscribed) {
+        BroadcastEvent::BroadcastEventManager::Instance().Add(this, &Gate::OnPause);
+        m_pauseSubscribed = true;
+    }
+    m_isPause = false;
+}
+
+AnimationChance* Gate::GenerateGateAnimation() {
+    if (!m_animationClassesCurMode || m_animationClassesCurMode->empty() || !MySection()) return nullptr;
+    LevelPlayer* player = LevelServices::Current().Player();
+    int j = MySection()->LocationGenerationIndex - (player ? player->LastSwitchFormColumnLocationIndex() : 0);
+    EntryAnimationClass* animationClass = IChanceGeneratedExt::GetByChance(*m_animationClassesCurMode, j, 0);
+    return animationClass ? animationClass->GetAnimation(j) : nullptr;
+}
+
+void Gate::SetMySection(Section* section) {
+    if (Section* old = m_mySection.Get()) old->EventNeedShowToPlayer.Remove(this, &Gate::OnNeedShowToPlayer);
+    m_mySection = section;
+    if (section) section->EventNeedShowToPlayer.Add(this, &Gate::OnNeedShowToPlayer);
+}
+
+Section* Gate::NextSection() const {
+    return MySection() ? MySection()->NextSection.Get() : nullptr;
+}
+
+int Gate::ColumnSectionIndex() const {
+    return MySection() ? MySection()->CurrentColumnSectionIndex : -1;
+}
+
+int Gate::LocationGenerationIndex() const {
+    return MySection() ? MySection()->LocationGenerationIndex : -1;
+}
+
+float Gate::ScoresX() const {
+    if (!m_currentConfigs) return 0;
+    bool single = LevelServices::Current().CurrentGameMode() == LevelServices::GameMode::Single;
+    return m_lastUsedAnimScoreX * (single ? m_currentConfigs->m_singleScoresX : m_currentConfigs->m_randomScoresX);
+}
+
+void Gate::InitRenderersAndPropertyBlocks() {
+    m_rendererAlpha = -1;
+    m_notLightRendererAlpha = -1;
+    std::vector<Renderer*> renderers;
+    Owner().GetComponentsInChildren(renderers, false);
+    m_myRenderers.assign(renderers.begin(), renderers.end());
+    m_myPropertyBlocks.assign(renderers.size(), MaterialPropertyBlock());
+    m_notLight.assign(renderers.size(), false);
+    for (size_t i = 0; i < renderers.size(); ++i) {
+        Color color = MaterialColor(*renderers[i]);
+        m_myPropertyBlocks[i].SetColor(kColor, color);
+        m_rendererAlpha = color.a;
+        Material* material = renderers[i]->SharedMaterial();
+        if (!material || !material->HasProperty(kEmission)) {
+            m_notLightRendererAlpha = color.a;
+            m_notLight[i] = true;
+        }
+    }
+}
+
+void Gate::DeInitRenderersAndPropertyBlocks() {
+    m_rendererAlpha = 1;
+    m_notLightRendererAlpha = 1;
+    for (auto& renderer : m_myRenderers)
+        if (renderer) renderer->SetPropertyBlock(MaterialPropertyBlock());
+    m_myRenderers.clear();
+    m_myPropertyBlocks.clear();
+    m_notLight.clear();
+}
+
+void Gate::SetAlphaToRenderers(bool notLitOnly, float alpha) {
+    for (size_t i = 0; i < m_myRenderers.size(); ++i) {
+        if (notLitOnly && !m_notLight[i]) continue;
+        Renderer* renderer = m_myRenderers[i].Get();
+        if (!renderer) continue;
+        Color color = MaterialColor(*renderer);
+        color.a = alpha;
+        m_myPropertyBlocks[i].SetColor(kColor, color);
+        renderer->SetPropertyBlock(m_myPropertyBlocks[i]);
+    }
+}
+
+void Gate::SetRendererAlpha(float value) {
+    if (value == m_rendererAlpha) return;
+    m_rendererAlpha = value;
+    SetAlphaToRenderers(false, value);
+}
+
+void Gate::SetNotLightRendererAlpha(float value) {
+    for (auto& material : m_notLightRendererAlphaMaterials) {
+        if (!material) continue;
+        for (const auto& name : m_notLightRendererAlphaMaterialPropNames) {
+            if (!material->HasProperty(name)) continue;
+            Color color = material->GetColor(name);
+            color.a = value;
+            material->SetColor(name, color);
+        }
+    }
+    if (value == m_notLightRendererAlpha) return;
+    m_notLightRendererAlpha = value;
+    SetAlphaToRenderers(true, value);
+}
+
+void Gate::UpdateRenderers() {
+    for (size_t i = 0; i < m_myRenderers.size(); ++i) {
+        Renderer* renderer = m_myRenderers[i].Get();
+        if (!renderer) continue;
+        Color color = MaterialColor(*renderer);
+        color.a = m_myPropertyBlocks[i].GetColor(kColor).a;
+        m_myPropertyBlocks[i].SetColor(kColor, color);
+        renderer->SetPropertyBlock(m_myPropertyBlocks[i]);
+    }
+}
+
+void Gate::SetOwnColliderState(bool state) {
+    std::vector<Collider*> own;
+    Owner().GetComponents(own);
+    for (Collider* collider : own) collider->SetEnabled(state);
+}
+
+void Gate::SetCornerColliderState(bool state) {
+    for (auto& piece : m_generatedCorners)
+        if (piece)
+            for (Collider* collider : piece->Colliders()) collider->SetEnabled(state);
+}
+
+void Gate::OnNeedShowToPlayer() {
+    Effects::EffectManager* effects = Effects::EffectManager::TryInstance();
+    for (EffectConfig& effect : m_fullHover) {
+        effect.StopEffect();
+        if (effects && effect.m_parent) effects->StopActiveEffectsByTag(effect.m_parent.Get());
+    }
+    PlayAll(m_softHover);
+    if (m_curAnimState) {
+        SetOwnColliderState(false);
+        SetCornerColliderState(false);
+        m_curAnimState->speed = 1;
+        m_animation->Play(m_curAnimState->Clip()->Name());
+    } else if (m_rendererAlpha != 1) {
+        SetRendererAlpha(1);
+    }
+    m_animationPlaying = true;
+    UpdateAnimSpeed();
+}
+
+void Gate::OnUpdate() {
+    LevelPlayer* player = LevelServices::Current().Player();
+    if (!player || player->GatePassCountForCheckGate() < ColumnSectionIndex() - 1) return;
+    UpdateRenderers();
+    if (!m_exitAlphaInProcess && !m_exitedAlpha) {
+        float d = transform().Position().x - player->Position().x;
+        float k = player->CurMoveSpeedXKoefficient();
+        float s = m_speedExitToAlpha;
+        if (k > 0) {
+            float threshold = m_distForExitToAlpha + player->TargetMoveSpeedX() * (1 / s - 1 / (s * k));
+            if (d < threshold) StartRoutine(ExitAlpha());
+        }
+    }
+    if (m_animationPlaying) CheckStopAnim();
+}
+
+Routine Gate::ExitAlpha() {
+    m_exitAlphaInProcess = true;
+    SetNotLightRendererAlpha(1);
+    co_await NextFrame();
+    while (m_notLightRendererAlpha > 0) {
+        SetNotLightRendererAlpha(m_notLightRendererAlpha - Time::Delta() * m_speedExitToAlpha);
+        co_await NextFrame();
+    }
+    m_exitedAlpha = true;
+    m_exitAlphaInProcess = false;
+}
+
+void Gate::StartEnterAlpha(int indexOfCornerTag) {
+    if (indexOfCornerTag < 0 || indexOfCornerTag >= static_cast<int>(m_cornerTags.size())) return;
+    SceneObject* slot = m_cornerTags[indexOfCornerTag].Get();
+    if (!slot) return;
+    std::vector<Renderer*> renderers;
+    slot->GetComponentsInChildren(renderers, true);
+    std::vector<int> indexes;
+    for (Renderer* renderer : renderers) {
+        auto it = std::find(m_myRenderers.begin(), m_myRenderers.end(), Ref<Renderer>(renderer));
+        if (it != m_myRenderers.end()) indexes.push_back(static_cast<int>(it - m_myRenderers.begin()));
+    }
+    StartRoutine(EnterAlpha(std::move(indexes)));
+}
+
+Routine Gate::EnterAlpha(std::vector<int> rendererIndexes) {
+    float alpha = 0;
+    while (alpha < 1) {
+        LevelPlayer* player = LevelServices::Current().Player();
+        alpha += Time::Delta() * m_speedEnterFromAlpha * (player ? player->CurMoveSpeedXKoefficient() : 1.0f);
+        for (int i : rendererIndexes) {
+            Renderer* renderer = m_myRenderers[i].Get();
+            if (!renderer) continue;
+            Color color = MaterialColor(*renderer);
+            color.a = alpha;
+            m_myPropertyBlocks[i].SetColor(kColor, color);
+            renderer->SetPropertyBlock(m_myPropertyBlocks[i]);
+        }
+        co_await NextFrame();
+    }
+}
+
+void Gate::CheckStopAnim() {
+    if (m_animation && m_animation->IsPlaying()) {
+        UpdateAnimSpeed();
+        return;
+    }
+    m_animationPlaying = false;
+    if (m_animation) m_animation->Stop();
+    SetOwnColliderState(true);
+    SetCornerColliderState(true);
+    PlayAll(m_stopAnimation);
+}
+
+void Gate::UpdateAnimSpeed() {
+    AnimationState* state = m_curAnimState.Get();
+    if (!m_animationPlaying || !state) return;
+    LevelPlayer* player = LevelServices::Current().Player();
+    bool frozen = m_isPause || (player && player->IsStopTimeInProcess());
+    state->speed = frozen ? 0.0f : (player ? player->CurMoveSpeedXKoefficient() : 1.0f);
+}
+
+void Gate::OnPause(const SetPauseEventArgs& message) {
+    m_isPause = message.IsPause;
+    UpdateAnimSpeed();
+}
+
+void Gate::OnPartsConnected() {
+    SetNotLightRendererAlpha(1);
+    FadeAll(m_softHover);
+    FadeAll(m_connection);
+    PlayAll(m_fullHover);
+}
+
+void Gate::OnPassedByPlayer(bool isSuccessPassed) {
+    if (isSuccessPassed) {
+        m_succesPassed.PlayEffect();
+    } else {
+        m_failPassed.PlayEffect();
+    }
+    FadeAll(m_fullHover);
+}
+
+void Gate::SpentNextGates() {
+    LevelGenerator* generator = LevelGenerator::Current();
+    while (generator && MySection() && !NextSection()) generator->GenerateNextSection();
+    if (Section* next = NextSection()) next->EventNeedShowToPlayer.Invoke();
+}
+
+void Gate::OnCorrectFormSeted() {
+    m_onCorrectFormSeted.Invoke();
+}
+
+void Gate::DeInit() {
+    if (m_rendererAlpha != 1) SetRendererAlpha(1);
+    SetNotLightRendererAlpha(1);
+    StopAllRoutines();
+    if (m_pauseSubscribed) {
+        BroadcastEvent::BroadcastEventManager::Instance().Remove(this, &Gate::OnPause);
+        m_pauseSubscribed = false;
+    }
+    if (m_animationPlaying) CheckStopAnim();
+    // Retired in mid-clip: the clip is cut short, so the gate must not come back as still entering, nor with its
+    // slots where the clip left them.
+    m_animationPlaying = false;
+    if (m_animation) {
+        m_animation->Stop();
+        if (AnimationState* state = m_curAnimState.Get()) m_animation->RemoveClip(state->Clip()->Name());
+        m_curAnimState = nullptr;
+        m_animation->SetDefaultClip(nullptr);
+        m_animation->SetEnabled(false);
+    }
+    StopAll(m_softHover);
+    StopAll(m_connection);
+    StopAll(m_fullHover);
+    StopAll(m_stopAnimation);
+    m_succesPassed.StopEffect();
+    m_failPassed.StopEffect();
+    for (size_t i = 0; i < m_cornerTags.size() && i < m_slotPoses.size(); ++i) {
+        if (!m_cornerTags[i]) continue;
+        m_cornerTags[i]->SetLocalPose(m_slotPoses[i].first, m_slotPoses[i].second);
+        m_cornerTags[i]->SetLocalScale(m_slotScales[i]);
+    }
+    DeInitRenderersAndPropertyBlocks();
+    LevelServices& services = LevelServices::Current();
+    for (auto& piece : m_generatedCorners) {
+        if (!piece) continue;
+        piece->Owner().SetActive(false);
+        piece->SetMyGate(nullptr);
+        if (services.Exists() && piece->Template()) services.Pools().CornersPool.PutToPool(piece->Template(), piece);
+    }
+    m_generatedCorners.clear();
+    SetMySection(nullptr);
+}
+
+}  // namespace Level

@@ -1,0 +1,149 @@
+// The generator lays the start sections, streams locations, follows teleports and retires gates a frame late.
+
+#include "LevelFixture.h"
+
+#include "engine/physics/BoxCollider.h"
+#include "level/Decoration.h"
+#include "level/LevelGenerator.h"
+#include "level/Location.h"
+#include "level/Section.h"
+#include "level/gates/Gate.h"
+#include "level/gates/GateConfigs.h"
+#include "progression/profile/ProfileData.h"
+
+#include <set>
+#include <vector>
+
+namespace LevelTests {
+
+class LevelGeneratorTest : public LevelFixture {
+protected:
+    Level::LevelGenerator& MakeGenerator() {
+        SceneObject* object = SceneObject::Create("LevelGenerator");
+        generator = object->AddComponent<Level::LevelGenerator>();
+        return *generator;
+    }
+    Level::LevelGenerator* generator = nullptr;
+};
+
+TEST_F(LevelGeneratorTest, InitLaysStartSectionsEdgeToEdgeUpToTheStartEnd) {
+    StartTables();
+    MakeGenerator().Init();
+    const auto& sections = generator->ActiveSections();
+    ASSERT_EQ(sections.size(), 7u);  // -3 + 7 * 5 = 32 is the first far edge at or beyond 30
+    for (size_t i = 0; i < sections.size(); ++i) {
+        EXPECT_FLOAT_EQ(sections[i]->transform().Position().x, -0.5f + 5.0f * static_cast<float>(i));
+        EXPECT_TRUE(sections[i]->IsStartLocation);
+        EXPECT_FALSE(sections[i]->WithColumns);
+    }
+    EXPECT_EQ(generator->CurrentSectionIndex, 6);
+    EXPECT_EQ(generator->CurrentLocationIndex, -1);
+    EXPECT_EQ(generator->CurrentColumnSectionIndex, -1);
+}
+
+TEST_F(LevelGeneratorTest, LocationsFollowOneAnotherWithTheirColumnsAndAlternatingSections) {
+    StartTables();
+    MakeGenerator().Init();
+    std::vector<int> indexSeenAtAnnouncement;
+    generator->EventLocationGenerated.Add(
+        this, [&](Level::Location*) { indexSeenAtAnnouncement.push_back(generator->CurrentLocationIndex); });
+    // Exhaust the start location (100 sections in all), then lay the whole first world location.
+    while (generator->CurrentLocation() && generator->CurrentLocation()->IsStartLocation())
+        generator->GenerateNextSection();
+    Level::Location* first = generator->CurrentLocation();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(generator->CurrentLocationIndex, 0);
+    EXPECT_EQ(indexSeenAtAnnouncement, std::vector<int>{-1});
+    std::vector<Level::Section*> laid{generator->LastGeneratedSection.Get()};
+    while (static_cast<int>(laid.size()) < first->TotalSections()) {
+        generator->GenerateNextSection();
+        laid.push_back(generator->LastGeneratedSection.Get());
+    }
+    for (size_t k = 1; k < laid.size(); ++k)
+        EXPECT_NE(laid[k]->Owner().Name(), laid[k - 1]->Owner().Name()) << "section " << k;
+    // The first column of the run carries no column decoration, the next column section does and knows it.
+    ASSERT_TRUE(laid[0]->WithColumns && laid[0]->IsFirstColumnInLevel);
+    EXPECT_EQ(dynamic_cast<Level::Column*>(laid[0]->DecorationAt(0)), nullptr);
+    if (laid.size() > 10) {
+        ASSERT_TRUE(laid[10]->WithColumns);
+        EXPECT_FALSE(laid[10]->IsFirstColumnInLevel);
+        EXPECT_EQ(laid[10]->CurrentColumnSectionIndex, 0);
+        EXPECT_NE(dynamic_cast<Level::Column*>(laid[10]->DecorationAt(0)), nullptr);
+        EXPECT_EQ(laid[0]->NextSection.Get(), laid[10]);
+    }
+    // One more call moves to the next location in the same call.
+    generator->GenerateNextSection();
+    EXPECT_NE(generator->CurrentLocation(), first);
+    EXPECT_EQ(generator->CurrentLocationIndex, 1);
+}
+
+TEST_F(LevelGeneratorTest, RandomModeKeepsToTheSelectedLocationAndIgnoresOneOutOfRange) {
+    struct Case {
+        int selected;
+        std::set<std::string> expected;
+    };
+    for (const Case& c : {Case{2, {"World2"}}, Case{7, {"World", "World2"}}, Case{-1, {"World", "World2"}}}) {
+        SCOPED_TRACE(c.selected);
+        StartTables();
+        Profile::Instance().ProfileData().SetSelectedLocation(c.selected);
+        MakeGenerator().Init();
+        std::set<std::string> seen;
+        for (int i = 0; i < 200; ++i) {
+            generator->GenerateNextSection();
+            if (Level::Location* location = generator->CurrentLocation(); !location->IsStartLocation())
+                seen.insert(location->Name());
+        }
+        EXPECT_EQ(seen, c.expected);
+        generator->DeInit();
+        SceneObject::DestroyNow(&generator->Owner());
+        Profile::FreeInstance();
+        BalanceManager::FreeInstance();
+    }
+}
+
+TEST_F(LevelGeneratorTest, ATeleportMovesTheTrackAndLaterSectionsJoinIt) {
+    StartTables();
+    MakeGenerator().Init();
+    Level::LevelPlayer::EventNeedTeleport.Invoke(100);
+    Level::Section* last = generator->LastGeneratedSection.Get();
+    EXPECT_FLOAT_EQ(last->transform().Position().x, -0.5f + 30 - 100);
+    generator->GenerateNextSection();
+    EXPECT_FLOAT_EQ(generator->LastGeneratedSection->transform().Position().x, -0.5f + 35 - 100);
+}
+
+TEST_F(LevelGeneratorTest, AGateWhoseHoleLeavesTheDestroyDetectorIsPooledAfterTheNextFrame) {
+    StartTables();
+    MakeGenerator().Init();
+    while (!generator->LastGeneratedSection->WithColumns) generator->GenerateNextSection();
+    Level::Section* section = generator->LastGeneratedSection.Get();
+    auto* templ = Resources::Load<Level::Gate>("Prefabs/Level/Gates/Gate");
+    auto* configs = Resources::Load<Level::GateConfigs>("Prefabs/Level/Gates/Configs");
+    configs->PrepareTemplates();
+    Level::Gate* gate = Level::Gate::Instantiate(*templ);
+    gate->Init(*section, *configs);
+    gate->Owner().SetActive(true);
+    generator->RegisterGate(*gate);
+
+    auto* hole = gate->Owner().Find("Hole")->GetComponent<BoxCollider>();
+    generator->OnTriggerExitDestroy(*hole);
+    EXPECT_EQ(generator->ActiveGates().size(), 1u);
+    Frame();
+    EXPECT_TRUE(generator->ActiveGates().empty());
+    EXPECT_FALSE(gate->Owner().ActiveSelf());
+    EXPECT_EQ(Level::Standalone().Pools().GatePool.GetFromPool(templ).Get(), gate);
+    // Its pieces went back to theirs.
+    EXPECT_TRUE(gate->GeneratedCorners().empty());
+}
+
+TEST_F(LevelGeneratorTest, DeInitRetiresEverySectionAndGate) {
+    StartTables();
+    MakeGenerator().Init();
+    std::vector<Level::Section*> sections;
+    for (auto& section : generator->ActiveSections()) sections.push_back(section.Get());
+    generator->DeInit();
+    EXPECT_TRUE(generator->ActiveSections().empty());
+    for (Level::Section* section : sections) EXPECT_FALSE(section->Owner().ActiveSelf());
+    EXPECT_EQ(Level::LevelGenerator::Current(), nullptr);
+}
+
+}  // namespace LevelTests
