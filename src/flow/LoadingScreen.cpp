@@ -126,7 +126,8 @@ void LoadingScreen::ShowBackground(Type type) {
 }
 
 void LoadingScreen::StopLoad() {
-    m_routine.Stop();
+    // The load and its extra steps, which run as a routine of their own.
+    StopAllRoutines();
     if (SceneManager::Exists()) SceneManager::Get().sceneLoaded.Remove(this, &LoadingScreen::OnSceneLoaded);
     if (m_load) m_load->allowActivation = true;
     m_load.reset();

@@ -141,6 +141,18 @@ TEST_F(LoadingScreenTest, EachMenuOrGameLoadShowsAnotherBackgroundThanTheLast) {
     for (size_t i = 1; i < shown.size(); ++i) EXPECT_NE(shown[i], shown[i - 1]);
 }
 
+TEST_F(LoadingScreenTest, ALoadAskedForDuringAnotherReplacesIt) {
+    LoadingScreen& loading = LoadingScreen::Instance();
+    loading.LoadScene(LoadingScreen::Type::GameLoading, false, {});
+    for (int i = 0; i < 3; ++i) Step();
+    loading.LoadScene(LoadingScreen::Type::MenuLoading, false, {});
+    ASSERT_TRUE(StepUntil([&] { return !Loading(); }));
+    for (int i = 0; i < 60; ++i) Step();
+    EXPECT_EQ(SceneName(), "MainMenu");
+    EXPECT_EQ(Count("ready Game"), 0);
+    EXPECT_EQ(Count("ready MainMenu"), 1);
+}
+
 TEST_F(LoadingScreenTest, AMenuLoadShowsATranslatedHint) {
     LoadingScreen& loading = LoadingScreen::Instance();
     loading.LoadScene(LoadingScreen::Type::MenuLoading, false, {});

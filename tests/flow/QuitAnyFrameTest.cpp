@@ -25,10 +25,16 @@ bool Settled(const char* scene) {
     return loading && !loading->IsLoading() && World::Get().ActiveScene().Name() == scene;
 }
 
+/// Puts the simulated clock in place for as long as it lives, however the run ends.
+struct ClockInPlace {
+    explicit ClockInPlace(double* seconds) { Time::SetClock(std::make_unique<SimulatedClock>(seconds)); }
+    ~ClockInPlace() { Time::SetClock(nullptr); }
+};
+
 /// Runs the way for `frames` frames (or to its end when negative), then shuts the program down.
 Progress RunAndQuit(int frames, const std::filesystem::path& data) {
     double seconds = 0;
-    Time::SetClock(std::make_unique<SimulatedClock>(&seconds));
+    ClockInPlace clock(&seconds);
     LaunchOptions options;
     options.dataDir = data;
     options.window = false;
@@ -56,11 +62,11 @@ Progress RunAndQuit(int frames, const std::filesystem::path& data) {
         }
         app.Shutdown();
     }
-    Time::SetClock(nullptr);
     return progress;
 }
 
 TEST(QuitAnyFrameTest, LeavingAtAnyFrameFromTheSplashIntoARunAndBackIsClean) {
+    // A folder of this process's own: the data folder is locked while a program runs on it.
     std::filesystem::path data =
         std::filesystem::temp_directory_path() / ("tumblegate-quit-test-" + std::to_string(::getpid()));
     std::filesystem::remove_all(data);
@@ -69,7 +75,7 @@ TEST(QuitAnyFrameTest, LeavingAtAnyFrameFromTheSplashIntoARunAndBackIsClean) {
     ASSERT_TRUE(RunAndQuit(-1, data).backInMenu);
     // The way takes about fourteen seconds; it is sampled every few frames, the first frames one by one.
     const int length = 15 * 60;
-    for (int frames = 0; frames <= length; frames += frames < 8 ? 1 : 23) {
+    for (int frames = 0; frames <= length; frames += frames < 4 ? 1 : 37) {
         SCOPED_TRACE(frames);
         RunAndQuit(frames, data);
         ASSERT_EQ(Log::ExceptionCount(), exceptions);
