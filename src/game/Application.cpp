@@ -92,7 +92,14 @@ Application::Application(const LaunchOptions& options) : m_options(options) {
         if (!known)
             throw LaunchError("--start takes a game mode such as Single or Random, not '" + options.startMode + "'");
     }
-    if (!m_engine->scenes().LoadScene(kBootScene)) throw LaunchError("the boot scene cannot be loaded");
+    // A broken boot scene ends the launch with one line naming the file and line; the log keeps quiet meanwhile.
+    Log::SetPrintLevel(LogType::Exception);
+    Scene* boot = m_engine->scenes().LoadScene(kBootScene);
+    Log::SetPrintLevel(LogType::Info);
+    if (!boot) {
+        std::string why = m_engine->scenes().LastError();
+        throw LaunchError(why.empty() ? "the boot scene cannot be loaded" : why.substr(0, why.find('\n')));
+    }
 }
 
 Application::~Application() {

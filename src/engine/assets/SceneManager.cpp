@@ -121,7 +121,8 @@ void SceneManager::Step(SceneLoad& load) {
 }
 
 void SceneManager::Fail(SceneLoad& load, const std::exception& error) {
-    Log::Error("scene '{}' was not loaded:\n{}", load.m_name, error.what());
+    m_lastError = error.what();
+    Log::Error("scene '{}' was not loaded: {}", load.m_name, m_lastError);
     load.m_reader.reset();
     for (auto& root : load.m_roots)
         if (root) SceneObject::DestroyNow(root.Get());

@@ -59,6 +59,8 @@ public:
 
     /// Loads the scene now. None, with a log line, when it is missing or malformed; the loaded scenes then stay.
     Scene* LoadScene(std::string_view name);
+    /// Why the last load that failed did so ("file:line: what"), or empty.
+    const std::string& LastError() const { return m_lastError; }
     /// Starts loading the scene over the coming frames. None, with a log line, when there is no such scene.
     std::shared_ptr<SceneLoad> LoadSceneAsync(std::string_view name, bool allowActivation = true);
     bool SceneExists(std::string_view name) const;
@@ -78,4 +80,5 @@ private:
 
     World& m_world;
     std::deque<std::shared_ptr<SceneLoad>> m_queue;
+    std::string m_lastError;
 };
