@@ -130,33 +130,25 @@ SceneObject* SceneObject::Create(std::string name, Scene& scene) {
 }
 
 SceneObject* SceneObject::Instantiate(const SceneObject& original, SceneObject* parent) {
+    SceneObject* copy = PlaceCopy(original, parent, true);
+    copy->RefreshActivity();
+    return copy;
+}
+
+SceneObject* SceneObject::InstantiateInactive(const SceneObject& original, SceneObject* parent) {
+    return PlaceCopy(original, parent, false);
+}
+
+SceneObject* SceneObject::PlaceCopy(const SceneObject& original, SceneObject* parent, bool keepActivity) {
     Instantiator instantiator;
     std::unique_ptr<SceneObject> copy = instantiator.CopyTree(original);
+    if (!keepActivity) copy->m_activeSelf = false;
     SceneObject* raw = copy.get();
     if (!parent) {
         // A root keeps the original's world pose.
         raw->m_localPosition = original.Position();
         raw->m_localRotation = original.Rotation();
         raw->m_localScale = original.LossyScale();
-        Scene& scene = World::Get().ActiveScene();
-        raw->m_scene = &scene;
-        scene.m_roots.push_back(std::move(copy));
-    } else {
-        parent->AttachChild(std::move(copy), -1);
-    }
-    raw->MarkPoseDirty();
-    raw->RefreshActivity();
-    return raw;
-}
-
-SceneObject* SceneObject::InstantiateInactive(const SceneObject& original, SceneObject* parent) {
-    Instantiator instantiator;
-    std::unique_ptr<SceneObject> copy = instantiator.CopyTree(original);
-    copy->m_activeSelf = false;
-    SceneObject* raw = copy.get();
-    if (!parent) {
-        raw->m_localPosition = original.Position();
-        raw->m_localRotation = original.Rotation();
         Scene& scene = World::Get().ActiveScene();
         raw->m_scene = &scene;
         scene.m_roots.push_back(std::move(copy));

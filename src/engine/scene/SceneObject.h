@@ -132,6 +132,8 @@ private:
     friend class Instantiator;
 
     SceneObject();
+    /// A copy of `original` under `parent` (or a root keeping its world pose), not yet switched on in the tree.
+    static SceneObject* PlaceCopy(const SceneObject& original, SceneObject* parent, bool keepActivity);
     void MarkPoseDirty();
     void RefreshActivity();
     void SetLiveRecursive(bool live);
