@@ -116,7 +116,9 @@ Engine::Engine(const EngineOptions& options) : m_options(options) {
     m_world->AddSystem(m_animation.get());
     m_particles = std::make_unique<ParticleEngine>();
     m_world->AddSystem(m_particles.get());
-    m_audio = std::make_unique<AudioSystem>(options.audio ? AudioOutput::Device : AudioOutput::None);
+    m_audio = std::make_unique<AudioSystem>(!options.audio          ? AudioOutput::None
+                                            : options.loopbackAudio ? AudioOutput::Loopback
+                                                                    : AudioOutput::Device);
     m_world->AddSystem(m_audio.get());
     if (m_display) {
         m_renderer = std::make_unique<RenderSystem>();

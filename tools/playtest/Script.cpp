@@ -104,6 +104,7 @@ ScriptRunner::ScriptRunner(Application& app, double fps, double* clock)
     : m_app(app), m_frame(1.0 / fps), m_clock(clock) {
     Define();
     DefineInput();
+    DefineSound();
 }
 
 Vec2 ScriptRunner::ToPixels(double fx, double fy) const {
@@ -271,6 +272,7 @@ bool ScriptRunner::Condition(const ScriptLine& line, size_t first, std::string& 
     std::string value;
     for (size_t i = first + 2; i < line.words.size(); ++i) value += (i > first + 2 ? " " : "") + line.words[i];
     Data state = Game::Probe();
+    state["loudness"] = Data::Float(m_loudness);
     const Data* actual = state.Find(key);
     if (!actual) {
         error = "unknown state key '" + key + "'";
