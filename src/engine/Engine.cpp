@@ -13,6 +13,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/GestureRecognizer.h"
 #include "engine/input/Input.h"
+#include "engine/input/Key.h"
 #include "engine/math/Random.h"
 #include "engine/particles/ParticleEngine.h"
 #include "engine/physics/BoxCollider.h"
@@ -59,6 +60,7 @@ void RegisterEngineTypes() {
     TypeRegistry::Register<Rigidbody>("Rigidbody");
     RegisterRenderTypes();
     RegisterParticleTypes();
+    RegisterKeyNames();
     TypeRegistry::Register<RectTransform>("RectTransform");
     TypeRegistry::Register<Canvas>("Canvas");
     TypeRegistry::Register<CanvasGroup>("CanvasGroup");
@@ -116,7 +118,9 @@ Engine::Engine(const EngineOptions& options) : m_options(options) {
     m_world->AddSystem(m_animation.get());
     m_particles = std::make_unique<ParticleEngine>();
     m_world->AddSystem(m_particles.get());
-    m_audio = std::make_unique<AudioSystem>(options.audio ? AudioOutput::Device : AudioOutput::None);
+    m_audio = std::make_unique<AudioSystem>(!options.audio          ? AudioOutput::None
+                                            : options.loopbackAudio ? AudioOutput::Loopback
+                                                                    : AudioOutput::Device);
     m_world->AddSystem(m_audio.get());
     if (m_display) {
         m_renderer = std::make_unique<RenderSystem>();

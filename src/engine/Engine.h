@@ -25,6 +25,8 @@ struct EngineOptions {
     bool graphics = true;
     /// False: no sound device is opened; sources still track their state.
     bool audio = true;
+    /// Mixes into memory on the game's clock even when a sound card exists (the test driver listens to it).
+    bool loopbackAudio = false;
     /// Folder that holds Scenes/, Prefabs/, Configs/ and the other content folders.
     std::filesystem::path assets;
     /// Content that the build makes from the authored content, searched after `assets` (may be empty).

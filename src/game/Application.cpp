@@ -72,6 +72,7 @@ Application::Application(const LaunchOptions& options) : m_options(options) {
     engineOptions.display.samples = options.samples;
     engineOptions.display.visible = options.window;
     engineOptions.audio = options.audio;
+    engineOptions.loopbackAudio = options.loopbackAudio;
     engineOptions.seed = options.seed;
     engineOptions.assets = FindAssets();
     engineOptions.baked = FindBaked();

@@ -21,6 +21,8 @@ struct LaunchOptions {
     /// False: no window on screen (the test driver); drawing still works offscreen.
     bool window = true;
     bool audio = true;
+    /// The sound is mixed into memory on the game's clock, heard by nobody.
+    bool loopbackAudio = false;
     /// Switches the debug menu on.
     bool debug = false;
     /// A game mode to start right away, for testers ("Single", "Random", "PlaceGate"...).

@@ -46,10 +46,13 @@ private:
     /// A finger goes down at `from`, moves to `to` over `seconds` and lifts.
     void Gesture(const Vec2& from, const Vec2& to, double seconds);
     bool Monkey(double seconds, std::string& error);
+    void DefineSound();
 
     Application& m_app;
     double m_frame;
     double* m_clock;
     std::map<std::string, Command> m_commands;
     bool m_killed = false;
+    /// Root mean square of the last `record`, 1 being full scale.
+    double m_loudness = 0;
 };

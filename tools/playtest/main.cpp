@@ -66,6 +66,8 @@ int main(int argc, char** argv) {
     options.dataDir = data;
     options.seed = seed;
     options.window = window;
+    // The simulated clock drives the mix, so that `record` hears what the frames played.
+    options.loopbackAudio = true;
     if (!window)
         options.samples = 4;
     else
