@@ -7,9 +7,12 @@
 #include "figures/FigureTypes.h"
 #include "flow/FlowTypes.h"
 #include "flow/text/TextHelpers.h"
+#include "flow/tutorial/TutorialTypes.h"
 #include "level/LevelTypes.h"
 #include "progression/ProgressionTypes.h"
+#include "ui/effects/UiEffectsTypes.h"
 #include "ui/panels/PanelTypes.h"
+#include "ui/result/ResultTypes.h"
 
 namespace Game {
 
@@ -23,7 +26,10 @@ void RegisterTypes() {
     RegisterProgressionTypes();
     RegisterLevelTypes();
     RegisterPanelTypes();
+    RegisterUiEffectsTypes();
+    RegisterResultTypes();
     RegisterFlowTypes();
+    RegisterTutorialTypes();
 }
 
 }  // namespace Game
