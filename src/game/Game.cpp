@@ -7,10 +7,13 @@
 #include "figures/FigureTypes.h"
 #include "flow/FlowTypes.h"
 #include "flow/text/TextHelpers.h"
+#include "flow/tutorial/TutorialTypes.h"
 #include "level/LevelTypes.h"
 #include "player/rotation/RotationTypes.h"
 #include "progression/ProgressionTypes.h"
+#include "ui/effects/UiEffectsTypes.h"
 #include "ui/panels/PanelTypes.h"
+#include "ui/result/ResultTypes.h"
 
 namespace Game {
 
@@ -25,7 +28,10 @@ void RegisterTypes() {
     RegisterLevelTypes();
     RegisterRotationTypes();
     RegisterPanelTypes();
+    RegisterUiEffectsTypes();
+    RegisterResultTypes();
     RegisterFlowTypes();
+    RegisterTutorialTypes();
 }
 
 }  // namespace Game
