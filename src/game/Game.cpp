@@ -9,6 +9,7 @@
 #include "flow/text/TextHelpers.h"
 #include "level/LevelTypes.h"
 #include "progression/ProgressionTypes.h"
+#include "ui/menu/MenuTypes.h"
 #include "ui/panels/PanelTypes.h"
 
 namespace Game {
@@ -24,6 +25,7 @@ void RegisterTypes() {
     RegisterLevelTypes();
     RegisterPanelTypes();
     RegisterFlowTypes();
+    RegisterMenuTypes();
 }
 
 }  // namespace Game
