@@ -8,6 +8,7 @@
 #include "flow/FlowTypes.h"
 #include "flow/text/TextHelpers.h"
 #include "level/LevelTypes.h"
+#include "player/rotation/RotationTypes.h"
 #include "progression/ProgressionTypes.h"
 #include "ui/menu/MenuTypes.h"
 #include "ui/panels/PanelTypes.h"
@@ -23,6 +24,7 @@ void RegisterTypes() {
     RegisterFigureTypes();
     RegisterProgressionTypes();
     RegisterLevelTypes();
+    RegisterRotationTypes();
     RegisterPanelTypes();
     RegisterFlowTypes();
     RegisterMenuTypes();
