@@ -12,6 +12,7 @@
 #include "player/rotation/RotationTypes.h"
 #include "progression/ProgressionTypes.h"
 #include "ui/effects/UiEffectsTypes.h"
+#include "ui/menu/MenuTypes.h"
 #include "ui/panels/PanelTypes.h"
 #include "ui/result/ResultTypes.h"
 
@@ -32,6 +33,7 @@ void RegisterTypes() {
     RegisterResultTypes();
     RegisterFlowTypes();
     RegisterTutorialTypes();
+    RegisterMenuTypes();
 }
 
 }  // namespace Game
