@@ -9,7 +9,9 @@
 #include "flow/text/TextHelpers.h"
 #include "level/LevelTypes.h"
 #include "progression/ProgressionTypes.h"
+#include "ui/hud/HudTypes.h"
 #include "ui/panels/PanelTypes.h"
+#include "ui/screens/ScreenTypes.h"
 
 namespace Game {
 
@@ -24,6 +26,8 @@ void RegisterTypes() {
     RegisterLevelTypes();
     RegisterPanelTypes();
     RegisterFlowTypes();
+    RegisterHudTypes();
+    RegisterScreenTypes();
 }
 
 }  // namespace Game
