@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Screenshot.h"
+#include "engine/scene/FieldTraits.h"
 #include "engine/scene/World.h"
 #include "engine/system/Log.h"
 #include "engine/system/Time.h"
@@ -14,6 +15,7 @@
 #include "game/Application.h"
 #include "game/Probe.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -195,6 +197,23 @@ void ScriptRunner::DefineInput() {
         }
         error = "no button '" + line.words[1] + "' can be tapped now";
         return false;
+    };
+    // A key press by the key's name (F1, Space, A...): down in one frame, up in the next.
+    m_commands["key"] = [this](const ScriptLine& line, std::string& error) {
+        const auto& names = EnumNames<Key>::values;
+        auto found = std::find_if(names.begin(), names.end(), [&line](const auto& entry) {
+            return line.words.size() == 2 && entry.first == line.words[1];
+        });
+        if (found == names.end() || found->second == static_cast<int64_t>(Key::None)) {
+            error = "key takes a key's name (F1, Space, A...)";
+            return false;
+        }
+        auto key = static_cast<Key>(found->second);
+        Input::InjectKey(key, true);
+        Step();
+        Input::InjectKey(key, false);
+        Step();
+        return true;
     };
     m_commands["drag"] = [this, numbers](const ScriptLine& line, std::string& error) {
         std::vector<double> v;
