@@ -1,6 +1,7 @@
 #include "Script.h"
 
 #include "core/bus/BroadcastEventManager.h"
+#include "core/bus/BroadcastEventManagerExtensions.h"
 #include "core/bus/RunMessages.h"
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
@@ -14,6 +15,7 @@
 #include "flow/MainManager.h"
 #include "game/Application.h"
 #include "game/Probe.h"
+#include "ui/panels/PanelArgs.h"
 
 #include <algorithm>
 #include <cmath>
@@ -107,6 +109,7 @@ ScriptRunner::ScriptRunner(Application& app, double fps, double* clock)
     Define();
     DefineInput();
     DefineSound();
+    DefineScreens();
 }
 
 Vec2 ScriptRunner::ToPixels(double fx, double fy) const {
@@ -428,4 +431,31 @@ bool ScriptRunner::Run(const std::vector<ScriptLine>& lines, const std::string& 
         if (m_killed) return true;
     }
     return true;
+}
+
+void ScriptRunner::DefineScreens() {
+    m_commands["show"] = [](const ScriptLine& line, std::string& error) {
+        if (line.words.size() != 2) {
+            error = "show takes a screen's type (PausePanel, CountingPanel...)";
+            return false;
+        }
+        const auto& names = EnumNames<PanelType>::values;
+        auto named = std::find_if(names.begin(), names.end(), [&](const auto& entry) { return entry.first == line.words[1]; });
+        if (named == names.end()) {
+            error = "no screen type '" + line.words[1] + "'";
+            return false;
+        }
+        auto type = static_cast<PanelType>(named->second);
+        // Each screen gets the record it reads; the countdown counts as after a pause.
+        std::shared_ptr<PanelShowArgs> args;
+        if (type == PanelType::CountingPanel) {
+            auto counting = std::make_shared<CountingPanelArgs>();
+            counting->Reason = CountingPanelReason::ReturnFromPause;
+            args = counting;
+        } else if (type == PanelType::ResultPanel || type == PanelType::ResultPanelRandomMode) {
+            args = std::make_shared<ResultPanelArgs>();
+        }
+        BroadcastEventManagerExtensions::ShowPanel(BroadcastEvent::BroadcastEventManager::Instance(), type, args);
+        return true;
+    };
 }
