@@ -15,6 +15,9 @@
 #include "ui/menu/MenuTypes.h"
 #include "ui/panels/PanelTypes.h"
 #include "ui/result/ResultTypes.h"
+#include "ui/hud/HudTypes.h"
+#include "ui/panels/PanelTypes.h"
+#include "ui/screens/ScreenTypes.h"
 
 namespace Game {
 
@@ -34,6 +37,8 @@ void RegisterTypes() {
     RegisterFlowTypes();
     RegisterTutorialTypes();
     RegisterMenuTypes();
+    RegisterHudTypes();
+    RegisterScreenTypes();
 }
 
 }  // namespace Game
