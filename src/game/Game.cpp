@@ -8,6 +8,7 @@
 #include "flow/FlowTypes.h"
 #include "flow/text/TextHelpers.h"
 #include "level/LevelTypes.h"
+#include "player/autoplay/AutoplayTypes.h"
 #include "player/rotation/RotationTypes.h"
 #include "progression/ProgressionTypes.h"
 #include "ui/panels/PanelTypes.h"
@@ -24,6 +25,7 @@ void RegisterTypes() {
     RegisterProgressionTypes();
     RegisterLevelTypes();
     RegisterRotationTypes();
+    RegisterAutoplayTypes();
     RegisterPanelTypes();
     RegisterFlowTypes();
 }
