@@ -7,11 +7,15 @@
 #include "figures/FigureTypes.h"
 #include "flow/FlowTypes.h"
 #include "flow/text/TextHelpers.h"
+#include "flow/tutorial/TutorialTypes.h"
 #include "level/LevelTypes.h"
 #include "player/autoplay/AutoplayTypes.h"
 #include "player/rotation/RotationTypes.h"
 #include "progression/ProgressionTypes.h"
+#include "ui/effects/UiEffectsTypes.h"
+#include "ui/menu/MenuTypes.h"
 #include "ui/panels/PanelTypes.h"
+#include "ui/result/ResultTypes.h"
 
 namespace Game {
 
@@ -27,7 +31,11 @@ void RegisterTypes() {
     RegisterRotationTypes();
     RegisterAutoplayTypes();
     RegisterPanelTypes();
+    RegisterUiEffectsTypes();
+    RegisterResultTypes();
     RegisterFlowTypes();
+    RegisterTutorialTypes();
+    RegisterMenuTypes();
 }
 
 }  // namespace Game

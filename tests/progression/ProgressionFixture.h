@@ -150,12 +150,23 @@ public:
     float DeadProgress() const override { return deadProgress; }
     bool IsPause() const override { return pause; }
     const FigureStats& TotalSessionStats() const override { return total; }
+    FigureStats& TotalSessionStats() override { return total; }
+    FigureStats& FigureSessionStats() override { return figure; }
+    void SetFigureRestoredSessionStats(FigureStats* stats) override { restored = stats; }
+    bool IsDeadForEndGame() const override { return false; }
+    float CurMoveSpeedXKoefficient() const override { return 1; }
+    bool SpeedUpEnabled() const override { return true; }
+    void SetSpeedUpEnabled(bool) override {}
+    void SetSlowDownKoefficient(float) override {}
+    void SetStartHealth() override {}
 
     Figure* forma = nullptr;
     bool dead = false;
     float deadProgress = 0;
     bool pause = false;
     FigureStats total;
+    FigureStats figure;
+    FigureStats* restored = nullptr;
 };
 
 class TestLevel : public Level::LevelGeneratorLink {

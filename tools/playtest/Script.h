@@ -41,6 +41,8 @@ private:
     bool Compare(const Data& actual, const std::string& op, const std::string& expected) const;
     bool Condition(const ScriptLine& line, size_t first, std::string& error, bool& holds);
     void DefineInput();
+    /// The `show PANEL [REASON]` command.
+    void DefineShow();
     /// Screen fractions from the top left to pixels from the bottom left.
     Vec2 ToPixels(double fx, double fy) const;
     /// A finger goes down at `from`, moves to `to` over `seconds` and lifts.

@@ -1,6 +1,6 @@
 #pragma once
-// The run controller's callbacks and read-outs that the tasks and the random-mode targets follow. The run controller
-// derives from this, so the callbacks are its own.
+// The run controller's callbacks and read-outs that the tasks, the random-mode targets, the end-of-run screens and
+// the first-run lesson follow. The run controller derives from this, so the callbacks are its own.
 
 #include "engine/scene/Event.h"
 
@@ -8,7 +8,8 @@ class Figure;
 class FigureStats;
 namespace Level {
 class Gate;
-}
+class Section;
+}  // namespace Level
 
 class PlayerLink {
 public:
@@ -22,6 +23,23 @@ public:
     virtual bool IsPause() const = 0;
     /// Score and plastic of the whole run.
     virtual const FigureStats& TotalSessionStats() const = 0;
+    /// The same, to write to: the restore offer adds a saved score.
+    virtual FigureStats& TotalSessionStats() = 0;
+    /// Score and plastic of the current figure in this run.
+    virtual FigureStats& FigureSessionStats() = 0;
+    /// The saved record of the last single-mode run that this run carries on, or none; the record itself is kept.
+    virtual void SetFigureRestoredSessionStats(FigureStats* stats) = 0;
+    /// Killed to end the run (leaving a run with a score), which does not count as a death.
+    virtual bool IsDeadForEndGame() const = 0;
+    /// The target forward speed divided by the mode's start speed.
+    virtual float CurMoveSpeedXKoefficient() const = 0;
+    /// While false a long press does not start the speed-up.
+    virtual bool SpeedUpEnabled() const = 0;
+    virtual void SetSpeedUpEnabled(bool enabled) = 0;
+    /// Above 0 it multiplies the start speed and each speed step; 0 or less: no slow-down.
+    virtual void SetSlowDownKoefficient(float koefficient) = 0;
+    /// Takes the start health again, with the carried start health of the current mode (which is then cleared).
+    virtual void SetStartHealth() = 0;
 
     /// Once per gate after the pass-or-damage decision: the gate left, whether it damaged.
     Event<Level::Gate*, bool> EventGatePassed;
@@ -37,4 +55,8 @@ public:
     Event<> EventInitStartGame;
     /// The flown figure is replaced: old, new. The current figure is still the old one while this runs.
     Event<Figure*, Figure*> EventFormChange;
+    /// A long-press speed-up starts; not again while one runs.
+    Event<> EventBoost;
+    /// Once per run, past the start sections: the first section that holds gate columns.
+    Event<Level::Section*> EventFirstSectionOfNotGatePassed;
 };
