@@ -9,6 +9,7 @@
 #include "flow/text/TextHelpers.h"
 #include "flow/tutorial/TutorialTypes.h"
 #include "level/LevelTypes.h"
+#include "player/autoplay/AutoplayTypes.h"
 #include "player/rotation/RotationTypes.h"
 #include "progression/ProgressionTypes.h"
 #include "ui/effects/UiEffectsTypes.h"
@@ -31,6 +32,7 @@ void RegisterTypes() {
     RegisterProgressionTypes();
     RegisterLevelTypes();
     RegisterRotationTypes();
+    RegisterAutoplayTypes();
     RegisterPanelTypes();
     RegisterUiEffectsTypes();
     RegisterResultTypes();
