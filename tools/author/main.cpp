@@ -1,6 +1,7 @@
 // The authoring program: derives a figure's cube points and box colliders from its drawing or mesh.
 
 #include "author/FigureFiles.h"
+#include "author/FigurePictures.h"
 #include "engine/system/Log.h"
 #include "figures/authoring/DebugRender.h"
 #include "figures/authoring/FigureVoxelizer.h"
@@ -209,11 +210,33 @@ int main(int argc, char** argv) {
     numbers("--s1", settings.s1, "Test surface 1 of TestSurfaces: x,y,z of each vertex, three vertices a triangle");
     numbers("--s2", settings.s2, "Test surface 2 of TestSurfaces");
 
+    FigurePictureSettings pictures;
+    const std::filesystem::path exeFolder = std::filesystem::canonical("/proc/self/exe").parent_path();
+    pictures.assets = exeFolder.parent_path() / "assets";
+    pictures.baked = exeFolder / "baked";
+    CLI::App* picture = cli.add_subcommand(
+        "pictures",
+        "Draws figures as the game shows them, in its figure material under the first world's sky, into "
+        "one PNG: to judge the shapes.");
+    picture->add_option("PNG", pictures.png, "The picture to write")->required();
+    picture->add_option("--figure", pictures.figures,
+                        "A figure by name; repeated, in rows; all figures of the "
+                        "balance tables when left out");
+    picture->add_option("--cell-size", pictures.cellSize, "Pixels per figure")
+        ->capture_default_str()
+        ->check(CLI::Range(64, 1024));
+    picture->add_option("--columns", pictures.columns, "Figures per row")
+        ->capture_default_str()
+        ->check(CLI::Range(1, 21));
+    picture->add_option("--assets", pictures.assets, "The content folder")->capture_default_str();
+    picture->add_option("--baked", pictures.baked, "The build's content folder")->capture_default_str();
+
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         return cli.exit(e) == 0 ? 0 : 2;
     }
     if (voxelize->parsed()) return Voxelize(settings);
+    if (picture->parsed()) return DrawFigurePictures(pictures);
     return 0;
 }
