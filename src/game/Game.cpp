@@ -7,11 +7,14 @@
 #include "figures/FigureTypes.h"
 #include "flow/FlowTypes.h"
 #include "flow/text/TextHelpers.h"
+#include "flow/tutorial/TutorialTypes.h"
 #include "level/LevelTypes.h"
 #include "player/rotation/RotationTypes.h"
 #include "progression/ProgressionTypes.h"
+#include "ui/effects/UiEffectsTypes.h"
 #include "ui/hud/HudTypes.h"
 #include "ui/panels/PanelTypes.h"
+#include "ui/result/ResultTypes.h"
 #include "ui/screens/ScreenTypes.h"
 
 namespace Game {
@@ -27,9 +30,12 @@ void RegisterTypes() {
     RegisterLevelTypes();
     RegisterRotationTypes();
     RegisterPanelTypes();
+    RegisterUiEffectsTypes();
+    RegisterResultTypes();
     RegisterFlowTypes();
     RegisterHudTypes();
     RegisterScreenTypes();
+    RegisterTutorialTypes();
 }
 
 }  // namespace Game
