@@ -110,7 +110,7 @@ ScriptRunner::ScriptRunner(Application& app, double fps, double* clock)
     Define();
     DefineInput();
     DefineSound();
-    DefineShow();
+    DefineScreens();
 }
 
 Vec2 ScriptRunner::ToPixels(double fx, double fy) const {
@@ -434,25 +434,29 @@ bool ScriptRunner::Run(const std::vector<ScriptLine>& lines, const std::string& 
     return true;
 }
 
-void ScriptRunner::DefineShow() {
-    // Asks for a screen as its requester would, so that screens nothing opens yet can be looked at. The result
-    // screens take an optional reason (None, OpenedFigure).
+void ScriptRunner::DefineScreens() {
+    // Asks for a screen as its requester would, so that screens nothing opens yet can be looked at. Each screen gets
+    // the record it reads: the countdown counts as after a pause, and a result screen takes an optional reason
+    // (None, OpenedFigure).
     m_commands["show"] = [](const ScriptLine& line, std::string& error) {
         if (line.words.size() < 2 || line.words.size() > 3) {
-            error =
-                "show takes a panel type (ResultPanel, FigureProgressPanel...) and for a result screen a reason, for "
-                "the countdown Dead";
+            error = "show takes a screen's type (PausePanel, ResultPanel...) and for a result screen a reason";
             return false;
         }
-        std::optional<PanelType> type;
-        for (const auto& [name, value] : EnumNames<PanelType>::values)
-            if (name == line.words[1]) type = static_cast<PanelType>(value);
-        if (!type) {
-            error = "no panel type '" + line.words[1] + "'";
+        const auto& names = EnumNames<PanelType>::values;
+        auto named =
+            std::find_if(names.begin(), names.end(), [&](const auto& entry) { return entry.first == line.words[1]; });
+        if (named == names.end()) {
+            error = "no screen type '" + line.words[1] + "'";
             return false;
         }
-        std::shared_ptr<PanelShowArgs> args = std::make_shared<PanelShowArgs>();
-        if (*type == PanelType::ResultPanel || *type == PanelType::ResultPanelRandomMode) {
+        auto type = static_cast<PanelType>(named->second);
+        std::shared_ptr<PanelShowArgs> args;
+        if (type == PanelType::CountingPanel) {
+            auto counting = std::make_shared<CountingPanelArgs>();
+            counting->Reason = CountingPanelReason::ReturnFromPause;
+            args = counting;
+        } else if (type == PanelType::ResultPanel || type == PanelType::ResultPanelRandomMode) {
             auto result = std::make_shared<ResultPanelArgs>();
             if (line.words.size() == 3) {
                 bool known = false;
@@ -467,19 +471,8 @@ void ScriptRunner::DefineShow() {
                 }
             }
             args = result;
-        } else if (*type == PanelType::CountingPanel) {
-            // The countdown counts as after a pause; "Dead" makes it the one after a death, with the video offer.
-            auto counting = std::make_shared<CountingPanelArgs>();
-            bool dead = line.words.size() == 3 && line.words[2] == "Dead";
-            if (line.words.size() == 3 && !dead) {
-                error = "the countdown takes no reason but Dead";
-                return false;
-            }
-            counting->Reason = dead ? CountingPanelReason::Dead : CountingPanelReason::ReturnFromPause;
-            counting->AdsPossible = dead ? CountingPanelAdsPossible::Possible : CountingPanelAdsPossible{};
-            args = counting;
         }
-        BroadcastEventManagerExtensions::ShowPanel(BroadcastEvent::BroadcastEventManager::Instance(), *type, args);
+        BroadcastEventManagerExtensions::ShowPanel(BroadcastEvent::BroadcastEventManager::Instance(), type, args);
         return true;
     };
 }
