@@ -153,7 +153,7 @@ public:
     FigureStats& TotalSessionStats() override { return total; }
     FigureStats& FigureSessionStats() override { return figure; }
     void SetFigureRestoredSessionStats(FigureStats* stats) override { restored = stats; }
-    bool IsDeadForEndGame() const override { return false; }
+    bool IsDeadForEndGame() const override { return deadForEndGame; }
     float CurMoveSpeedXKoefficient() const override { return 1; }
     bool SpeedUpEnabled() const override { return true; }
     void SetSpeedUpEnabled(bool) override {}
@@ -167,6 +167,7 @@ public:
     FigureStats total;
     FigureStats figure;
     FigureStats* restored = nullptr;
+    bool deadForEndGame = false;
 };
 
 class TestLevel : public Level::LevelGeneratorLink {
