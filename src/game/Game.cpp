@@ -7,11 +7,17 @@
 #include "figures/FigureTypes.h"
 #include "flow/FlowTypes.h"
 #include "flow/text/TextHelpers.h"
+#include "flow/tutorial/TutorialTypes.h"
 #include "level/LevelTypes.h"
 #include "player/rotation/RotationTypes.h"
 #include "progression/ProgressionTypes.h"
+#include "ui/effects/UiEffectsTypes.h"
 #include "ui/menu/MenuTypes.h"
 #include "ui/panels/PanelTypes.h"
+#include "ui/result/ResultTypes.h"
+#include "ui/hud/HudTypes.h"
+#include "ui/panels/PanelTypes.h"
+#include "ui/screens/ScreenTypes.h"
 
 namespace Game {
 
@@ -26,8 +32,13 @@ void RegisterTypes() {
     RegisterLevelTypes();
     RegisterRotationTypes();
     RegisterPanelTypes();
+    RegisterUiEffectsTypes();
+    RegisterResultTypes();
     RegisterFlowTypes();
+    RegisterTutorialTypes();
     RegisterMenuTypes();
+    RegisterHudTypes();
+    RegisterScreenTypes();
 }
 
 }  // namespace Game
