@@ -9,6 +9,7 @@
 #include "flow/text/TextHelpers.h"
 #include "level/LevelTypes.h"
 #include "progression/ProgressionTypes.h"
+#include "ui/MenuScreenTypes.h"
 #include "ui/panels/PanelTypes.h"
 
 namespace Game {
@@ -23,6 +24,7 @@ void RegisterTypes() {
     RegisterProgressionTypes();
     RegisterLevelTypes();
     RegisterPanelTypes();
+    RegisterMenuScreenTypes();
     RegisterFlowTypes();
 }
 

@@ -5,6 +5,9 @@
 #include "engine/scene/Event.h"
 
 class Figure;
+namespace Interactives {
+class IBooster;
+}
 class FigureStats;
 namespace Level {
 class Gate;
@@ -37,4 +40,10 @@ public:
     Event<> EventInitStartGame;
     /// The flown figure is replaced: old, new. The current figure is still the old one while this runs.
     Event<Figure*, Figure*> EventFormChange;
+    /// A booster of the track was picked up; the run's booster indicator follows it.
+    Event<Interactives::IBooster*> EventBoosterPickUped;
+    /// The held booster was used once.
+    Event<Interactives::IBooster*> EventBoosterPickUsed;
+    /// The held booster was lost by a strike.
+    Event<> EventBoosterPickBreaked;
 };
