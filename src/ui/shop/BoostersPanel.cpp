@@ -239,7 +239,10 @@ void BoosterItem::ShowBlocks() {
 void BoosterItem::RefreshView() {
     Interactives::IBooster* booster = Item();
     if (!booster) return;
-    if (m_boosterImage && booster->Sprite()) m_boosterImage->texture = booster->Sprite();
+    if (m_boosterImage) {
+        m_boosterImage->texture = booster->Sprite();
+        m_boosterImage->SetEnabled(booster->Sprite() != nullptr);
+    }
     const Color tint = booster->FillImageColor();
     for (const Ref<UiImage>& image : m_boosterImagesForColor)
         if (image) image->color = Color{tint.r, tint.g, tint.b, image->color.a};
