@@ -12,12 +12,12 @@
 #include "player/autoplay/AutoplayTypes.h"
 #include "player/rotation/RotationTypes.h"
 #include "progression/ProgressionTypes.h"
+#include "ui/MenuScreenTypes.h"
 #include "ui/effects/UiEffectsTypes.h"
+#include "ui/hud/HudTypes.h"
 #include "ui/menu/MenuTypes.h"
 #include "ui/panels/PanelTypes.h"
 #include "ui/result/ResultTypes.h"
-#include "ui/hud/HudTypes.h"
-#include "ui/panels/PanelTypes.h"
 #include "ui/screens/ScreenTypes.h"
 
 namespace Game {
@@ -36,6 +36,7 @@ void RegisterTypes() {
     RegisterPanelTypes();
     RegisterUiEffectsTypes();
     RegisterResultTypes();
+    RegisterMenuScreenTypes();
     RegisterFlowTypes();
     RegisterTutorialTypes();
     RegisterMenuTypes();

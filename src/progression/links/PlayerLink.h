@@ -6,6 +6,9 @@
 #include "engine/scene/Event.h"
 
 class Figure;
+namespace Interactives {
+class IBooster;
+}
 class FigureStats;
 namespace Level {
 class Gate;
@@ -82,4 +85,10 @@ public:
     Event<> EventBoost;
     /// Once per run, past the start sections: the first section that holds gate columns.
     Event<Level::Section*> EventFirstSectionOfNotGatePassed;
+    /// A booster of the track was picked up; the run's booster indicator follows it.
+    Event<Interactives::IBooster*> EventBoosterPickUped;
+    /// The held booster was used once.
+    Event<Interactives::IBooster*> EventBoosterPickUsed;
+    /// The held booster was lost by a strike.
+    Event<> EventBoosterPickBreaked;
 };
