@@ -1,5 +1,8 @@
 #include "flow/MainManager.h"
 
+#include "ads/AdsHelper.h"
+#include "analytics/Analytics.h"
+#include "analytics/AnalyticsEvents.h"
 #include "core/bus/BroadcastEventManager.h"
 #include "core/bus/RunMessages.h"
 #include "core/localization/TextManager.h"
@@ -99,6 +102,9 @@ void MainManager::InitManagers() {
         Social::Social::Instance().TryConnect(connected);
     Social::LeaderBoards::LeaderBoardManager::InitInstance();
     Social::Achievements::AchievementManager::InitInstance();
+    Analytics::Start();
+    AdsHelper::InitInstance();
+    AdsHelper::Instance().DefaultMode = AdsHelper::Mode::ShowNotLoaded;
     m_noveltiesSytem->Init();
     if (m_uiManager) m_uiManager->Init(*this);
     PreparePool();
@@ -189,6 +195,7 @@ void MainManager::OnFocus(bool hasFocus) {
 
 void MainManager::OnQuit() {
     m_quitting = true;
+    AnalyticsEvents::ApplicationQuit();
     OnChangeSceneForPool();
     if (m_runInProgress) DeInitGame();
     SetCurrentGameState(GameState::MainMenu);

@@ -15,6 +15,7 @@
 #include "platform/DataFolder.h"
 #include "platform/DataLock.h"
 #include "platform/Quit.h"
+#include "platform/screens/FullScreenActivity.h"
 #include "platform/services/LocalGameServices.h"
 
 #include <unistd.h>
@@ -108,6 +109,11 @@ Application::~Application() {
 }
 
 bool Application::Frame(double realDelta, bool draw) {
+    // A screen of the platform's own (an ad's video) suspends the game's frames, clock and input while it is up.
+    if (Platform::FullScreenActivity::RunFrame(realDelta, draw && m_engine->display())) {
+        if (draw && m_engine->display()) m_engine->display()->Present();
+        return !m_engine->world().QuitRequested() && !Platform::QuitRequested();
+    }
     m_engine->RunFrame(realDelta, draw);
     if (!m_startPosted && !m_options.startMode.empty() && MenuReady()) PostStartMode();
     if (draw && m_engine->display()) m_engine->display()->Present();
@@ -145,6 +151,7 @@ void Application::RunWindowLoop(const volatile bool& stop) {
 void Application::Shutdown() {
     if (m_shutDown || !m_engine) return;
     m_shutDown = true;
+    Platform::FullScreenActivity::CloseAll();
     m_engine->world().Quit();
     Preferences::Get().Save();
 }

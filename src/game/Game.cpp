@@ -1,5 +1,6 @@
 #include "game/Game.h"
 
+#include "ads/AdsTypes.h"
 #include "core/CoreTypes.h"
 #include "core/localization/LocalizationTypes.h"
 #include "core/social/SocialTypes.h"
@@ -24,6 +25,7 @@ void RegisterTypes() {
     RegisterLevelTypes();
     RegisterPanelTypes();
     RegisterFlowTypes();
+    RegisterAdsTypes();
 }
 
 }  // namespace Game
