@@ -11,6 +11,7 @@
 #include "level/LevelTypes.h"
 #include "progression/ProgressionTypes.h"
 #include "ui/panels/PanelTypes.h"
+#include "ui/share/ShareTypes.h"
 
 namespace Game {
 
@@ -26,6 +27,7 @@ void RegisterTypes() {
     RegisterPanelTypes();
     RegisterFlowTypes();
     RegisterAdsTypes();
+    RegisterShareTypes();
 }
 
 }  // namespace Game
