@@ -28,7 +28,6 @@ public:
 struct State {
     std::deque<Message> queue;
     Deliverer deliverer;
-    World* world = nullptr;
 };
 
 State& S() {
@@ -36,12 +35,12 @@ State& S() {
     return state;
 }
 
+/// Puts the deliverer into the current world exactly once: a new world may stand where an old one stood.
 void EnsureDeliverer() {
     if (!World::Exists()) return;
-    World* world = &World::Get();
-    if (S().world == world) return;
-    world->AddSystem(&S().deliverer);
-    S().world = world;
+    World& world = World::Get();
+    world.RemoveSystem(&S().deliverer);
+    world.AddSystem(&S().deliverer);
 }
 
 void Dispatch(const Message& message) {
