@@ -8,6 +8,8 @@
 #include "engine/ui/Text.h"
 #include "flow/LoadingScreen.h"
 #include "flow/MainManager.h"
+#include "platform/screens/FullScreenActivity.h"
+#include "progression/profile/Profile.h"
 
 #include <functional>
 
@@ -47,6 +49,14 @@ Data TappableButtons() {
     return buttons;
 }
 
+/// The phone's own screen over the game ("video", "promotion"...), and the saved plastic balance.
+void ServicesState(Data& state) {
+    Platform::FullScreenActivity* activity = Platform::FullScreenActivity::Current();
+    state["activity"] = activity ? Data::String(activity->Name()) : Data::Null();
+    Profile* profile = Profile::TryInstance();
+    state["plastic"] = profile ? Data::Int(profile->Inventory().Plastic()) : Data::Null();
+}
+
 }  // namespace
 
 Data Probe() {
@@ -66,6 +76,7 @@ Data Probe() {
     state["objects"] = Data::Int(static_cast<int64_t>(world.CountObjects()));
     state["buttons"] = TappableButtons();
     state["texts"] = VisibleTexts();
+    ServicesState(state);
     return state;
 }
 

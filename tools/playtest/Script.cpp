@@ -1,5 +1,7 @@
 #include "Script.h"
 
+#include "platform/screens/FullScreenActivity.h"
+
 #include "core/bus/BroadcastEventManager.h"
 #include "core/bus/RunMessages.h"
 #include "engine/Engine.h"
@@ -105,6 +107,7 @@ ScriptRunner::ScriptRunner(Application& app, double fps, double* clock)
     Define();
     DefineInput();
     DefineSound();
+    DefineServices();
 }
 
 Vec2 ScriptRunner::ToPixels(double fx, double fy) const {
@@ -335,7 +338,8 @@ void ScriptRunner::Define() {
             return false;
         }
         *m_clock += m_frame;
-        engine.RunFrame(m_frame, true);
+        // A screen of the platform's own over the game takes the frame, as it does for the player.
+        if (!Platform::FullScreenActivity::RunFrame(m_frame, true)) engine.RunFrame(m_frame, true);
         Image picture = Screenshot::OfDisplay();
         engine.display()->Present();
         std::filesystem::path file = line.words[1];

@@ -47,6 +47,8 @@ private:
     void Gesture(const Vec2& from, const Vec2& to, double seconds);
     bool Monkey(double seconds, std::string& error);
     void DefineSound();
+    /// The phone's stand-ins: network, ad and promotion faults, their screens.
+    void DefineServices();
 
     Application& m_app;
     double m_frame;
