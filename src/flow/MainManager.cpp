@@ -17,6 +17,7 @@
 #include "figures/FigureCubeAnimations.h"
 #include "flow/GamePoolController.h"
 #include "flow/LoadingScreen.h"
+#include "flow/debug/GameDebugMenu.h"
 #include "flow/Quality.h"
 #include "flow/RunParticipants.h"
 #include "platform/services/GameServices.h"
@@ -81,6 +82,7 @@ void MainManager::OnSplashScreenShowed() {
 void MainManager::InitManagers() {
     if (m_managersInited) return;
     m_managersInited = true;
+    GameDebugMenu::InitInstance();
     m_music.InstallSelector();
     BalanceManager::InitInstance();
     QualityManager::InitInstance();
@@ -152,6 +154,7 @@ void MainManager::DeInit() {
     Effects::EffectManager::FreeInstance();
     QualityManager::FreeInstance();
     BalanceManager::FreeInstance();
+    GameDebugMenu::FreeInstance();
     m_managersInited = false;
     if (IAnimCubeHost::Current() == this) IAnimCubeHost::Attach(nullptr);
     if (SettingsOutputs::Current() == &m_settingsOutputs) SettingsOutputs::Attach(nullptr);

@@ -11,6 +11,7 @@
 #include "engine/system/Time.h"
 #include "flow/LoadingScreen.h"
 #include "flow/MainManager.h"
+#include "flow/debug/GameDebugMenu.h"
 #include "game/Game.h"
 #include "platform/DataFolder.h"
 #include "platform/DataLock.h"
@@ -83,6 +84,7 @@ Application::Application(const LaunchOptions& options) : m_options(options) {
         throw LaunchError(e.what());
     }
     Game::RegisterTypes();
+    GameDebugMenu::ForceEnabled = options.debug;
     // From here on an exception that reaches the log ends the game with a report, also during start-up.
     Core::Utils::CrashReporter::InitOnLoad();
     if (!Platform::GameServices::Active())

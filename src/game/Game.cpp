@@ -7,6 +7,7 @@
 #include "effects/EffectTypes.h"
 #include "figures/FigureTypes.h"
 #include "flow/FlowTypes.h"
+#include "flow/debug/DebugTypes.h"
 #include "flow/text/TextHelpers.h"
 #include "level/LevelTypes.h"
 #include "progression/ProgressionTypes.h"
@@ -28,6 +29,7 @@ void RegisterTypes() {
     RegisterFlowTypes();
     RegisterAdsTypes();
     RegisterShareTypes();
+    RegisterDebugTypes();
 }
 
 }  // namespace Game

@@ -52,7 +52,7 @@ Data TappableButtons() {
 /// The phone's own screen over the game ("video", "promotion"...), and the saved plastic balance.
 void ServicesState(Data& state) {
     Platform::FullScreenActivity* activity = Platform::FullScreenActivity::Current();
-    state["activity"] = activity ? Data::String(activity->Name()) : Data::Null();
+    state["activity"] = Data::String(activity ? activity->Name() : "none");
     Profile* profile = Profile::TryInstance();
     state["plastic"] = profile ? Data::Int(profile->Inventory().Plastic()) : Data::Null();
 }

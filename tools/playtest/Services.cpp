@@ -4,10 +4,13 @@
 //   services nofill | closewithoutreward | showfails | noactivity | normal   the ad plugin's faults
 //   services promonofill                      the promotion never becomes ready
 //   services close | tap X Y                  closes the platform's screen, or taps it at screen fractions
+//   services debugmenu                        shows the testers' overlay, as --debug does
 
 #include "Script.h"
 
 #include "engine/input/Screen.h"
+#include "engine/scene/SceneObject.h"
+#include "flow/debug/GameDebugMenu.h"
 #include "platform/device/Reachability.h"
 #include "platform/mediation/AdsPluginActivity.h"
 #include "platform/promotion/PromoPluginActivity.h"
@@ -55,6 +58,14 @@ void ScriptRunner::DefineServices() {
                 error = "no screen of the platform is up";
                 return false;
             }
+        } else if (word == "debugmenu") {
+            GameDebugMenu::ForceEnabled = true;
+            GameDebugMenu* menu = GameDebugMenu::TryInstance();
+            if (!menu) {
+                error = "the debug menu is made once the splash has been shown";
+                return false;
+            }
+            menu->Owner().SetActive(true);
         } else {
             error = "services does not know '" + word + "'";
             return false;

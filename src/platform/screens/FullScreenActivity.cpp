@@ -15,7 +15,8 @@ namespace {
 struct State {
     std::unique_ptr<FullScreenActivity> current;
     std::unique_ptr<Texture> texture;
-    unsigned framebuffer = 0;
+    unsigned program = 0;
+    unsigned vao = 0;
 };
 
 State& S() {
@@ -23,26 +24,64 @@ State& S() {
     return state;
 }
 
-/// Shows the painted picture over the whole drawable.
+constexpr const char* kVertex = R"(#version 300 es
+out vec2 uv;
+void main() {
+    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    uv = vec2(corner.x, 1.0 - corner.y);
+    gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+constexpr const char* kFragment = R"(#version 300 es
+precision mediump float;
+in vec2 uv;
+uniform sampler2D picture;
+out vec4 color;
+void main() { color = vec4(texture(picture, uv).rgb, 1.0); }
+)";
+
+unsigned Compile(unsigned kind, const char* source) {
+    unsigned shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    return shader;
+}
+
+unsigned Program() {
+    State& s = S();
+    if (s.program) return s.program;
+    unsigned vertex = Compile(GL_VERTEX_SHADER, kVertex), fragment = Compile(GL_FRAGMENT_SHADER, kFragment);
+    s.program = glCreateProgram();
+    glAttachShader(s.program, vertex);
+    glAttachShader(s.program, fragment);
+    glLinkProgram(s.program);
+    glDeleteShader(vertex);
+    glDeleteShader(fragment);
+    glGenVertexArrays(1, &s.vao);
+    return s.program;
+}
+
+/// Shows the painted picture over the whole drawable: one triangle that covers it, sampling the picture.
 void Present(const Image& picture, int width, int height) {
     State& s = S();
-    if (!s.texture || s.texture->Width() != picture.width || s.texture->Height() != picture.height) {
+    if (!s.texture || s.texture->Width() != picture.width || s.texture->Height() != picture.height)
         s.texture = Texture::Blank(picture.width, picture.height, TextureFilter::Linear);
-        if (s.framebuffer) glDeleteFramebuffers(1, &s.framebuffer);
-        glGenFramebuffers(1, &s.framebuffer);
-    }
     s.texture->Update(0, 0, picture.width, picture.height, picture.pixels.data());
-    GLint previousRead = 0, previousDraw = 0;
-    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &previousRead);
-    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &previousDraw);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, s.framebuffer);
-    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, s.texture->Handle(), 0);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width, height);
     glDisable(GL_SCISSOR_TEST);
-    // The picture's rows run from the top, GL's from the bottom: the copy turns it upright.
-    glBlitFramebuffer(0, 0, picture.width, picture.height, 0, height, width, 0, GL_COLOR_BUFFER_BIT, GL_LINEAR);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, previousRead);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, previousDraw);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glUseProgram(Program());
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, s.texture->Handle());
+    glUniform1i(glGetUniformLocation(s.program, "picture"), 0);
+    glBindVertexArray(s.vao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    glUseProgram(0);
 }
 
 /// The window's own events while the game is suspended: a click is a tap, Escape is Back.
@@ -123,8 +162,10 @@ bool FullScreenActivity::Back() {
 void FullScreenActivity::CloseAll() {
     Close();
     S().texture.reset();
-    if (S().framebuffer) glDeleteFramebuffers(1, &S().framebuffer);
-    S().framebuffer = 0;
+    if (S().program) glDeleteProgram(S().program);
+    if (S().vao) glDeleteVertexArrays(1, &S().vao);
+    S().program = 0;
+    S().vao = 0;
 }
 
 }  // namespace Platform

@@ -9,6 +9,9 @@ class FigureStats;
 namespace Level {
 class Gate;
 }
+namespace Interactives {
+class Booster;
+}
 
 class PlayerLink {
 public:
@@ -22,6 +25,11 @@ public:
     virtual bool IsPause() const = 0;
     /// Score and plastic of the whole run.
     virtual const FigureStats& TotalSessionStats() const = 0;
+    /// Counts plastic into the run as if picked up; false when the player does not take it (then the testers'
+    /// plastic goes straight to the saved balance).
+    virtual bool AddPlastic(int /*count*/) { return false; }
+    /// Undamaged gates passed in a row in this run.
+    virtual int GatePassInRow() const { return 0; }
 
     /// Once per gate after the pass-or-damage decision: the gate left, whether it damaged.
     Event<Level::Gate*, bool> EventGatePassed;
@@ -37,4 +45,10 @@ public:
     Event<> EventInitStartGame;
     /// The flown figure is replaced: old, new. The current figure is still the old one while this runs.
     Event<Figure*, Figure*> EventFormChange;
+    /// A held booster ran out or was ended by damage.
+    Event<Interactives::Booster*> EventBoosterPickUsed;
+    /// A speed-up started.
+    Event<> EventBoost;
+    /// The health fell below zero.
+    Event<> EventDead;
 };
