@@ -1,5 +1,6 @@
 #include "flow/MainManager.h"
 
+#include "analytics/Analytics.h"
 #include "core/bus/BroadcastEventManager.h"
 #include "core/bus/BroadcastEventManagerExtensions.h"
 #include "core/bus/PanelMessages.h"
@@ -29,6 +30,7 @@
 using Bus = BroadcastEvent::BroadcastEventManager;
 
 void MainManager::StartMenu(bool firstLaunch, bool showSplashScreen) {
+    Analytics::FlushEvents();
     OnChangeSceneForPool();
     if (m_runInProgress) DeInitGame();
     m_currentGameMode = GameMode::Single;
@@ -61,6 +63,7 @@ void MainManager::OnStartGameCallback(const StartGameEventArgs& message) {
 }
 
 void MainManager::StartGame(GameMode gameMode) {
+    Analytics::FlushEvents();
     OnChangeSceneForPool();
     if (m_runInProgress) DeInitGame();
     m_currentGameMode = gameMode;
