@@ -9,9 +9,17 @@
 #include "flow/FlowTypes.h"
 #include "flow/debug/DebugTypes.h"
 #include "flow/text/TextHelpers.h"
+#include "flow/tutorial/TutorialTypes.h"
 #include "level/LevelTypes.h"
+#include "player/autoplay/AutoplayTypes.h"
+#include "player/rotation/RotationTypes.h"
 #include "progression/ProgressionTypes.h"
+#include "ui/effects/UiEffectsTypes.h"
+#include "ui/menu/MenuTypes.h"
 #include "ui/panels/PanelTypes.h"
+#include "ui/hud/HudTypes.h"
+#include "ui/result/ResultTypes.h"
+#include "ui/screens/ScreenTypes.h"
 #include "ui/share/ShareTypes.h"
 
 namespace Game {
@@ -25,8 +33,16 @@ void RegisterTypes() {
     RegisterFigureTypes();
     RegisterProgressionTypes();
     RegisterLevelTypes();
+    RegisterRotationTypes();
+    RegisterAutoplayTypes();
     RegisterPanelTypes();
+    RegisterUiEffectsTypes();
+    RegisterResultTypes();
     RegisterFlowTypes();
+    RegisterTutorialTypes();
+    RegisterMenuTypes();
+    RegisterHudTypes();
+    RegisterScreenTypes();
     RegisterAdsTypes();
     RegisterShareTypes();
     RegisterDebugTypes();

@@ -49,6 +49,8 @@ private:
     void DefineSound();
     /// The phone's stand-ins: network, ad and promotion faults, their screens.
     void DefineServices();
+    /// `show PANEL [REASON]`: asks the screen manager for a screen, as the game's own requests do.
+    void DefineScreens();
 
     Application& m_app;
     double m_frame;
