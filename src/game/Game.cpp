@@ -9,10 +9,15 @@
 #include "flow/text/TextHelpers.h"
 #include "flow/tutorial/TutorialTypes.h"
 #include "level/LevelTypes.h"
+#include "player/rotation/RotationTypes.h"
 #include "progression/ProgressionTypes.h"
 #include "ui/effects/UiEffectsTypes.h"
+#include "ui/menu/MenuTypes.h"
 #include "ui/panels/PanelTypes.h"
 #include "ui/result/ResultTypes.h"
+#include "ui/hud/HudTypes.h"
+#include "ui/panels/PanelTypes.h"
+#include "ui/screens/ScreenTypes.h"
 
 namespace Game {
 
@@ -25,11 +30,15 @@ void RegisterTypes() {
     RegisterFigureTypes();
     RegisterProgressionTypes();
     RegisterLevelTypes();
+    RegisterRotationTypes();
     RegisterPanelTypes();
     RegisterUiEffectsTypes();
     RegisterResultTypes();
     RegisterFlowTypes();
     RegisterTutorialTypes();
+    RegisterMenuTypes();
+    RegisterHudTypes();
+    RegisterScreenTypes();
 }
 
 }  // namespace Game

@@ -171,6 +171,30 @@ public:
     bool speedUp = true;
     float slowDown = -1;
     int startHealthTaken = 0;
+
+    // What the heads-up display reads; the display's tests give them values.
+    Figure* NextFigureForOpen() const override { return nextFigure; }
+    const FigureStats* FigureRestoredSessionStats() const override { return restored; }
+    float CurHealth() const override { return health; }
+    float BonusProgress() const override { return bonusProgress; }
+    float CurTotalBonus() const override { return bonus; }
+    Vec3 Position() const override { return position; }
+    int ResurectCount() const override { return resurects; }
+    void Resurect() override { ++resurects; }
+    void KillForEndGame() override { killedForEndGame = true; }
+    bool IsBoosterPickUped() const override { return boosterHeld; }
+    bool IsBoosterInProcess() const override { return boosterRunning; }
+    void UseBooster() override { boosterRunning = true; }
+
+    Figure* nextFigure = nullptr;
+    float health = 3;
+    float bonusProgress = 0;
+    float bonus = 0;
+    Vec3 position{0};
+    int resurects = 0;
+    bool killedForEndGame = false;
+    bool boosterHeld = false;
+    bool boosterRunning = false;
 };
 
 class TestLevel : public Level::LevelGeneratorLink {

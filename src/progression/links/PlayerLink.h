@@ -2,6 +2,7 @@
 // The run controller's callbacks and read-outs that the tasks, the random-mode targets, the end-of-run screens and
 // the first-run lesson follow. The run controller derives from this, so the callbacks are its own.
 
+#include "engine/math/Math.h"
 #include "engine/scene/Event.h"
 
 class Figure;
@@ -14,6 +15,28 @@ class Section;
 class PlayerLink {
 public:
     virtual ~PlayerLink() = default;
+
+    // What the heads-up display and the in-run screens read and ask.
+    /// The figure that the current figure's score opens in a single-figure run; none otherwise.
+    virtual Figure* NextFigureForOpen() const = 0;
+    /// The saved record of the last run that this run carries on, or none.
+    virtual const FigureStats* FigureRestoredSessionStats() const = 0;
+    virtual float CurHealth() const = 0;
+    /// 1 at the start of the bonus window after a gate, 0 at its end.
+    virtual float BonusProgress() const = 0;
+    virtual float CurTotalBonus() const = 0;
+    /// Where the figure is; the track runs along +x.
+    virtual Vec3 Position() const = 0;
+    /// Continues already granted by a video.
+    virtual int ResurectCount() const = 0;
+    /// Brings the dead figure back.
+    virtual void Resurect() = 0;
+    /// Ends the run for the result screen, which does not count as a death.
+    virtual void KillForEndGame() = 0;
+    virtual bool IsBoosterPickUped() const = 0;
+    virtual bool IsBoosterInProcess() const = 0;
+    /// Starts the held booster.
+    virtual void UseBooster() = 0;
 
     /// The figure flown now.
     virtual Figure* Forma() const = 0;
