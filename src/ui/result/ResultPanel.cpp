@@ -20,7 +20,8 @@
 #include "progression/profile/Profile.h"
 #include "ui/panels/PanelArgs.h"
 #include "ui/panels/links/AdsLink.h"
-#include "ui/result/RunAnalytics.h"
+#include "ui/panels/links/AnalyticsEventLink.h"
+#include "ui/screens/ScreenRequests.h"
 
 using Bus = BroadcastEvent::BroadcastEventManager;
 
@@ -200,5 +201,5 @@ void ResultPanel::OnBackClick() {
 }
 
 void ResultPanel::SendEvent(const char* name) const {
-    RunAnalytics::Send(name, LastType());
+    AnalyticsEventLink::Send(name, ScreenRequests::RunEventData(LastType()));
 }
