@@ -167,10 +167,6 @@ public:
     FigureStats total;
     FigureStats figure;
     FigureStats* restored = nullptr;
-    bool deadForEndGame = false;
-    bool speedUp = true;
-    float slowDown = -1;
-    int startHealthTaken = 0;
 
     // What the heads-up display reads; the display's tests give them values.
     Figure* NextFigureForOpen() const override { return nextFigure; }
@@ -195,6 +191,10 @@ public:
     bool killedForEndGame = false;
     bool boosterHeld = false;
     bool boosterRunning = false;
+    bool deadForEndGame = false;
+    bool speedUp = true;
+    float slowDown = -1;
+    int startHealthTaken = 0;
 };
 
 class TestLevel : public Level::LevelGeneratorLink {
