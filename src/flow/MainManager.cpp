@@ -17,15 +17,16 @@
 #include "figures/FigureCubeAnimations.h"
 #include "flow/GamePoolController.h"
 #include "flow/LoadingScreen.h"
-#include "flow/debug/GameDebugMenu.h"
 #include "flow/Quality.h"
 #include "flow/RunParticipants.h"
+#include "flow/debug/GameDebugMenu.h"
 #include "platform/services/GameServices.h"
 #include "progression/balance/BalanceManager.h"
 #include "progression/novelty/NoveltiesSystem.h"
 #include "progression/profile/Profile.h"
 #include "ui/panels/UIManager.h"
 #include "ui/panels/boards/MessageBoardManager.h"
+#include "ui/panels/links/ServiceLinks.h"
 
 using Bus = BroadcastEvent::BroadcastEventManager;
 
@@ -110,6 +111,7 @@ void MainManager::InitManagers() {
     Analytics::Start();
     AdsHelper::InitInstance();
     AdsHelper::Instance().DefaultMode = AdsHelper::Mode::ShowNotLoaded;
+    ServiceLinks::Attach();
     m_noveltiesSytem->Init();
     if (m_uiManager) m_uiManager->Init(*this);
     PreparePool();
