@@ -26,7 +26,6 @@
 #include "progression/profile/Profile.h"
 #include "ui/panels/UIManager.h"
 #include "ui/panels/boards/MessageBoardManager.h"
-#include "ui/panels/links/ServiceLinks.h"
 
 using Bus = BroadcastEvent::BroadcastEventManager;
 
@@ -111,7 +110,6 @@ void MainManager::InitManagers() {
     Analytics::Start();
     AdsHelper::InitInstance();
     AdsHelper::Instance().DefaultMode = AdsHelper::Mode::ShowNotLoaded;
-    ServiceLinks::Attach();
     m_noveltiesSytem->Init();
     if (m_uiManager) m_uiManager->Init(*this);
     PreparePool();
