@@ -99,6 +99,7 @@ bool SingleOpenNextFormProgress::TrySetNextFigureForOpen() {
         for (size_t k = 0; k < tasks.size(); ++k) {
             if (!m_taskRatingElementTemplate || !tasks[k]) continue;
             SceneObject* copy = SceneObject::Instantiate(*m_taskRatingElementTemplate, m_tagTaskRatingElement.Get());
+            copy->SetActive(true);
             auto* row = copy->GetComponent<TaskRatingElement>();
             if (!row) continue;
             const auto& saved = data.LastSingleTaskDatas();

@@ -30,8 +30,12 @@ void TaskRatingElement::Init(Tasks::Task* task, const Tasks::TaskConfig* configs
         task->EventStarsChanged.Add(this, &TaskRatingElement::OnTaskChanged);
         task->EventValueChanged.Add(this, &TaskRatingElement::OnTaskChanged);
     }
-    if (m_iconImage && task)
-        if (auto* texture = dynamic_cast<Texture*>(task->Icon())) m_iconImage->texture = texture;
+    if (m_iconImage) {
+        // The image stands only for a task with a picture; the row's own glyph shows through otherwise.
+        auto* texture = task ? dynamic_cast<Texture*>(task->Icon()) : nullptr;
+        m_iconImage->texture = texture;
+        m_iconImage->Owner().SetActive(texture != nullptr);
+    }
     m_showPrevData = showPrevData;
     RefreshView();
 }
