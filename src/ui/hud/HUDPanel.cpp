@@ -25,6 +25,7 @@
 #include "ui/hud/RunAccess.h"
 #include "ui/hud/TaskRatingElement.h"
 #include "ui/menu/SliderInfo.h"
+#include "ui/shop/BoostersPanel.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -64,6 +65,7 @@ void HUDPanel::Describe(::Type<HUDPanel>& type) {
         .Field("m_randomDoneLabelStars", &HUDPanel::m_randomDoneLabelStars)
         .Field("m_randomNewTaskBest", &HUDPanel::m_randomNewTaskBest)
         .Field("m_randomNewTaskBestId", &HUDPanel::m_randomNewTaskBestId)
+        .Field("m_boosterItem", &HUDPanel::m_boosterItem)
         .Field("m_bonusIndicators", &HUDPanel::m_bonusIndicators)
         .Field("m_bonuseScoresValue", &HUDPanel::m_bonuseScoresValue)
         .Field("m_bonuseIncreaseTime", &HUDPanel::m_bonuseIncreaseTime)
@@ -113,6 +115,10 @@ void HUDPanel::OnShow(const std::shared_ptr<PanelShowArgs>& args) {
         m_subscribed = true;
     }
     if (m_player) m_player->EventHealthChanged.Add(this, &HUDPanel::OnHealthChanged);
+    if (m_boosterItem) {
+        Interactives::IBooster* booster = m_player ? m_player->Booster() : nullptr;
+        m_boosterItem->Init(booster, booster ? balance.GetBoosterLevelDesc(*booster) : nullptr);
+    }
 }
 
 void HUDPanel::OnShowFinish() {
@@ -133,6 +139,7 @@ void HUDPanel::OnShowFinish() {
 }
 
 void HUDPanel::OnHide() {
+    if (m_boosterItem) m_boosterItem->DeInit();
     if (m_player) m_player->EventHealthChanged.Remove(this, &HUDPanel::OnHealthChanged);
     m_player = nullptr;
     if (m_subscribed) {

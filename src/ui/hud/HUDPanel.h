@@ -11,6 +11,7 @@ class AfterChangeFormOnOpenFormEvent;
 class AnimatedParameter;
 class Animator;
 class BonusScoreProgressEvent;
+class BoosterItem;
 class BoosterProgressEventArg;
 class DynamicPoints;
 class PlasticPickUpEventArg;
@@ -113,6 +114,9 @@ private:
     Ref<Rating> m_randomDoneLabelStars;
     Ref<Text> m_randomNewTaskBest;
     std::string m_randomNewTaskBestId = "RandomNewTaskBestScoreWithParam";
+
+    // The booster indicator.
+    Ref<BoosterItem> m_boosterItem;
 
     // The bonus bars.
     std::vector<Ref<UiImage>> m_bonusIndicators;
