@@ -9,14 +9,14 @@
 #include "flow/text/TextHelpers.h"
 #include "flow/tutorial/TutorialTypes.h"
 #include "level/LevelTypes.h"
+#include "player/PlayerTypes.h"
 #include "player/rotation/RotationTypes.h"
 #include "progression/ProgressionTypes.h"
 #include "ui/effects/UiEffectsTypes.h"
+#include "ui/hud/HudTypes.h"
 #include "ui/menu/MenuTypes.h"
 #include "ui/panels/PanelTypes.h"
 #include "ui/result/ResultTypes.h"
-#include "ui/hud/HudTypes.h"
-#include "ui/panels/PanelTypes.h"
 #include "ui/screens/ScreenTypes.h"
 
 namespace Game {
@@ -31,6 +31,7 @@ void RegisterTypes() {
     RegisterProgressionTypes();
     RegisterLevelTypes();
     RegisterRotationTypes();
+    RegisterPlayerTypes();
     RegisterPanelTypes();
     RegisterUiEffectsTypes();
     RegisterResultTypes();
