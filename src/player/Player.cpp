@@ -100,7 +100,6 @@ void Player::Describe(Type<Player>& type) {
         .Method("KillForEndGame", &Player::KillForEndGame)
         .Method("ResetInput", &Player::ResetInput)
         .Method("SetStartHealth", &Player::SetStartHealth)
-        .Method("AddPlastic", &Player::AddPlastic)
         .Method("SetSlowDownKoefficient", &Player::SetSlowDownKoefficient)
         .Method("AddFakeGatePassCount", &Player::AddFakeGatePassCount);
 }

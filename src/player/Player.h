@@ -115,8 +115,8 @@ public:
     float BonusProgress() const override { return m_bonus.progress; }
     int GatePassCount() const { return m_gatePassCount; }
     int GatePassCountForCheckGate() const override { return m_gatePassCount + m_fakeGatePassCount; }
-    int GatePassInRow() const { return m_gatePassInRow; }
-    Level::Gate* NextGates() const { return m_nextGates.Get(); }
+    int GatePassInRow() const override { return m_gatePassInRow; }
+    Level::Gate* NextGates() const override { return m_nextGates.Get(); }
     void SetNextGates(Level::Gate* gate);
     Level::Section* FirstSectionWithColumns() const { return m_firstSectionWithColumns.Get(); }
     /// The release check: with `checkedSuccess` the orientation counts as right without a test.
@@ -144,7 +144,8 @@ public:
     void SetTextureFormOverride(Object* texture);
 
     // Interactives, boosters, plastic and music.
-    void AddPlastic(int delta);
+    /// Adds picked-up plastic to the run; always taken.
+    bool AddPlastic(int delta) override;
     void UseBooster() override;
     void StartInteract(Interactives::Chromaticity& chromaticity);
     void StartInteract(Interactives::Interactive& interactive) override;
@@ -166,7 +167,7 @@ public:
 
     // Input.
     void ResetInput();
-    ::InnertiaRotator& InnertiaRotator();
+    ::InnertiaRotator& InnertiaRotator() override;
 
     // Read-outs.
     bool IsDead() const override { return m_isDead; }
@@ -200,11 +201,6 @@ public:
 
     bool NeedAddSpeedUp = false;
     bool InputEnabled = false;
-
-    // The player's own callbacks; the rest are the links'.
-    Event<Interactives::Booster*> EventBoosterPickUped;
-    Event<Interactives::Booster*> EventBoosterPickUsed;
-    Event<> EventBoosterPickBreaked;
 
     void OnCreate() override;
     void OnUpdate() override;

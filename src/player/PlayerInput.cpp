@@ -7,6 +7,7 @@
 #include "figures/Figure.h"
 #include "level/gates/Gate.h"
 #include "player/Player.h"
+#include "player/autoplay/AutoPlayer.h"
 #include "progression/inventory/Inventory.h"
 #include "progression/profile/Profile.h"
 
@@ -52,7 +53,14 @@ void Player::TryCheckSuccessPass(bool checkedSuccess) {
         if (m_successPassCalculated || !hintOwned) return;
     }
     StopReleaseCheck();
-    if (checkedSuccess) OnExitPressChecked(true);
+    if (checkedSuccess) {
+        OnExitPressChecked(true);
+        return;
+    }
+    AutoPlayer* autoPlayer = GetComponent<AutoPlayer>();
+    if (!autoPlayer) return;
+    m_checkTargetRotCor = autoPlayer->StartRoutine(autoPlayer->CheckGatesForTargetRotOnly(
+        m_nextGates.Get(), this, [this](bool isPass) { OnExitPressChecked(isPass); }));
 }
 
 void Player::StopReleaseCheck() {
