@@ -116,6 +116,8 @@ public:
     int GatePassCount() const { return m_gatePassCount; }
     int GatePassCountForCheckGate() const override { return m_gatePassCount + m_fakeGatePassCount; }
     int GatePassInRow() const override { return m_gatePassInRow; }
+    /// Gates of this run that the figure struck.
+    int GateHitCount() const { return m_gateHitCount; }
     Level::Gate* NextGates() const override { return m_nextGates.Get(); }
     void SetNextGates(Level::Gate* gate);
     Level::Section* FirstSectionWithColumns() const { return m_firstSectionWithColumns.Get(); }
@@ -410,6 +412,7 @@ private:
     Ref<Interactives::Chromaticity> m_currentChromaticity;
     long m_resetInputOnTick = -1;
     int m_gatePassInRow = 0;
+    int m_gateHitCount = 0;
     int m_lastPassCountOnFormSingle = 0;
     StepSequence m_explodeChangeFormsEffect;
     bool m_explosionRunning = false;

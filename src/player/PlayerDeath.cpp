@@ -12,9 +12,12 @@
 #include "figures/FigureRendering.h"
 #include "level/gates/Gate.h"
 #include "level/interactives/Interactive.h"
+#include "platform/Device.h"
 #include "player/Player.h"
 #include "player/PlayerAnalyticsLink.h"
 #include "player/PlayerRun.h"
+#include "progression/profile/Profile.h"
+#include "progression/profile/Settings.h"
 
 #include <algorithm>
 #include <cmath>
@@ -46,6 +49,7 @@ void SetChangersKoefficient(Effects::Player::EffectPlayer* player, float k) {
 }  // namespace
 
 void Player::OnDamaged() {
+    if (Profile* profile = Profile::TryInstance(); profile && profile->Settings().m_vibroEnabled) Platform::Vibrate();
     if (Interactives::Booster* booster = Booster()) {
         EndHeldBooster(false);
         (void)booster;

@@ -138,6 +138,7 @@ void Player::JudgeGate(Level::Gate& gate) {
     const bool damaged = m_damageTriggerDetected;
     if (damaged) {
         m_gatePassInRow = 0;
+        ++m_gateHitCount;
         OnDamaged();
     } else {
         ++m_gatePassInRow;
