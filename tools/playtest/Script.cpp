@@ -113,6 +113,7 @@ ScriptRunner::ScriptRunner(Application& app, double fps, double* clock)
     DefineSound();
     DefineScreens();
     DefineServices();
+    DefineRun();
 }
 
 Vec2 ScriptRunner::ToPixels(double fx, double fy) const {
