@@ -10,6 +10,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Type.h"
 #include "engine/system/Log.h"
+#include "engine/system/Xml.h"
 #include "engine/ui/Font.h"
 #include "game/Game.h"
 
@@ -113,6 +114,15 @@ bool ReadLanguage(const fs::path& file, Core::Utils::XmlSerializableDictionary& 
     text << in.rdbuf();
     try {
         into.ReadXml(text.str());
+        // The reader stops at the first node without attributes (a comment, text, an empty element): every entry
+        // after it would be lost without a word.
+        size_t items = 0;
+        for (const Xml::Node& node : Xml::Read(text.str()).nodes)
+            if (!node.attributes.empty() && node.name != Core::Utils::XmlSerializableDictionary::SectionName) ++items;
+        if (items > into.Count())
+            report.problems.push_back({name, fmt::format("only {} of its {} entries are read: a comment, text or an "
+                                                         "element without attributes ends the reading",
+                                                         into.Count(), items)});
         return true;
     } catch (const std::exception& e) {
         report.problems.push_back({name, e.what()});

@@ -15,6 +15,7 @@
 #include "flow/MainManager.h"
 #include "game/Application.h"
 #include "game/Probe.h"
+#include "platform/screens/FullScreenActivity.h"
 #include "ui/panels/PanelArgs.h"
 
 #include <algorithm>
@@ -110,7 +111,8 @@ ScriptRunner::ScriptRunner(Application& app, double fps, double* clock)
     Define();
     DefineInput();
     DefineSound();
-    DefineShow();
+    DefineScreens();
+    DefineServices();
 }
 
 Vec2 ScriptRunner::ToPixels(double fx, double fy) const {
@@ -358,7 +360,8 @@ void ScriptRunner::Define() {
             return false;
         }
         *m_clock += m_frame;
-        engine.RunFrame(m_frame, true);
+        // A screen of the platform's own over the game takes the frame, as it does for the player.
+        if (!Platform::FullScreenActivity::RunFrame(m_frame, true)) engine.RunFrame(m_frame, true);
         Image picture = Screenshot::OfDisplay();
         engine.display()->Present();
         std::filesystem::path file = line.words[1];
@@ -441,23 +444,29 @@ bool ScriptRunner::Run(const std::vector<ScriptLine>& lines, const std::string& 
     return true;
 }
 
-void ScriptRunner::DefineShow() {
-    // Asks for a screen as its requester would, so that screens nothing opens yet can be looked at. The result
-    // screens take an optional reason (None, OpenedFigure).
+void ScriptRunner::DefineScreens() {
+    // Asks for a screen as its requester would, so that screens nothing opens yet can be looked at. Each screen gets
+    // the record it reads: the countdown counts as after a pause, and a result screen takes an optional reason
+    // (None, OpenedFigure).
     m_commands["show"] = [](const ScriptLine& line, std::string& error) {
         if (line.words.size() < 2 || line.words.size() > 3) {
-            error = "show takes a panel type (ResultPanel, FigureProgressPanel...) and for a result screen a reason";
+            error = "show takes a screen's type (PausePanel, ResultPanel...) and for a result screen a reason";
             return false;
         }
-        std::optional<PanelType> type;
-        for (const auto& [name, value] : EnumNames<PanelType>::values)
-            if (name == line.words[1]) type = static_cast<PanelType>(value);
-        if (!type) {
-            error = "no panel type '" + line.words[1] + "'";
+        const auto& names = EnumNames<PanelType>::values;
+        auto named =
+            std::find_if(names.begin(), names.end(), [&](const auto& entry) { return entry.first == line.words[1]; });
+        if (named == names.end()) {
+            error = "no screen type '" + line.words[1] + "'";
             return false;
         }
-        std::shared_ptr<PanelShowArgs> args = std::make_shared<PanelShowArgs>();
-        if (*type == PanelType::ResultPanel || *type == PanelType::ResultPanelRandomMode) {
+        auto type = static_cast<PanelType>(named->second);
+        std::shared_ptr<PanelShowArgs> args;
+        if (type == PanelType::CountingPanel) {
+            auto counting = std::make_shared<CountingPanelArgs>();
+            counting->Reason = CountingPanelReason::ReturnFromPause;
+            args = counting;
+        } else if (type == PanelType::ResultPanel || type == PanelType::ResultPanelRandomMode) {
             auto result = std::make_shared<ResultPanelArgs>();
             if (line.words.size() == 3) {
                 bool known = false;
@@ -473,7 +482,7 @@ void ScriptRunner::DefineShow() {
             }
             args = result;
         }
-        BroadcastEventManagerExtensions::ShowPanel(BroadcastEvent::BroadcastEventManager::Instance(), *type, args);
+        BroadcastEventManagerExtensions::ShowPanel(BroadcastEvent::BroadcastEventManager::Instance(), type, args);
         return true;
     };
 }

@@ -41,14 +41,16 @@ private:
     bool Compare(const Data& actual, const std::string& op, const std::string& expected) const;
     bool Condition(const ScriptLine& line, size_t first, std::string& error, bool& holds);
     void DefineInput();
-    /// The `show PANEL [REASON]` command.
-    void DefineShow();
     /// Screen fractions from the top left to pixels from the bottom left.
     Vec2 ToPixels(double fx, double fy) const;
     /// A finger goes down at `from`, moves to `to` over `seconds` and lifts.
     void Gesture(const Vec2& from, const Vec2& to, double seconds);
     bool Monkey(double seconds, std::string& error);
     void DefineSound();
+    /// `show PANEL [REASON]`: asks the screen manager for a screen, as the game's own requests do.
+    void DefineScreens();
+    /// The phone's stand-ins: network, ad and promotion faults, their screens.
+    void DefineServices();
 
     Application& m_app;
     double m_frame;

@@ -2,9 +2,13 @@
 // The run controller's callbacks and read-outs that the tasks, the random-mode targets, the end-of-run screens and
 // the first-run lesson follow. The run controller derives from this, so the callbacks are its own.
 
+#include "engine/math/Math.h"
 #include "engine/scene/Event.h"
 
 class Figure;
+namespace Interactives {
+class IBooster;
+}
 class FigureStats;
 namespace Level {
 class Gate;
@@ -14,6 +18,28 @@ class Section;
 class PlayerLink {
 public:
     virtual ~PlayerLink() = default;
+
+    // What the heads-up display and the in-run screens read and ask.
+    /// The figure that the current figure's score opens in a single-figure run; none otherwise.
+    virtual Figure* NextFigureForOpen() const = 0;
+    /// The saved record of the last run that this run carries on, or none.
+    virtual const FigureStats* FigureRestoredSessionStats() const = 0;
+    virtual float CurHealth() const = 0;
+    /// 1 at the start of the bonus window after a gate, 0 at its end.
+    virtual float BonusProgress() const = 0;
+    virtual float CurTotalBonus() const = 0;
+    /// Where the figure is; the track runs along +x.
+    virtual Vec3 Position() const = 0;
+    /// Continues already granted by a video.
+    virtual int ResurectCount() const = 0;
+    /// Brings the dead figure back.
+    virtual void Resurect() = 0;
+    /// Ends the run for the result screen, which does not count as a death.
+    virtual void KillForEndGame() = 0;
+    virtual bool IsBoosterPickUped() const = 0;
+    virtual bool IsBoosterInProcess() const = 0;
+    /// Starts the held booster.
+    virtual void UseBooster() = 0;
 
     /// The figure flown now.
     virtual Figure* Forma() const = 0;
@@ -40,6 +66,11 @@ public:
     virtual void SetSlowDownKoefficient(float koefficient) = 0;
     /// Takes the start health again, with the carried start health of the current mode (which is then cleared).
     virtual void SetStartHealth() = 0;
+    /// Counts plastic into the run as if picked up; false when the player does not take it (then the testers'
+    /// plastic goes straight to the saved balance).
+    virtual bool AddPlastic(int /*count*/) { return false; }
+    /// Undamaged gates passed in a row in this run.
+    virtual int GatePassInRow() const { return 0; }
 
     /// Once per gate after the pass-or-damage decision: the gate left, whether it damaged.
     Event<Level::Gate*, bool> EventGatePassed;
@@ -59,4 +90,10 @@ public:
     Event<> EventBoost;
     /// Once per run, past the start sections: the first section that holds gate columns.
     Event<Level::Section*> EventFirstSectionOfNotGatePassed;
+    /// A booster of the track was picked up; the run's booster indicator follows it.
+    Event<Interactives::IBooster*> EventBoosterPickUped;
+    /// The held booster was used once.
+    Event<Interactives::IBooster*> EventBoosterPickUsed;
+    /// The held booster was lost by a strike.
+    Event<> EventBoosterPickBreaked;
 };

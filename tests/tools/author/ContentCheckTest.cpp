@@ -65,11 +65,13 @@ TEST_F(ContentCheckTest, ReportsBrokenReferencesUnknownEffectsAndTextsThatALangu
     EXPECT_EQ(report.problems.size(), 4u);
 }
 
-TEST_F(ContentCheckTest, AMalformedLanguageFileOrAMissingDefaultLanguageIsAProblem) {
+TEST_F(ContentCheckTest, AMalformedLanguageFileOneThatStopsEarlyOrAMissingDefaultLanguageIsAProblem) {
     Write("Configs/Languages/German.xml", "<Dictionary><Item Play=\"Spielen\"></Dictionary>");
+    Write("Configs/Languages/French.xml", "<Dictionary><!-- menu --><Item Play=\"Jouer\" /></Dictionary>");
     ContentCheckReport report = CheckContent(root, {});
     EXPECT_TRUE(Find(report, "German.xml", ""));
     EXPECT_TRUE(Find(report, "Configs/Languages", "no English.xml"));
+    EXPECT_TRUE(Find(report, "French.xml", "only 0 of its 1 entries are read"));
 }
 
 }  // namespace
