@@ -1,5 +1,6 @@
 #include "level/interactives/Booster.h"
 
+#include "engine/render/Texture.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Type.h"
 #include "level/LevelGenerator.h"

@@ -9,6 +9,7 @@
 #include <climits>
 
 class BoosterDesc;
+class Texture;
 
 namespace Interactives {
 
@@ -54,13 +55,13 @@ public:
     bool IsFreeForOpen() const override { return false; }
     int Cost() const override { return m_overridedCost >= 0 ? m_overridedCost : 0; }
 
-    int LeftUseCount() const { return m_leftUseCount; }
-    BoosterDesc* Desc() const { return m_desc.Get(); }
-    Object* Sprite() const { return m_sprite.Get(); }
-    const Color& FillImageColor() const { return m_fillImageColor; }
+    int LeftUseCount() const override { return m_leftUseCount; }
+    BoosterDesc* Desc() const override { return m_desc.Get(); }
+    Texture* Sprite() const override { return m_sprite.Get(); }
+    Color FillImageColor() const override { return m_fillImageColor; }
     /// A price offered by a tip; -1 is none.
-    int OverridedCost() const { return m_overridedCost; }
-    void SetOverridedCost(int cost) { m_overridedCost = cost; }
+    int OverridedCost() const override { return m_overridedCost; }
+    void SetOverridedCost(int cost) override { m_overridedCost = cost; }
 
     bool IsPickUped = false;
     bool IsStarted = false;
@@ -70,7 +71,7 @@ protected:
     static InteractiveGenerator* Generator();
 
     Effects::Configs::EffectConfig m_pickupEffect;
-    Ref<Object> m_sprite;
+    Ref<Texture> m_sprite;
     Color m_fillImageColor{1, 1, 1, 1};
     Curve m_afterGenerationMultiplier = Curve::Polyline({{0, 1}, {1, 1}});
     int m_number = 0;
