@@ -402,6 +402,13 @@ void ScriptRunner::Define() {
         flow->StartMenu(false, false);
         return true;
     };
+    m_commands["autoplay"] = [](const ScriptLine& line, std::string& error) {
+        if (line.words.size() != 2 || (line.words[1] != "on" && line.words[1] != "off")) {
+            error = "autoplay takes on or off";
+            return false;
+        }
+        return Game::SetAutoplay(line.words[1] == "on", error);
+    };
     m_commands["kill"] = [this](const ScriptLine&, std::string&) {
         m_killed = true;
         return true;
