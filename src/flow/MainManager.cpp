@@ -34,6 +34,8 @@ void MainManager::Describe(Type<MainManager>& type) {
         .Field("m_music", &MainManager::m_music)
         .Field("m_minCmDragThreshold", &MainManager::m_minCmDragThreshold)
         .Field("m_mainBackCamera", &MainManager::m_mainBackCamera)
+        .Field("m_mainFont", &MainManager::m_mainFont)
+        .Field("m_mainFontSizes", &MainManager::m_mainFontSizes)
         .Field("BackButtonDisabled", &MainManager::BackButtonDisabled);
 }
 
@@ -60,6 +62,7 @@ void MainManager::Init() {
             back->Owner().SetActive(false);
     }
     m_music.SetHost(*this);
+    m_fontCached = false;
     m_needShowSplashScreen = true;
     SceneManager::Get().sceneLoaded.Add(this, &MainManager::OnFirstSceneLoaded);
     Bus::Instance().Add(this, &MainManager::OnStartGameCallback);
