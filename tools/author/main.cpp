@@ -302,6 +302,8 @@ int main(int argc, char** argv) {
     picture->add_option("--columns", pictures.columns, "Figures per row")
         ->capture_default_str()
         ->check(CLI::Range(1, 21));
+    picture->add_option("--texture", pictures.texture, "A figure texture to wear, by resource path");
+    picture->add_option("--color", pictures.color, "A figure colour to wear, as #RRGGBB");
     picture->add_option("--assets", pictures.assets, "The content folder (default: the game's own)");
     picture->add_option("--baked", pictures.baked, "The build's content folder (default: the game's own)");
 
