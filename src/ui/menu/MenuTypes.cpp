@@ -2,6 +2,7 @@
 
 #include "engine/scene/Type.h"
 #include "ui/menu/ElementSwitcher.h"
+#include "ui/menu/MenuHelpers.h"
 #include "ui/menu/ModeSlider.h"
 #include "ui/menu/SelectModePanel.h"
 #include "ui/menu/SliderInfo.h"
@@ -28,4 +29,5 @@ void RegisterMenuTypes() {
     TypeRegistry::Register<StartPlaceGateMode>("StartPlaceGateMode");
     TypeRegistry::Register<SwipeLocationsPanel>("SwipeLocationsPanel");
     TypeRegistry::Register<LocationView>("LocationView");
+    TypeRegistry::Register<MaxAspectPage>("MaxAspectPage");
 }
