@@ -25,6 +25,7 @@
 #include "progression/balance/BalanceManager.h"
 #include "progression/novelty/NoveltyUiIndicator.h"
 #include "progression/profile/Profile.h"
+#include "ui/hud/ComplexBar.h"
 #include "ui/menu/ElementSwitcher.h"
 #include "ui/menu/MenuHelpers.h"
 #include "ui/menu/SliderInfo.h"

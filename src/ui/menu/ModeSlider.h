@@ -18,6 +18,7 @@ class Animator;
 class AnyTouchRecognizer;
 class Camera;
 class CanvasGroup;
+class ComplexHealthBar;
 class ElementSwitcher;
 class Figure;
 class FormDeniedView;
@@ -134,7 +135,7 @@ private:
     Ref<Text> m_modeNameText;
     InterfaceRef<PlasticGranterLink> m_adsPlasticGranter;
     InterfaceRef<ShareCardLink> m_sharingItem;
-    InterfaceRef<ModeHealthBarLink> m_healthBar;
+    Ref<ComplexHealthBar> m_healthBar;
     Ref<SceneObject> m_nextFormButton;
     Ref<Camera> m_camera3D;
     Ref<Animator> m_animator;

@@ -1,6 +1,6 @@
 #pragma once
-// What the menu pages need of widgets that other parts of the interface supply: the score label, the start-health
-// bar, the plastic-for-video button, the share card and a figure's icon in the figure list. The widgets derive
+// What the menu pages need of widgets that other parts of the interface supply: the score label, the
+// plastic-for-video button, the share card and a figure's icon in the figure list. The widgets derive
 // from these, so the pages hold them by what they need.
 
 #include "core/GameMode.h"
@@ -19,13 +19,6 @@ public:
     virtual void SetTargetMode(MainManagerTypes::GameMode mode) = 0;
     /// The carousel shows another element (a preview or a placeholder), or none.
     virtual void OnFormChanged(SceneObject* element) = 0;
-};
-
-/// The start-health bar of a mode, with its heart offer.
-class ModeHealthBarLink {
-public:
-    virtual ~ModeHealthBarLink() = default;
-    virtual void UpdateView(MainManagerTypes::GameMode mode) = 0;
 };
 
 /// The button that grants plastic for a video.
