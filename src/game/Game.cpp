@@ -12,11 +12,10 @@
 #include "player/rotation/RotationTypes.h"
 #include "progression/ProgressionTypes.h"
 #include "ui/effects/UiEffectsTypes.h"
+#include "ui/hud/HudTypes.h"
 #include "ui/menu/MenuTypes.h"
 #include "ui/panels/PanelTypes.h"
 #include "ui/result/ResultTypes.h"
-#include "ui/hud/HudTypes.h"
-#include "ui/panels/PanelTypes.h"
 #include "ui/screens/ScreenTypes.h"
 
 namespace Game {
