@@ -158,11 +158,10 @@ void ModeSlider::Init(GameMode gameMode, const AnyTouchRecognizer& touchRecogniz
 void ModeSlider::InitCommon() {
     SceneObject* holder = m_holder ? m_holder.Get() : &Owner();
     auto instantiate = [&](const std::string& path) -> SceneObject* {
-        SceneObject* templ = Resources::Load<SceneObject>(MenuHelpers::FormatModePath(path, m_gameMode));
-        if (!templ) {
-            Log::Warning("{}: no menu template at '{}'", Owner().Path(), MenuHelpers::FormatModePath(path, m_gameMode));
-            return nullptr;
-        }
+        // A mode may go without one of these parts.
+        std::string modePath = MenuHelpers::FormatModePath(path, m_gameMode);
+        SceneObject* templ = Resources::Exists(modePath) ? Resources::Load<SceneObject>(modePath) : nullptr;
+        if (!templ) return nullptr;
         // Made inactive, so that the copy's own start-up runs only once it knows its mode.
         return SceneObject::InstantiateInactive(*templ, holder);
     };

@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "flow/text/TextHelpers.h"
+#include "level/interactives/Chromaticity.h"
 #include "progression/balance/BalanceManager.h"
 #include "progression/profile/Profile.h"
 #include "ui/menu/ElementSwitcher.h"
@@ -213,10 +214,18 @@ void LocationView::Init(Level::ILocation* location, SwipeLocationsPanel* panel, 
     }
     m_worldData = location ? BalanceManager::Instance().GetWorld(location) : nullptr;
     std::string name = location ? location->Name() : RandomLocationName;
-    Texture* picture = Resources::Load<Texture>("Textures/UI/Locations/" + name);
+    std::string path = "Textures/UI/Locations/" + name;
+    Texture* picture = Resources::Exists(path) ? Resources::Load<Texture>(path) : nullptr;
     if (!picture && m_worldData) picture = dynamic_cast<Texture*>(m_worldData->Image());
     m_icon = picture;
     if (m_locationView && picture) m_locationView->texture = picture;
+    // Without a picture the card takes the haze of its world's colours and the mark of its kind.
+    if (m_locationView && !picture) {
+        auto* scheme = m_worldData ? dynamic_cast<Interactives::Chromaticity*>(m_worldData->Chromaticity()) : nullptr;
+        if (scheme) m_locationView->color = scheme->GlobalFogColor;
+        if (auto* mark = m_locationView->Owner().GetComponentInChildren<::Icon>(true))
+            mark->SetIcon(location ? "earth" : "dice-5");
+    }
     RefreshView();
 }
 
