@@ -16,6 +16,8 @@ struct DeviceInfo {
     int processorCount = 1;
     /// The graphics processor's name as its driver reports it; empty when there is no display.
     std::string graphicsDeviceName;
+    /// The device's name as its owner knows it (the machine's host name on the desktop).
+    std::string deviceName;
     /// Whether the device has a motion sensor that can be switched on; a desktop has none.
     bool hasMotionSensor = false;
     /// The accelerometer's reading in units of gravity; a desktop lies flat, face up: (0, 0, -1).
@@ -26,5 +28,10 @@ struct DeviceInfo {
 DeviceInfo Device();
 /// Puts a simulated device in place of the machine; none restores the machine.
 void SetSimulatedDevice(std::optional<DeviceInfo> device);
+
+/// Buzzes the device once; a desktop has no motor and only counts the requests.
+void Vibrate();
+/// How many times Vibrate was asked for since the program started.
+int VibrationCount();
 
 }  // namespace Platform

@@ -6,6 +6,9 @@
 #include "engine/scene/Event.h"
 
 class Figure;
+namespace Interactives {
+class IBooster;
+}
 class FigureStats;
 namespace Level {
 class Gate;
@@ -63,6 +66,11 @@ public:
     virtual void SetSlowDownKoefficient(float koefficient) = 0;
     /// Takes the start health again, with the carried start health of the current mode (which is then cleared).
     virtual void SetStartHealth() = 0;
+    /// Counts plastic into the run as if picked up; false when the player does not take it (then the testers'
+    /// plastic goes straight to the saved balance).
+    virtual bool AddPlastic(int /*count*/) { return false; }
+    /// Undamaged gates passed in a row in this run.
+    virtual int GatePassInRow() const { return 0; }
 
     /// Once per gate after the pass-or-damage decision: the gate left, whether it damaged.
     Event<Level::Gate*, bool> EventGatePassed;
@@ -82,4 +90,10 @@ public:
     Event<> EventBoost;
     /// Once per run, past the start sections: the first section that holds gate columns.
     Event<Level::Section*> EventFirstSectionOfNotGatePassed;
+    /// A booster of the track was picked up; the run's booster indicator follows it.
+    Event<Interactives::IBooster*> EventBoosterPickUped;
+    /// The held booster was used once.
+    Event<Interactives::IBooster*> EventBoosterPickUsed;
+    /// The held booster was lost by a strike.
+    Event<> EventBoosterPickBreaked;
 };
