@@ -14,7 +14,6 @@ void RegisterMenuTypes() {
     TypeRegistry::Register<ElementSwitcher>("ElementSwitcher");
     TypeRegistry::Register<SwipeFormChanger>("SwipeFormChanger");
     TypeRegistry::Register<TargetFormRotator>("TargetFormRotator");
-    TypeRegistry::Register<Rating>("Rating");
     TypeRegistry::Register<UiOpenProgressCurrentNext>("UiOpenProgressCurrentNext");
     TypeRegistry::Register<TipRandom>("TipRandom");
     TypeRegistry::Register<TipSingle>("TipSingle");
