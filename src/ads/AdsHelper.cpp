@@ -44,7 +44,10 @@ void AdsHelper::CreateSdkObjects() {
 }
 
 AdsHelper::AdsHelper() = default;
-AdsHelper::~AdsHelper() = default;
+AdsHelper::~AdsHelper() {
+    // A world torn down without its quit hooks: the adapters still leave the SDKs' class-level events.
+    for (const auto& implementation : m_adsImplementations) implementation->DeInit();
+}
 
 void AdsHelper::StampInterstitialTime() {
     if (Profile* profile = Profile::TryInstance()) profile->LastIntersentialShowTimeTicks = ProfileData::NowTicks();
@@ -53,6 +56,7 @@ void AdsHelper::StampInterstitialTime() {
 void AdsHelper::Init() {
     SingletonSceneObject::Init();
     DefaultMode = Mode::ShowNotLoaded;
+    Attach();
     CreateSdkObjects();
     m_adsImplementations.push_back(std::make_unique<PexomaAds>());
     m_adsImplementations.push_back(std::make_unique<TrelvoAds>());
@@ -66,6 +70,12 @@ void AdsHelper::DeInit() {
     for (const auto& implementation : m_adsImplementations) implementation->DeInit();
     m_adsImplementations.clear();
     m_lastUsedAd = nullptr;
+    // Results still queued belong to requests of this manager's life.
+    {
+        std::lock_guard guard(Queue().lock);
+        Queue().actions.clear();
+    }
+    Detach();
     SingletonSceneObject::DeInit();
 }
 

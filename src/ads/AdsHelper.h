@@ -2,6 +2,7 @@
 // The ad manager: the one place every screen asks for an advertisement.
 
 #include "core/SingletonSceneObject.h"
+#include "ui/panels/links/AdsLink.h"
 
 #include <cstdint>
 #include <deque>
@@ -16,23 +17,13 @@ class AdsImplementationBase;
 /// A scene singleton that hands each request to one ad implementation (the mediation adapter first, then the
 /// promotion adapter) and delivers the results on the main thread in its next frame, after music and sounds have
 /// been set back to the player's settings. Requesters of rewarded videos grant their reward for Showed and Clicked.
-class AdsHelper : public SingletonSceneObject<AdsHelper> {
+class AdsHelper : public SingletonSceneObject<AdsHelper>, public AdsLink {
 public:
-    /// What a request does when its ad is not ready.
-    enum class Mode : int32_t { Default = 0, WaitForLoad = 1, ShowNotLoaded = 2, Silent = 3 };
-    enum class Result : int32_t { Showed = 0, Clicked = 1, Fail = 2, Canceled = 3 };
-    enum class AdType : int32_t { Video = 0, RewardedVideo = 1, Intersential = 2, Banner = 3, Number = 4 };
-    /// Where a request comes from; its name is what the adapters are given.
-    enum class Placement : int32_t {
-        Default = 0,
-        MenuPlastic = 1,
-        Resurect = 2,
-        Restore = 3,
-        DoublePlastic = 4,
-        BuyHint = 5,
-        BuyHeart = 6,
-        ResultScreen = 7,
-    };
+    // The request vocabulary, shared with the screens through their link.
+    using Mode = AdsTypes::Mode;
+    using Result = AdsTypes::Result;
+    using AdType = AdsTypes::AdType;
+    using Placement = AdsTypes::Placement;
     using Callback = std::function<void(Result)>;
 
     static void Describe(Type<AdsHelper>& type);
@@ -53,7 +44,7 @@ public:
     Mode DefaultMode = Mode::ShowNotLoaded;
 
     /// A request to the first registered implementation (the mediation adapter).
-    void ShowAd(Callback callback, Placement placement, AdType adType, Mode mode);
+    void ShowAd(Callback callback, Placement placement, AdType adType, Mode mode) override;
     /// A request to the registered implementation of type T; Fail at once when none is registered.
     template <typename T>
     void ShowAd(Callback callback, Placement placement, AdType adType, Mode mode) {

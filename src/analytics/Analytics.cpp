@@ -1,7 +1,9 @@
 #include "analytics/Analytics.h"
 
+#include "engine/assets/Data.h"
 #include "engine/system/Time.h"
 #include "platform/analytics/AnalyticsService.h"
+#include "ui/panels/links/AnalyticsEventLink.h"
 #include "ui/panels/links/PanelAnalyticsLink.h"
 
 #include <fmt/format.h>
@@ -56,6 +58,32 @@ bool SendToService(const std::string& name, const Analytics::EventData& data) {
 class PanelLink final : public PanelAnalyticsLink {
 public:
     void CustomEvent(std::string_view name) override { Analytics::CustomEvent(std::string(name)); }
+    void Start() { Attach(); }
+};
+
+/// Lets the screens and the tutorial send events with data, given as a map of plain values.
+class EventLink final : public AnalyticsEventLink {
+public:
+    void CustomEvent(std::string_view name, const Data& data) override {
+        Analytics::EventData converted;
+        for (const auto& [key, value] : data.Members()) {
+            switch (value.kind()) {
+                case Data::Kind::Bool:
+                    converted[key] = value.AsBool().value_or(false);
+                    break;
+                case Data::Kind::Int:
+                    converted[key] = static_cast<int32_t>(value.AsInt().value_or(0));
+                    break;
+                case Data::Kind::Float:
+                    converted[key] = static_cast<float>(value.AsFloat().value_or(0));
+                    break;
+                default:
+                    converted[key] = value.AsString();
+                    break;
+            }
+        }
+        Analytics::CustomEvent(std::string(name), converted);
+    }
     void Start() { Attach(); }
 };
 
@@ -125,6 +153,8 @@ const std::optional<Analytics::EventData>& Analytics::LastEventData() {
 void Analytics::Start() {
     static PanelLink link;
     link.Start();
+    static EventLink events;
+    events.Start();
     Platform::AnalyticsService::Start(
         {.attributionKey = "tg-attribution-desktop", .analyticsKey = "tg-analytics-desktop"});
 }
