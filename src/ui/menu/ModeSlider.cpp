@@ -1,5 +1,6 @@
 #include "ui/menu/ModeSlider.h"
 
+#include "ads/AdsPlasticGranter.h"
 #include "core/bus/BroadcastEventManager.h"
 #include "core/bus/ProgressionMessages.h"
 #include "core/bus/RunMessages.h"
@@ -35,7 +36,6 @@
 #include "ui/share/ScreenShotSharing.h"
 #include "ui/share/ScreenshotSharingItem.h"
 #include "ui/widgets/MenuLabels.h"
-#include "ads/AdsPlasticGranter.h"
 
 using BroadcastEvent::BroadcastEventManager;
 using Level::IUnlockableExt::IsBought;

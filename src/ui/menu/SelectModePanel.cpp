@@ -25,9 +25,9 @@
 #include "ui/menu/MenuHelpers.h"
 #include "ui/menu/ModeSlider.h"
 #include "ui/menu/SliderInfo.h"
+#include "ui/panels/boards/MessageBoardManager.h"
 #include "ui/widgets/Rating.h"
 #include "ui/widgets/SmallWidgets.h"
-#include "ui/panels/boards/MessageBoardManager.h"
 
 using BroadcastEvent::BroadcastEventManager;
 

@@ -15,8 +15,8 @@
 #include "ui/menu/MenuHelpers.h"
 #include "ui/menu/ModeSlider.h"
 #include "ui/menu/SliderInfo.h"
-#include "ui/widgets/SmallWidgets.h"
 #include "ui/panels/boards/MessageBoardManager.h"
+#include "ui/widgets/SmallWidgets.h"
 
 using BroadcastEvent::BroadcastEventManager;
 using GameMode = MainManagerTypes::GameMode;

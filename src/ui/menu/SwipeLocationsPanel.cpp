@@ -18,10 +18,10 @@
 #include "progression/profile/Profile.h"
 #include "ui/menu/ElementSwitcher.h"
 #include "ui/menu/SliderInfo.h"
-#include "ui/widgets/Rating.h"
 #include "ui/panels/boards/MessageBoardManager.h"
 #include "ui/share/ScreenShotSharing.h"
 #include "ui/share/ScreenshotSharingItem.h"
+#include "ui/widgets/Rating.h"
 
 using BroadcastEvent::BroadcastEventManager;
 using Localization::Utils::TextManagerExtensions::Translate;
@@ -158,11 +158,12 @@ void SwipeLocationsPanel::OnBuy(const BuyEventArg& message) {
 void SwipeLocationsPanel::OnShowSharingView() {
     ScreenShotSharing* sharing = ScreenShotSharing::FindInScenes();
     if (!m_sharingItem || !m_currentSelectedView || !m_currentSelectedView->Icon() || !sharing) return;
-    sharing->GenerateRandomScreenshot(m_currentSelectedView->PicturePath(), [self = Ref<SwipeLocationsPanel>(this)](Texture* card) {
-        if (!self || !self->m_sharingItem) return;
-        self->m_sharingItem->SetScreenshot(card);
-        self->m_sharingItem->ExternalChangeState(true, true);
-    });
+    sharing->GenerateRandomScreenshot(m_currentSelectedView->PicturePath(),
+                                      [self = Ref<SwipeLocationsPanel>(this)](Texture* card) {
+                                          if (!self || !self->m_sharingItem) return;
+                                          self->m_sharingItem->SetScreenshot(card);
+                                          self->m_sharingItem->ExternalChangeState(true, true);
+                                      });
 }
 
 void SwipeLocationsPanel::OnShareClick() {}
