@@ -12,6 +12,7 @@
 #include "figures/FigureStats.h"
 #include "flow/RunParticipants.h"
 #include "level/LevelServices.h"
+#include "level/interactives/Booster.h"
 #include "player/PlayerRecords.h"
 #include "player/rotation/InnertiaRotator.h"
 #include "progression/links/PlayerLink.h"
@@ -151,7 +152,7 @@ public:
     void UseBooster() override;
     void StartInteract(Interactives::Chromaticity& chromaticity);
     void StartInteract(Interactives::Interactive& interactive) override;
-    Interactives::Booster* Booster() const;
+    Interactives::Booster* Booster() const override;
     bool IsBoosterPickUped() const override;
     bool IsBoosterInProcess() const override;
     /// The held booster runs and is of kind T.
