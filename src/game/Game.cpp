@@ -14,10 +14,11 @@
 #include "player/autoplay/AutoplayTypes.h"
 #include "player/rotation/RotationTypes.h"
 #include "progression/ProgressionTypes.h"
+#include "progression/achievements/AchievementTypes.h"
 #include "ui/effects/UiEffectsTypes.h"
+#include "ui/hud/HudTypes.h"
 #include "ui/menu/MenuTypes.h"
 #include "ui/panels/PanelTypes.h"
-#include "ui/hud/HudTypes.h"
 #include "ui/result/ResultTypes.h"
 #include "ui/screens/ScreenTypes.h"
 #include "ui/share/ShareTypes.h"
@@ -46,6 +47,7 @@ void RegisterTypes() {
     RegisterAdsTypes();
     RegisterShareTypes();
     RegisterDebugTypes();
+    RegisterAchievementTypes();
 }
 
 }  // namespace Game
