@@ -9,6 +9,7 @@
 #include "flow/FlowTypes.h"
 #include "flow/debug/DebugTypes.h"
 #include "flow/text/TextHelpers.h"
+#include "flow/toggles/Toggles.h"
 #include "flow/tutorial/TutorialTypes.h"
 #include "level/LevelTypes.h"
 #include "player/autoplay/AutoplayTypes.h"
@@ -48,6 +49,7 @@ void RegisterTypes() {
     RegisterShareTypes();
     RegisterDebugTypes();
     RegisterAchievementTypes();
+    RegisterToggleTypes();
 }
 
 }  // namespace Game

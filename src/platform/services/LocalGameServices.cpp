@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -133,6 +134,8 @@ void LocalGameServices::ShowAchievements() {
         double percent = progress == m_progress.end() ? 0 : progress->second;
         rows.push_back({text.first, text.second, std::min(1.0, percent / 100.0), percent >= 100 ? "Done" : ""});
     }
+    // Earned ones first, as a phone's platform lists them.
+    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.progress > b.progress; });
     FullScreenActivity::Start(std::make_unique<ServicesScreen>("Achievements", std::move(rows)));
 }
 

@@ -10,18 +10,18 @@ void ServicesScreen::Paint(Painter& painter) {
     painter.Text("Game services · signed in on this computer", 32 * s, 104 * s, 16 * s, ink.WithAlpha(0.7f),
                  Painter::Align::Left, "Medium");
     float y = 128 * s;
-    const float rowHeight = 64 * s;
+    const float rowHeight = 48 * s;
     for (const Row& row : m_rows) {
         if (y + rowHeight > h - 64 * s) break;
         painter.RoundRect(24 * s, y, w - 48 * s, rowHeight - 8 * s, 16 * s, Color(1, 1, 1));
-        painter.Text(row.title, 40 * s, y + 24 * s, 18 * s, ink, Painter::Align::Left, "Bold");
-        painter.Text(row.detail, 40 * s, y + 44 * s, 13 * s, ink.WithAlpha(0.7f), Painter::Align::Left, "Medium");
+        painter.Text(row.title, 40 * s, y + 18 * s, 16 * s, ink, Painter::Align::Left, "Bold");
+        painter.Text(row.detail, 40 * s, y + 34 * s, 12 * s, ink.WithAlpha(0.7f), Painter::Align::Left, "Medium");
         if (row.progress >= 0) {
-            const float barX = w - 170 * s, barW = 96 * s;
-            painter.RoundRect(barX, y + 22 * s, barW, 10 * s, 5 * s, Color::FromHex("#E3E6F5"));
-            painter.RoundRect(barX, y + 22 * s, barW * static_cast<float>(row.progress), 10 * s, 5 * s, accent);
+            const float barX = w - 200 * s, barW = 96 * s;
+            painter.RoundRect(barX, y + 16 * s, barW, 10 * s, 5 * s, Color::FromHex("#E3E6F5"));
+            painter.RoundRect(barX, y + 16 * s, barW * static_cast<float>(row.progress), 10 * s, 5 * s, accent);
         }
-        painter.Text(row.value, w - 40 * s, y + 34 * s, 16 * s, Color::FromHex("#2B9348"), Painter::Align::Right,
+        painter.Text(row.value, w - 40 * s, y + 26 * s, 16 * s, Color::FromHex("#2B9348"), Painter::Align::Right,
                      "Bold");
         y += rowHeight;
     }
