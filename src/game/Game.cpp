@@ -12,10 +12,12 @@
 #include "flow/toggles/Toggles.h"
 #include "flow/tutorial/TutorialTypes.h"
 #include "level/LevelTypes.h"
+#include "player/PlayerTypes.h"
 #include "player/autoplay/AutoplayTypes.h"
 #include "player/rotation/RotationTypes.h"
 #include "progression/ProgressionTypes.h"
 #include "progression/achievements/AchievementTypes.h"
+#include "ui/MenuScreenTypes.h"
 #include "ui/effects/UiEffectsTypes.h"
 #include "ui/hud/HudTypes.h"
 #include "ui/menu/MenuTypes.h"
@@ -36,10 +38,12 @@ void RegisterTypes() {
     RegisterProgressionTypes();
     RegisterLevelTypes();
     RegisterRotationTypes();
+    RegisterPlayerTypes();
     RegisterAutoplayTypes();
     RegisterPanelTypes();
     RegisterUiEffectsTypes();
     RegisterResultTypes();
+    RegisterMenuScreenTypes();
     RegisterFlowTypes();
     RegisterTutorialTypes();
     RegisterMenuTypes();

@@ -38,4 +38,16 @@ void SetSimulatedDevice(std::optional<DeviceInfo> device) {
     Simulated() = std::move(device);
 }
 
+namespace {
+int s_vibrations = 0;
+}  // namespace
+
+void Vibrate() {
+    ++s_vibrations;
+}
+
+int VibrationCount() {
+    return s_vibrations;
+}
+
 }  // namespace Platform

@@ -29,4 +29,9 @@ DeviceInfo Device();
 /// Puts a simulated device in place of the machine; none restores the machine.
 void SetSimulatedDevice(std::optional<DeviceInfo> device);
 
+/// Buzzes the device once; a desktop has no motor and only counts the requests.
+void Vibrate();
+/// How many times Vibrate was asked for since the program started.
+int VibrationCount();
+
 }  // namespace Platform

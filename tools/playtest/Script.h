@@ -47,10 +47,12 @@ private:
     void Gesture(const Vec2& from, const Vec2& to, double seconds);
     bool Monkey(double seconds, std::string& error);
     void DefineSound();
-    /// The phone's stand-ins: network, ad and promotion faults, their screens.
-    void DefineServices();
     /// `show PANEL [REASON]`: asks the screen manager for a screen, as the game's own requests do.
     void DefineScreens();
+    /// The phone's stand-ins: network, ad and promotion faults, their screens.
+    void DefineServices();
+    /// `run resurrect | end`: acts on the run's player as the in-run screens do.
+    void DefineRun();
 
     Application& m_app;
     double m_frame;

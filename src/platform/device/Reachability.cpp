@@ -1,13 +1,10 @@
 #include "platform/device/Reachability.h"
 
-#include "engine/system/Log.h"
-
 namespace Platform {
 
 namespace {
 
 NetworkReachability s_reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
-int s_vibrations = 0;
 
 }  // namespace
 
@@ -17,15 +14,6 @@ NetworkReachability InternetReachability() {
 
 void SetInternetReachability(NetworkReachability reachability) {
     s_reachability = reachability;
-}
-
-void Vibrate() {
-    ++s_vibrations;
-    Log::Info("the device vibrates");
-}
-
-int VibrationCount() {
-    return s_vibrations;
 }
 
 }  // namespace Platform

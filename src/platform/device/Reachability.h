@@ -18,8 +18,4 @@ inline bool InternetReachable() {
     return InternetReachability() != NetworkReachability::NotReachable;
 }
 
-/// One short buzz of the vibration motor; the desktop counts it.
-void Vibrate();
-int VibrationCount();
-
 }  // namespace Platform

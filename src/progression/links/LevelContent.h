@@ -2,6 +2,7 @@
 // What the balance tables and the inventory need of the track's content: locations, colour schemes, boosters and
 // gate configurations. The level's own classes derive from these and answer them.
 
+#include "engine/math/Math.h"
 #include "progression/inventory/Unlockable.h"
 #include "progression/links/InterfaceRef.h"
 
@@ -30,6 +31,9 @@ public:
 
 }  // namespace Level
 
+class BoosterDesc;
+class Texture;
+
 namespace Interactives {
 
 /// A colour scheme, numbered by its position in the tables' colour list.
@@ -43,6 +47,20 @@ class IBooster : public Level::IUnlockableBuyable {
 public:
     virtual void SetNumber(int number) = 0;
     virtual void SetPrevBoosterForUnlock(IBooster* previous) = 0;
+
+    // What the menu's booster cards and the run's booster indicator show; the track's boosters answer them.
+    /// A price override while the booster is not bought; -1 = none.
+    virtual int OverridedCost() const { return -1; }
+    virtual void SetOverridedCost(int /*cost*/) {}
+    /// The booster's icon, or none.
+    virtual Texture* Sprite() const { return nullptr; }
+    virtual Color FillImageColor() const { return {1, 1, 1, 1}; }
+    /// Acts at once and has uses, rather than running for a while.
+    virtual bool IsImmidiate() const { return false; }
+    /// Uses left of a picked-up booster.
+    virtual int LeftUseCount() const { return 0; }
+    /// The level description given to a picked-up booster, or none.
+    virtual BoosterDesc* Desc() const { return nullptr; }
 };
 
 }  // namespace Interactives

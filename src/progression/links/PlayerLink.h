@@ -6,14 +6,14 @@
 #include "engine/scene/Event.h"
 
 class Figure;
+namespace Interactives {
+class IBooster;
+}
 class FigureStats;
 namespace Level {
 class Gate;
 class Section;
 }  // namespace Level
-namespace Interactives {
-class Booster;
-}
 
 class PlayerLink {
 public:
@@ -36,6 +36,8 @@ public:
     virtual void Resurect() = 0;
     /// Ends the run for the result screen, which does not count as a death.
     virtual void KillForEndGame() = 0;
+    /// The booster held now, or none.
+    virtual Interactives::IBooster* Booster() const = 0;
     virtual bool IsBoosterPickUped() const = 0;
     virtual bool IsBoosterInProcess() const = 0;
     /// Starts the held booster.
@@ -90,8 +92,10 @@ public:
     Event<> EventBoost;
     /// Once per run, past the start sections: the first section that holds gate columns.
     Event<Level::Section*> EventFirstSectionOfNotGatePassed;
-    /// A held booster ran out or was ended by damage.
-    Event<Interactives::Booster*> EventBoosterPickUsed;
-    /// The health fell below zero.
-    Event<> EventDead;
+    /// A booster of the track was picked up; the run's booster indicator follows it.
+    Event<Interactives::IBooster*> EventBoosterPickUped;
+    /// The held booster was used once.
+    Event<Interactives::IBooster*> EventBoosterPickUsed;
+    /// The held booster was lost by a strike.
+    Event<> EventBoosterPickBreaked;
 };

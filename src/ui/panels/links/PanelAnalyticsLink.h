@@ -1,7 +1,10 @@
 #pragma once
 // What the panels need of the analytics facade: one custom event, named after a screen, without data.
 
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 /// The analytics facade derives from this and attaches itself while it exists; with none attached the screens
 /// send nothing.
@@ -17,6 +20,11 @@ public:
 
     /// Sends a custom event with no data.
     virtual void CustomEvent(std::string_view name) = 0;
+    /// Sends a custom event with its data, key and value; a facade that keeps no data sends the name alone.
+    virtual void CustomEvent(std::string_view name, const std::vector<std::pair<std::string, std::string>>& data) {
+        (void)data;
+        CustomEvent(name);
+    }
 
 protected:
     void Attach() { s_current = this; }

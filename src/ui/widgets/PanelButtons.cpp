@@ -1,0 +1,43 @@
+#include "ui/widgets/PanelButtons.h"
+
+#include "core/bus/BroadcastEventManager.h"
+#include "core/bus/BroadcastEventManagerExtensions.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Type.h"
+#include "flow/MainManager.h"
+#include "ui/panels/PanelContent.h"
+#include "ui/panels/UIManager.h"
+
+void ShowPanelButton::Describe(::Type<ShowPanelButton>& type) {
+    type.Base<Component>()
+        .Field("m_panelType", &ShowPanelButton::m_panelType)
+        .Method("OnClick", &ShowPanelButton::OnClick);
+}
+
+void ShowPanelButton::OnClick() {
+    BroadcastEventManagerExtensions::ShowPanel(BroadcastEvent::BroadcastEventManager::Instance(), m_panelType);
+}
+
+void PanelBackButton::Describe(::Type<PanelBackButton>& type) {
+    type.Base<Component>().Method("OnClick", &PanelBackButton::OnClick);
+}
+
+void PanelBackButton::OnClick() {
+    for (SceneObject* object = &Owner(); object; object = object->Parent()) {
+        if (auto* panel = object->GetComponent<PanelContent>()) {
+            panel->OnBackClick();
+            return;
+        }
+    }
+}
+
+void MenuDock::Describe(::Type<MenuDock>& type) {
+    type.Base<Component>().Field("m_dock", &MenuDock::m_dock);
+}
+
+void MenuDock::OnStart() {
+    if (!m_dock) return;
+    MainManager* manager = MainManager::TryInstance();
+    UIManager* screens = manager ? manager->UiManager() : nullptr;
+    m_dock->SetActive(!screens || !screens->GetLoaderByPanelType(PanelType::SwipeFormsPanel));
+}

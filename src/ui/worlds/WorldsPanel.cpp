@@ -1,0 +1,157 @@
+#include "ui/worlds/WorldsPanel.h"
+
+#include "core/bus/BroadcastEventManager.h"
+#include "core/bus/BroadcastEventManagerExtensions.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Type.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiImage.h"
+#include "figures/Figure.h"
+#include "flow/text/TextHelpers.h"
+#include "progression/balance/BalanceManager.h"
+#include "progression/inventory/Unlockable.h"
+#include "progression/profile/Profile.h"
+#include "ui/widgets/Rating.h"
+
+namespace {
+
+void BackToCarousel() {
+    BroadcastEventManagerExtensions::BackPanel(BroadcastEvent::BroadcastEventManager::Instance(),
+                                               PanelType::WorldsPanel);
+}
+
+}  // namespace
+
+void WorldsPanel::Describe(::Type<WorldsPanel>& type) {
+    type.Base<PanelContent>()
+        .Field("m_title", &WorldsPanel::m_title)
+        .Field("m_prototype", &WorldsPanel::m_prototype)
+        .Field("m_elementsParent", &WorldsPanel::m_elementsParent)
+        .Field("m_scrollView", &WorldsPanel::m_scrollView);
+}
+
+void WorldsPanel::OnShow(const std::shared_ptr<PanelShowArgs>& args) {
+    PanelContent::OnShow(args);
+    BalanceManager& tables = BalanceManager::Instance();
+    if (m_title)
+        m_title->SetText(TextProvider::GetWorldInTotalCount(static_cast<int>(tables.GetOpenedWorlds().size()),
+                                                            static_cast<int>(tables.Worlds().size())));
+    if (m_scrollView) m_scrollView->SetNormalizedPosition({1, 1});
+    if (m_isElementsCreated) {
+        for (const Ref<WorldElement>& element : m_createdElements)
+            if (element) element->RefreshView();
+        return;
+    }
+    m_isElementsCreated = true;
+    if (!m_prototype) return;
+    SceneObject& prototype = m_prototype->Owner();
+    SceneObject* parent = m_elementsParent ? m_elementsParent.Get() : prototype.Parent();
+    for (WorldData& world : const_cast<Table<WorldData>&>(tables.Worlds())) {
+        SceneObject* copy = SceneObject::Instantiate(prototype, parent);
+        copy->SetActive(true);
+        if (auto* element = copy->GetComponent<WorldElement>()) {
+            element->Init(world, *this);
+            m_createdElements.emplace_back(element);
+        }
+    }
+    prototype.SetActive(false);
+}
+
+void WorldElement::Describe(::Type<WorldElement>& type) {
+    type.Base<Component>()
+        .Field("m_closedDummy", &WorldElement::m_closedDummy)
+        .Field("m_openedDummy", &WorldElement::m_openedDummy)
+        .Field("m_mainImage", &WorldElement::m_mainImage)
+        .Field("m_worldNumber", &WorldElement::m_worldNumber)
+        .Field("m_worldStars", &WorldElement::m_worldStars)
+        .Field("m_formsParent", &WorldElement::m_formsParent)
+        .Field("m_formElementTemplate", &WorldElement::m_formElementTemplate)
+        .Method("OnWorldClick", &WorldElement::OnWorldClick);
+}
+
+void WorldElement::Init(WorldData& world, WorldsPanel& panel) {
+    m_world = &world;
+    m_panel = &panel;
+    if (m_worldNumber) m_worldNumber->SetText(std::to_string(world.Number));
+    if (m_formElementTemplate) {
+        SceneObject& prototype = m_formElementTemplate->Owner();
+        SceneObject* parent = m_formsParent ? m_formsParent.Get() : prototype.Parent();
+        for (Figure* figure : world.Forms()) {
+            if (!figure) continue;
+            SceneObject* copy = SceneObject::Instantiate(prototype, parent);
+            copy->SetActive(true);
+            if (auto* element = copy->GetComponent<WorldFormElement>()) {
+                element->Init(*figure);
+                m_createdElements.emplace_back(element);
+            }
+        }
+        prototype.SetActive(false);
+    }
+    if (m_mainImage) {
+        if (auto* picture = dynamic_cast<Texture*>(world.Image())) m_mainImage->texture = picture;
+    }
+    RefreshView();
+}
+
+void WorldElement::RefreshView() {
+    if (!m_world) return;
+    bool owned = false;
+    for (Figure* figure : m_world->Forms())
+        if (figure && Level::IUnlockableExt::IsBought(*figure)) owned = true;
+    if (m_closedDummy) m_closedDummy->SetActive(!owned);
+    if (m_openedDummy) m_openedDummy->SetActive(owned);
+    if (m_worldStars) {
+        m_worldStars->SetRating(static_cast<float>(BalanceManager::Instance().GetStarsCount(*m_world)));
+        m_worldStars->Owner().SetActive(false);
+    }
+    for (const Ref<WorldFormElement>& element : m_createdElements)
+        if (element) element->RefreshView();
+}
+
+void WorldElement::DeInit() {
+    for (const Ref<WorldFormElement>& element : m_createdElements)
+        if (element) element->DeInit();
+    m_createdElements.clear();
+    m_world = nullptr;
+    m_panel = {};
+}
+
+void WorldElement::OnWorldClick() {
+    if (!m_world) return;
+    Figure* last = nullptr;
+    for (Figure* figure : m_world->Forms())
+        if (figure && Level::IUnlockableExt::IsBought(*figure)) last = figure;
+    if (!last) return;
+    Profile::Instance().LastFigureName = last->Name();
+    BackToCarousel();
+}
+
+void WorldFormElement::Describe(::Type<WorldFormElement>& type) {
+    type.Base<Component>()
+        .Field("m_boughtDummy", &WorldFormElement::m_boughtDummy)
+        .Field("m_notBoughtDummy", &WorldFormElement::m_notBoughtDummy)
+        .Field("m_number", &WorldFormElement::m_number)
+        .Field("m_stars", &WorldFormElement::m_stars)
+        .Method("OnClick", &WorldFormElement::OnClick);
+}
+
+void WorldFormElement::Init(Figure& figure) {
+    m_form = &figure;
+    if (m_number) m_number->SetText(std::to_string(BalanceManager::Instance().GetFormIndex(&figure) + 1));
+}
+
+void WorldFormElement::RefreshView() {
+    if (!m_form) return;
+    if (m_stars) m_stars->SetRating(static_cast<float>(BalanceManager::Instance().GetStarsCount(m_form->Number() - 1)));
+    const bool bought = Level::IUnlockableExt::IsBought(*m_form);
+    if (m_boughtDummy) m_boughtDummy->SetActive(bought);
+    if (m_notBoughtDummy) m_notBoughtDummy->SetActive(!bought);
+}
+
+void WorldFormElement::OnClick() {
+    if (!m_form) return;
+    Profile::Instance().LastFigureName = m_form->Name();
+    BackToCarousel();
+}
