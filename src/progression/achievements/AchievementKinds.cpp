@@ -110,11 +110,11 @@ void BoostTimes::OnGameEnded() {
 
 void DestroyForm::OnGameStarted() {
     InGameAchievement::OnGameStarted();
-    if (PlayerLink* player = Player()) player->EventDead.Add(this, &DestroyForm::OnDead);
+    if (PlayerLink* player = Player()) player->EventDead().Add(this, &DestroyForm::OnDead);
 }
 
 void DestroyForm::OnGameEnded() {
-    if (PlayerLink* player = Player()) player->EventDead.Remove(this, &DestroyForm::OnDead);
+    if (PlayerLink* player = Player()) player->EventDead().Remove(this, &DestroyForm::OnDead);
     InGameAchievement::OnGameEnded();
 }
 
