@@ -131,6 +131,7 @@ Data Probe() {
     state["objects"] = Data::Int(static_cast<int64_t>(world.CountObjects()));
     state["buttons"] = TappableButtons();
     state["texts"] = VisibleTexts();
+    state["autoplay"] = Data::Bool(AutoplayOn());
     ServicesState(state);
     RunState(state);
     return state;
