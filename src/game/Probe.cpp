@@ -16,6 +16,7 @@
 #include "ui/panels/PanelLoader.h"
 #include "ui/panels/UIManager.h"
 
+#include <cmath>
 #include <functional>
 
 namespace Game {
@@ -90,6 +91,14 @@ void RunState(Data& state) {
         state[key] = Data::Null();
     if (!player) return;
     state["figure"] = player->Forma() ? Data::String(player->Forma()->Name()) : Data::Null();
+    if (Figure* figure = player->Forma()) {
+        // The figure's orientation as whole degrees about x, y and z, each in [0, 360): "0 270 0".
+        const Vec3 euler = Math::ToEuler(figure->Owner().Rotation());
+        std::string turn;
+        for (int axis = 0; axis < 3; ++axis)
+            turn += (axis ? " " : "") + std::to_string(static_cast<long>(std::lround(euler[axis])) % 360);
+        state["turn"] = Data::String(turn);
+    }
     state["gates"] = Data::Int(player->GatePassCount());
     state["hits"] = Data::Int(player->GateHitCount());
     state["inrow"] = Data::Int(player->GatePassInRow());
