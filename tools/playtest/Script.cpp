@@ -113,6 +113,7 @@ ScriptRunner::ScriptRunner(Application& app, double fps, double* clock)
     DefineSound();
     DefineScreens();
     DefineServices();
+    DefineRun();
 }
 
 Vec2 ScriptRunner::ToPixels(double fx, double fy) const {
@@ -400,6 +401,13 @@ void ScriptRunner::Define() {
         }
         flow->StartMenu(false, false);
         return true;
+    };
+    m_commands["autoplay"] = [](const ScriptLine& line, std::string& error) {
+        if (line.words.size() != 2 || (line.words[1] != "on" && line.words[1] != "off")) {
+            error = "autoplay takes on or off";
+            return false;
+        }
+        return Game::SetAutoplay(line.words[1] == "on", error);
     };
     m_commands["kill"] = [this](const ScriptLine&, std::string&) {
         m_killed = true;
