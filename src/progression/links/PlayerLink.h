@@ -7,8 +7,9 @@
 
 class Figure;
 namespace Interactives {
+class Booster;
 class IBooster;
-}
+}  // namespace Interactives
 class FigureStats;
 namespace Level {
 class Gate;
@@ -37,7 +38,7 @@ public:
     /// Ends the run for the result screen, which does not count as a death.
     virtual void KillForEndGame() = 0;
     /// The booster held now, or none.
-    virtual Interactives::IBooster* Booster() const = 0;
+    virtual Interactives::Booster* Booster() const = 0;
     virtual bool IsBoosterPickUped() const = 0;
     virtual bool IsBoosterInProcess() const = 0;
     /// Starts the held booster.

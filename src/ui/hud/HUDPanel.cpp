@@ -14,6 +14,7 @@
 #include "figures/Figure.h"
 #include "figures/FigureStats.h"
 #include "flow/GamePoolController.h"
+#include "level/interactives/Booster.h"
 #include "progression/balance/BalanceManager.h"
 #include "progression/balance/WorldData.h"
 #include "progression/links/PlayerLink.h"
