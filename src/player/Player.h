@@ -12,7 +12,6 @@
 #include "figures/FigureStats.h"
 #include "flow/RunParticipants.h"
 #include "level/LevelServices.h"
-#include "level/interactives/Booster.h"
 #include "player/PlayerRecords.h"
 #include "player/rotation/InnertiaRotator.h"
 #include "progression/links/PlayerLink.h"
@@ -41,6 +40,7 @@ class VolumetricFogBase;
 }  // namespace Level
 namespace Interactives {
 class Booster;
+class IBooster;
 class Chromaticity;
 class Interactive;
 }  // namespace Interactives
@@ -123,7 +123,7 @@ public:
     void SetNextGates(Level::Gate* gate);
     Level::Section* FirstSectionWithColumns() const { return m_firstSectionWithColumns.Get(); }
     /// The release check: with `checkedSuccess` the orientation counts as right without a test.
-    void TryCheckSuccessPass(bool checkedSuccess);
+    void TryCheckSuccessPass(bool checkedSuccess) override;
     void OnExitPressChecked(bool isPass);
 
     // Figures.
@@ -160,8 +160,9 @@ public:
     bool IsTargetBoosterInProcess() const;
     bool IsStopTimeInProcess() const override;
     bool IsSlowDownInProcess() const;
-    int MinPlasticForFigure() const;
-    int MaxPlasticForFigure() const;
+    int MinPlasticForFigure() const override;
+    int MaxPlasticForFigure() const override;
+    bool IsSpeedUpInProcess() const override { return NeedAddSpeedUp; }
     float GetMusicKoefficientMultiplier() const;
     /// Plays `effect` under `tag` and puts `mesh` on its particles; the player when it is a particle player.
     static Effects::Player::EffectPlayer* PlayerEffectInTagWithOtherMesh(EffectConfig& effect, SceneObject* tag,
@@ -169,7 +170,7 @@ public:
     Effects::Player::EffectPlayer* PlayerEffectWithFormaMesh(EffectConfig& effect);
 
     // Input.
-    void ResetInput();
+    void ResetInput() override;
     ::InnertiaRotator& InnertiaRotator() override;
 
     // Read-outs.
@@ -442,5 +443,5 @@ private:
 
 template <typename T>
 bool Player::IsTargetBoosterInProcess() const {
-    return IsBoosterInProcess() && dynamic_cast<const T*>(Booster()) != nullptr;
+    return IsBoosterInProcess() && dynamic_cast<const T*>(m_currentBooster.Get()) != nullptr;
 }

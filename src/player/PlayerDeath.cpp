@@ -50,10 +50,9 @@ void SetChangersKoefficient(Effects::Player::EffectPlayer* player, float k) {
 
 void Player::OnDamaged() {
     if (Profile* profile = Profile::TryInstance(); profile && profile->Settings().m_vibroEnabled) Platform::Vibrate();
-    if (Interactives::Booster* booster = Booster()) {
+    if (IsBoosterPickUped()) {
         EndHeldBooster(false);
-        (void)booster;
-        EventBoosterPickBreaked.Invoke();
+        PlayerLink::EventBoosterPickBreaked.Invoke();
     }
     if (m_currentInteractive) {
         Ref<Interactives::Interactive> running = m_currentInteractive;

@@ -1,23 +1,32 @@
-// What the figure flies into: the protocol of the held interactive and colour scheme, and their effects.
+// What the figure flies into: the protocol of the held interactive, booster and colour scheme, and their effects.
 
 #include "figures/Figure.h"
+#include "level/interactives/Booster.h"
+#include "level/interactives/BoosterKinds.h"
 #include "level/interactives/Chromaticity.h"
 #include "level/interactives/Interactive.h"
 #include "player/Player.h"
 
 namespace {
 
+Interactives::Booster* AsBooster(Interactives::Interactive* interactive) {
+    return dynamic_cast<Interactives::Booster*>(interactive);
+}
+
+/// Ends the held one; a booster that succeeded with uses left stays held for its next use.
 template <typename T>
 void EndInteractIn(Ref<T>& holder, bool isSuccess) {
     Ref<T> held = holder;
     if (!held) return;
-    holder = nullptr;
     held->EndInteract(isSuccess);
+    Interactives::Booster* booster = AsBooster(held.Get());
+    const bool keep = isSuccess && booster && booster->LeftUseCount() > 0;
+    if (!keep) holder = nullptr;
 }
 
 template <typename T>
 void StartInteractIn(Ref<T>& holder, T& interactive, Player& player) {
-    if (!interactive.IsBooster() && interactive.IsImmidiate()) {
+    if (!AsBooster(&interactive) && interactive.IsImmidiate()) {
         interactive.InteractImmidiate(player);
         return;
     }
@@ -30,6 +39,14 @@ void StartInteractIn(Ref<T>& holder, T& interactive, Player& player) {
 template <typename T>
 bool ProcessInteractiveIn(Ref<T>& holder, bool dead) {
     if (!holder) return false;
+    if (Interactives::Booster* booster = AsBooster(holder.Get()); booster && !booster->IsStarted) {
+        if (dead) {
+            Ref<T> held = holder;
+            holder = nullptr;
+            held->EndInteract(false);
+        }
+        return false;
+    }
     if (holder->IsFinished()) {
         EndInteractIn(holder, true);
         return true;
@@ -46,6 +63,11 @@ bool ProcessInteractiveIn(Ref<T>& holder, bool dead) {
 void Player::ProcessInteractives() {
     Ref<Interactives::Interactive> interactive = m_currentInteractive;
     if (ProcessInteractiveIn(m_currentInteractive, m_isDead) && interactive) StopInteractEffects(*interactive);
+    Ref<Interactives::Booster> booster = m_currentBooster;
+    if (ProcessInteractiveIn(m_currentBooster, m_isDead) && booster) {
+        StopInteractEffects(*booster);
+        PlayerLink::EventBoosterPickUsed.Invoke(booster.Get());
+    }
     if (m_currentChromaticity) {
         m_currentChromaticity->UpdateCoefficientWithColor();
         ProcessInteractiveIn(m_currentChromaticity, m_isDead);
@@ -54,16 +76,35 @@ void Player::ProcessInteractives() {
 
 void Player::OnInteractiveTouched(Interactives::Interactive& interactive) {
     if (!interactive.IsInteractable) return;
+    if (Interactives::Booster* booster = AsBooster(&interactive)) {
+        // The new one replaces a held one.
+        if (Ref<Interactives::Booster> held = m_currentBooster) {
+            m_currentBooster = nullptr;
+            held->EndInteract(false);
+        }
+        m_currentBooster = booster;
+        booster->OnPickUped(*this);
+        PlayerLink::EventBoosterPickUped.Invoke(booster);
+        m_onBoosterPickUped.Invoke();
+        return;
+    }
     PlayStartInteractEffect(interactive);
     StartInteractIn(m_currentInteractive, interactive, *this);
 }
 
 void Player::UseBooster() {
     StopReleaseCheck();
+    Ref<Interactives::Booster> booster = m_currentBooster;
+    if (!booster) return;
+    m_currentBooster = nullptr;
+    PlayStartInteractEffect(*booster);
+    StartInteractIn(m_currentBooster, *booster, *this);
 }
 
-void Player::EndHeldBooster(bool) {
-    m_currentBooster = Ref<Interactives::Booster>();
+void Player::EndHeldBooster(bool isSuccess) {
+    Ref<Interactives::Booster> held = m_currentBooster;
+    m_currentBooster = nullptr;
+    if (held) held->EndInteract(isSuccess);
 }
 
 void Player::StartInteract(Interactives::Chromaticity& chromaticity) {
@@ -74,11 +115,14 @@ void Player::StartInteract(Interactives::Interactive& interactive) {
     if (auto* chromaticity = dynamic_cast<Interactives::Chromaticity*>(&interactive)) StartInteract(*chromaticity);
 }
 
-void Player::PlayStartInteractEffect(Interactives::Interactive&) {
+void Player::PlayStartInteractEffect(Interactives::Interactive& interactive) {
+    if (dynamic_cast<Interactives::Slowdown*>(&interactive)) FadeMusic(SoundFadeReason::SlowDown, true);
     if (m_forma) m_forma->PlayInteractEffect();
 }
 
-void Player::StopInteractEffects(Interactives::Interactive&) {}
+void Player::StopInteractEffects(Interactives::Interactive& interactive) {
+    if (dynamic_cast<Interactives::Slowdown*>(&interactive)) FadeMusic(SoundFadeReason::SlowDown, false);
+}
 
 Interactives::Booster* Player::Booster() const {
     return m_currentBooster.Get();
@@ -89,15 +133,15 @@ bool Player::IsBoosterPickUped() const {
 }
 
 bool Player::IsBoosterInProcess() const {
-    return false;
+    return m_currentBooster && m_currentBooster->IsStarted;
 }
 
 bool Player::IsStopTimeInProcess() const {
-    return false;
+    return IsTargetBoosterInProcess<Interactives::StopTime>();
 }
 
 bool Player::IsSlowDownInProcess() const {
-    return false;
+    return IsTargetBoosterInProcess<Interactives::Slowdown>();
 }
 
 int Player::MinPlasticForFigure() const {

@@ -115,6 +115,8 @@ protected:
         options.graphics = false;
         options.audio = false;
         options.assets = std::filesystem::path(__FILE__).parent_path() / "fixtures";
+        // The template's sounds are baked next to the test program.
+        options.baked = std::filesystem::canonical("/proc/self/exe").parent_path() / "baked";
         engine = std::make_unique<Engine>(options);
         Resources::AddRoot(std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "assets");
         // The player's template plays baked sounds.
