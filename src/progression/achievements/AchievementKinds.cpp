@@ -6,6 +6,7 @@
 #include "engine/scene/Type.h"
 #include "figures/Figure.h"
 #include "figures/FigureStats.h"
+#include "flow/RunParticipants.h"
 #include "progression/balance/BalanceManager.h"
 #include "progression/inventory/Unlockable.h"
 #include "progression/links/GameFlowLink.h"
@@ -110,11 +111,12 @@ void BoostTimes::OnGameEnded() {
 
 void DestroyForm::OnGameStarted() {
     InGameAchievement::OnGameStarted();
-    if (PlayerLink* player = Player()) player->EventDead.Add(this, &DestroyForm::OnDead);
+    // The death is the run controller's callback as the game flow drives it.
+    if (auto* player = dynamic_cast<IRunPlayer*>(Player())) player->EventDead().Add(this, &DestroyForm::OnDead);
 }
 
 void DestroyForm::OnGameEnded() {
-    if (PlayerLink* player = Player()) player->EventDead.Remove(this, &DestroyForm::OnDead);
+    if (auto* player = dynamic_cast<IRunPlayer*>(Player())) player->EventDead().Remove(this, &DestroyForm::OnDead);
     InGameAchievement::OnGameEnded();
 }
 

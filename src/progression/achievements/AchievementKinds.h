@@ -13,7 +13,7 @@ class PlayerLink;
 class ScoreChangedEventArgs;
 class ScoreMultiplierChangedEventArg;
 namespace Interactives {
-class Booster;
+class IBooster;
 }
 namespace Level {
 class Gate;
@@ -64,7 +64,7 @@ protected:
     void OnGameEnded() override;
 
 private:
-    void OnUsed(Interactives::Booster*) { SetCount(int64_t{m_currentCount} + 1); }
+    void OnUsed(Interactives::IBooster*) { SetCount(int64_t{m_currentCount} + 1); }
     PlayerLink* m_player = nullptr;
 };
 
