@@ -12,6 +12,7 @@
 #include "figures/FigureStats.h"
 #include "flow/RunParticipants.h"
 #include "level/LevelServices.h"
+#include "level/interactives/Booster.h"
 #include "player/PlayerRecords.h"
 #include "player/rotation/InnertiaRotator.h"
 #include "progression/links/PlayerLink.h"
@@ -148,7 +149,7 @@ public:
 
     // Interactives, boosters, plastic and music.
     /// Adds picked-up plastic to the run; always taken.
-    bool AddPlastic(int delta) override;
+    void AddPlastic(int delta) override;
     void UseBooster() override;
     void StartInteract(Interactives::Chromaticity& chromaticity);
     void StartInteract(Interactives::Interactive& interactive) override;

@@ -67,12 +67,11 @@ Effects::Player::EffectPlayer* Player::PlayerEffectWithFormaMesh(EffectConfig& e
                                           m_forma ? m_forma->SharedMeshForEffect() : nullptr);
 }
 
-bool Player::AddPlastic(int delta) {
+void Player::AddPlastic(int delta) {
     m_totalSessionStats.m_plastic += delta;
     m_figureSessionStats->m_plastic += delta;
     Bus::Instance().Call(
         PlasticPickUpEventArg(static_cast<float>(m_totalSessionStats.m_plastic), static_cast<float>(delta)));
-    return true;
 }
 
 void Player::FadeMusic(SoundFadeReason reason, bool enable) {

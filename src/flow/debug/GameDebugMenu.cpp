@@ -13,6 +13,7 @@
 #include "engine/system/Preferences.h"
 #include "engine/ui/Text.h"
 #include "flow/MainManager.h"
+#include "level/LevelServices.h"
 #include "platform/Device.h"
 #include "progression/inventory/Inventory.h"
 #include "progression/links/PlayerLink.h"
@@ -49,8 +50,11 @@ void AddPlastic::Describe(Type<AddPlastic>& type) {
 
 void AddPlastic::Add(int count) {
     MainManager* flow = MainManager::TryInstance();
-    PlayerLink* player = flow ? flow->Player() : nullptr;
-    if (player && player->AddPlastic(count)) return;
+    // In a run the plastic is the run's, counted as if picked up on the track.
+    if (auto* player = dynamic_cast<Level::LevelPlayer*>(flow ? flow->Player() : nullptr)) {
+        player->AddPlastic(count);
+        return;
+    }
     Profile* profile = Profile::TryInstance();
     if (!profile) return;
     profile->Inventory().SetPlastic(profile->Inventory().Plastic() + count);

@@ -1,5 +1,7 @@
 #include "ui/hud/HUDPanel.h"
 
+#include "ui/widgets/Rating.h"
+
 #include "core/bus/BroadcastEventManagerExtensions.h"
 #include "core/bus/RunMessages.h"
 #include "core/localization/TextManagerExtensions.h"
