@@ -9,6 +9,10 @@
 #include "core/helpers/SimpleRotator.h"
 #include "core/helpers/SimpleTemplateInstancer.h"
 #include "core/helpers/TriggerDetecter.h"
+#include "core/screen/CameraDrawReplacer.h"
+#include "core/screen/EnableDisableLogger.h"
+#include "core/screen/SafeAreaApplier.h"
+#include "core/screen/ScreenShotMaker.h"
 #include "engine/scene/Type.h"
 #include "figures/Figure.h"
 
@@ -23,6 +27,17 @@ void RegisterCoreTypes() {
     TypeRegistry::Register<ChangeCameraFOV>("ChangeCameraFOV");
     TypeRegistry::Register<AnimationEventUtil>("AnimationEventUtil");
     TypeRegistry::Register<FormAvailableCondition>("FormAvailableCondition");
+    TypeRegistry::Register<SafeAreaApplier>("SafeAreaApplier");
+    TypeRegistry::Register<ScreenShotMaker>("ScreenShotMaker");
+    TypeRegistry::Register<CameraDrawReplacer>("CameraDrawReplacer");
+    TypeRegistry::Register<EnableDisableLogger>("EnableDisableLogger");
+    using Platform::RuntimePlatform;
+    RegisterEnum<RuntimePlatform>({{"LinuxPlayer", RuntimePlatform::LinuxPlayer},
+                                   {"WindowsPlayer", RuntimePlatform::WindowsPlayer},
+                                   {"OSXPlayer", RuntimePlatform::OSXPlayer},
+                                   {"Android", RuntimePlatform::Android},
+                                   {"IPhonePlayer", RuntimePlatform::IPhonePlayer},
+                                   {"LinuxEditor", RuntimePlatform::LinuxEditor}});
 
     using Mode = MainManagerTypes::GameMode;
     RegisterEnum<Mode>({{"Single", Mode::Single},

@@ -13,6 +13,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/GestureRecognizer.h"
 #include "engine/input/Input.h"
+#include "engine/input/Key.h"
 #include "engine/math/Random.h"
 #include "engine/particles/ParticleEngine.h"
 #include "engine/physics/BoxCollider.h"
@@ -59,6 +60,7 @@ void RegisterEngineTypes() {
     TypeRegistry::Register<Rigidbody>("Rigidbody");
     RegisterRenderTypes();
     RegisterParticleTypes();
+    RegisterKeyNames();
     TypeRegistry::Register<RectTransform>("RectTransform");
     TypeRegistry::Register<Canvas>("Canvas");
     TypeRegistry::Register<CanvasGroup>("CanvasGroup");

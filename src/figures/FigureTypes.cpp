@@ -5,8 +5,10 @@
 #include "figures/FigureCubeAnimExplosionHelper.h"
 #include "figures/FigureCubeAnimParams.h"
 #include "figures/FigureCubeAnimations.h"
+#include "figures/FigureMeshFile.h"
 #include "figures/FigureRenderer.h"
 #include "figures/FigureStats.h"
+#include "figures/FormMaterialAsset.h"
 
 void RegisterFigureTypes() {
     TypeRegistry::Register<Figure>("Figure");
@@ -15,4 +17,6 @@ void RegisterFigureTypes() {
     TypeRegistry::Register<FigureCubeAnimExplosionHelper>("FigureCubeAnimExplosionHelper");
     TypeRegistry::Register<FigureCubeAnimations>("FigureCubeAnimations");
     TypeRegistry::Register<FigureRenderer>("FigureRenderer");
+    TypeRegistry::Register<FormMaterialAsset>("FormMaterialAsset");
+    FigureMeshFile::RegisterLoader();
 }

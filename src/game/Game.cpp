@@ -7,10 +7,17 @@
 #include "figures/FigureTypes.h"
 #include "flow/FlowTypes.h"
 #include "flow/text/TextHelpers.h"
+#include "flow/tutorial/TutorialTypes.h"
 #include "level/LevelTypes.h"
+#include "player/rotation/RotationTypes.h"
 #include "progression/ProgressionTypes.h"
 #include "ui/MenuScreenTypes.h"
+#include "ui/effects/UiEffectsTypes.h"
+#include "ui/hud/HudTypes.h"
+#include "ui/menu/MenuTypes.h"
 #include "ui/panels/PanelTypes.h"
+#include "ui/result/ResultTypes.h"
+#include "ui/screens/ScreenTypes.h"
 
 namespace Game {
 
@@ -23,9 +30,16 @@ void RegisterTypes() {
     RegisterFigureTypes();
     RegisterProgressionTypes();
     RegisterLevelTypes();
+    RegisterRotationTypes();
     RegisterPanelTypes();
+    RegisterUiEffectsTypes();
+    RegisterResultTypes();
     RegisterMenuScreenTypes();
     RegisterFlowTypes();
+    RegisterTutorialTypes();
+    RegisterMenuTypes();
+    RegisterHudTypes();
+    RegisterScreenTypes();
 }
 
 }  // namespace Game

@@ -8,6 +8,9 @@
 #include "engine/ui/Text.h"
 #include "flow/LoadingScreen.h"
 #include "flow/MainManager.h"
+#include "ui/panels/PanelContent.h"
+#include "ui/panels/PanelLoader.h"
+#include "ui/panels/UIManager.h"
 
 #include <functional>
 
@@ -41,6 +44,23 @@ Data VisibleTexts() {
     return texts;
 }
 
+/// The screen on top: the last stack's top loader that shows or loads for a show, by its type's name; none when no
+/// screen is up.
+Data TopPanel() {
+    MainManager* flow = MainManager::TryInstance();
+    UIManager* ui = flow ? flow->UiManager() : nullptr;
+    if (!ui) return Data::Null();
+    PanelLoader* top = nullptr;
+    for (const Ref<PanelLoader>& loader : ui->Loaders()) {
+        if (!loader) continue;
+        PanelStack* stack = ui->StackOf(*loader);
+        const PanelStack::LoaderWithArgs* entry = stack ? stack->Top() : nullptr;
+        if (entry && entry->Loader.Get() == loader.Get() && (loader->IsLoadingForShow() || loader->IsContentActive()))
+            top = loader.Get();
+    }
+    return top ? Data::String(PanelTypeName(top->Type())) : Data::Null();
+}
+
 Data TappableButtons() {
     Data buttons = Data::List();
     for (const EventSystem::Tappable& tappable : EventSystem::Tappables()) buttons.Push(Data::String(tappable.name));
@@ -63,6 +83,7 @@ Data Probe() {
         state["mode"] = Data::Null();
         state["gamestate"] = Data::Null();
     }
+    state["panel"] = TopPanel();
     state["objects"] = Data::Int(static_cast<int64_t>(world.CountObjects()));
     state["buttons"] = TappableButtons();
     state["texts"] = VisibleTexts();

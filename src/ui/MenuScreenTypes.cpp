@@ -15,7 +15,6 @@
 #include "ui/tips/TipKinds.h"
 #include "ui/widgets/MenuLabels.h"
 #include "ui/widgets/PanelButtons.h"
-#include "ui/widgets/Rating.h"
 #include "ui/widgets/SmallWidgets.h"
 #include "ui/worlds/WorldsPanel.h"
 
@@ -56,7 +55,6 @@ void RegisterSettingsTypes() {
     TypeRegistry::Register<HelpPanel>("HelpPanel");
     TypeRegistry::Register<HelpPanelElement>("HelpPanelElement");
     TypeRegistry::Register<HelpPanel::HelpPanelElementConfig>("HelpPanel.HelpPanelElementConfig");
-    TypeRegistry::Register<PageSwitcher>("PageSwitcher");
 }
 
 void RegisterWorldsAndBonusTypes() {
@@ -71,7 +69,6 @@ void RegisterWorldsAndBonusTypes() {
 }
 
 void RegisterWidgetTypes() {
-    TypeRegistry::Register<Rating>("Rating");
     TypeRegistry::Register<ShowPanelButton>("ShowPanelButton");
     TypeRegistry::Register<MenuDock>("MenuDock");
     TypeRegistry::Register<PanelBackButton>("PanelBackButton");

@@ -150,12 +150,47 @@ public:
     float DeadProgress() const override { return deadProgress; }
     bool IsPause() const override { return pause; }
     const FigureStats& TotalSessionStats() const override { return total; }
+    FigureStats& TotalSessionStats() override { return total; }
+    FigureStats& FigureSessionStats() override { return figure; }
+    void SetFigureRestoredSessionStats(FigureStats* stats) override { restored = stats; }
+    bool IsDeadForEndGame() const override { return false; }
+    float CurMoveSpeedXKoefficient() const override { return 1; }
+    bool SpeedUpEnabled() const override { return true; }
+    void SetSpeedUpEnabled(bool) override {}
+    void SetSlowDownKoefficient(float) override {}
+    void SetStartHealth() override {}
 
     Figure* forma = nullptr;
     bool dead = false;
     float deadProgress = 0;
     bool pause = false;
     FigureStats total;
+    FigureStats figure;
+    FigureStats* restored = nullptr;
+
+    // What the heads-up display reads; the display's tests give them values.
+    Figure* NextFigureForOpen() const override { return nextFigure; }
+    const FigureStats* FigureRestoredSessionStats() const override { return restored; }
+    float CurHealth() const override { return health; }
+    float BonusProgress() const override { return bonusProgress; }
+    float CurTotalBonus() const override { return bonus; }
+    Vec3 Position() const override { return position; }
+    int ResurectCount() const override { return resurects; }
+    void Resurect() override { ++resurects; }
+    void KillForEndGame() override { killedForEndGame = true; }
+    bool IsBoosterPickUped() const override { return boosterHeld; }
+    bool IsBoosterInProcess() const override { return boosterRunning; }
+    void UseBooster() override { boosterRunning = true; }
+
+    Figure* nextFigure = nullptr;
+    float health = 3;
+    float bonusProgress = 0;
+    float bonus = 0;
+    Vec3 position{0};
+    int resurects = 0;
+    bool killedForEndGame = false;
+    bool boosterHeld = false;
+    bool boosterRunning = false;
 };
 
 class TestLevel : public Level::LevelGeneratorLink {

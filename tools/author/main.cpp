@@ -1,11 +1,13 @@
 // The authoring program: derives a figure's cube points and box colliders from its drawing or mesh.
 
+#include "author/ContentCheck.h"
 #include "author/FigureFiles.h"
 #include "engine/system/Log.h"
 #include "figures/authoring/DebugRender.h"
 #include "figures/authoring/FigureVoxelizer.h"
 #include "figures/authoring/SurfaceTriangles.h"
 #include "figures/authoring/VoxelBox.h"
+#include "game/Application.h"
 
 #include <CLI/CLI.hpp>
 
@@ -146,6 +148,20 @@ int Voxelize(const VoxelizeSettings& settings) {
     return status;
 }
 
+int Check(const std::string& assets, const std::string& baked) {
+    ContentCheckReport report = CheckContent(assets, baked);
+    for (const ContentProblem& problem : report.problems) {
+        // A message that names its file already is printed as it stands.
+        if (problem.file.empty() || problem.message.find(problem.file) != std::string::npos)
+            std::fprintf(stderr, "%s\n", problem.message.c_str());
+        else
+            std::fprintf(stderr, "%s: %s\n", problem.file.c_str(), problem.message.c_str());
+    }
+    std::printf("%d files, %d translation keys in content: %zu problems\n", report.files, report.translationKeys,
+                report.problems.size());
+    return report.problems.empty() ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -209,11 +225,30 @@ int main(int argc, char** argv) {
     numbers("--s1", settings.s1, "Test surface 1 of TestSurfaces: x,y,z of each vertex, three vertices a triangle");
     numbers("--s2", settings.s2, "Test surface 2 of TestSurfaces");
 
+    std::string assets;
+    std::string baked;
+    CLI::App* check = cli.add_subcommand(
+        "check",
+        "Loads every template, configuration and scene of the content and checks the references, resource paths, "
+        "effect names and translation keys in each language, with a glyph for each character.");
+    check->add_option("--assets", assets, "The content folder (default: the game's own)");
+    check->add_option("--baked", baked, "The build's content folder (default: the game's own)");
+    check->footer("Exit status: 0 no problems, 1 problems were printed, 2 bad options.");
+
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         return cli.exit(e) == 0 ? 0 : 2;
     }
     if (voxelize->parsed()) return Voxelize(settings);
+    if (check->parsed()) {
+        try {
+            return Check(assets.empty() ? Application::FindAssets().string() : assets,
+                         baked.empty() ? Application::FindBaked().string() : baked);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "author: %s\n", e.what());
+            return 1;
+        }
+    }
     return 0;
 }

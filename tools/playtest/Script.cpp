@@ -1,11 +1,13 @@
 #include "Script.h"
 
 #include "core/bus/BroadcastEventManager.h"
+#include "core/bus/BroadcastEventManagerExtensions.h"
 #include "core/bus/RunMessages.h"
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Screenshot.h"
+#include "engine/scene/FieldTraits.h"
 #include "engine/scene/World.h"
 #include "engine/system/Log.h"
 #include "engine/system/Time.h"
@@ -13,10 +15,13 @@
 #include "flow/MainManager.h"
 #include "game/Application.h"
 #include "game/Probe.h"
+#include "ui/panels/PanelArgs.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <sstream>
 
@@ -105,6 +110,7 @@ ScriptRunner::ScriptRunner(Application& app, double fps, double* clock)
     Define();
     DefineInput();
     DefineSound();
+    DefineScreens();
 }
 
 Vec2 ScriptRunner::ToPixels(double fx, double fy) const {
@@ -195,6 +201,23 @@ void ScriptRunner::DefineInput() {
         }
         error = "no button '" + line.words[1] + "' can be tapped now";
         return false;
+    };
+    // A key press by the key's name (F1, Space, A...): down in one frame, up in the next.
+    m_commands["key"] = [this](const ScriptLine& line, std::string& error) {
+        const auto& names = EnumNames<Key>::values;
+        auto found = std::find_if(names.begin(), names.end(), [&line](const auto& entry) {
+            return line.words.size() == 2 && entry.first == line.words[1];
+        });
+        if (found == names.end() || found->second == static_cast<int64_t>(Key::None)) {
+            error = "key takes a key's name (F1, Space, A...)";
+            return false;
+        }
+        auto key = static_cast<Key>(found->second);
+        Input::InjectKey(key, true);
+        Step();
+        Input::InjectKey(key, false);
+        Step();
+        return true;
     };
     m_commands["drag"] = [this, numbers](const ScriptLine& line, std::string& error) {
         std::vector<double> v;
@@ -409,4 +432,47 @@ bool ScriptRunner::Run(const std::vector<ScriptLine>& lines, const std::string& 
         if (m_killed) return true;
     }
     return true;
+}
+
+void ScriptRunner::DefineScreens() {
+    // Asks for a screen as its requester would, so that screens nothing opens yet can be looked at. Each screen gets
+    // the record it reads: the countdown counts as after a pause, and a result screen takes an optional reason
+    // (None, OpenedFigure).
+    m_commands["show"] = [](const ScriptLine& line, std::string& error) {
+        if (line.words.size() < 2 || line.words.size() > 3) {
+            error = "show takes a screen's type (PausePanel, ResultPanel...) and for a result screen a reason";
+            return false;
+        }
+        const auto& names = EnumNames<PanelType>::values;
+        auto named =
+            std::find_if(names.begin(), names.end(), [&](const auto& entry) { return entry.first == line.words[1]; });
+        if (named == names.end()) {
+            error = "no screen type '" + line.words[1] + "'";
+            return false;
+        }
+        auto type = static_cast<PanelType>(named->second);
+        std::shared_ptr<PanelShowArgs> args;
+        if (type == PanelType::CountingPanel) {
+            auto counting = std::make_shared<CountingPanelArgs>();
+            counting->Reason = CountingPanelReason::ReturnFromPause;
+            args = counting;
+        } else if (type == PanelType::ResultPanel || type == PanelType::ResultPanelRandomMode) {
+            auto result = std::make_shared<ResultPanelArgs>();
+            if (line.words.size() == 3) {
+                bool known = false;
+                for (const auto& [name, value] : EnumNames<ResultPanelReason>::values) {
+                    if (name != line.words[2]) continue;
+                    result->Reason = static_cast<ResultPanelReason>(value);
+                    known = true;
+                }
+                if (!known) {
+                    error = "no result reason '" + line.words[2] + "'";
+                    return false;
+                }
+            }
+            args = result;
+        }
+        BroadcastEventManagerExtensions::ShowPanel(BroadcastEvent::BroadcastEventManager::Instance(), type, args);
+        return true;
+    };
 }

@@ -47,6 +47,8 @@ private:
     void Gesture(const Vec2& from, const Vec2& to, double seconds);
     bool Monkey(double seconds, std::string& error);
     void DefineSound();
+    /// `show PANEL [REASON]`: asks the screen manager for a screen, as the game's own requests do.
+    void DefineScreens();
 
     Application& m_app;
     double m_frame;

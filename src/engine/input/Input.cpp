@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <bitset>
 #include <map>
 
 namespace {
@@ -25,6 +26,9 @@ struct InputState {
     std::map<SDL_FingerID, int> fingerIds;
     bool back = false;
     bool backPending = false;
+    std::bitset<static_cast<size_t>(Key::Count)> held;
+    std::bitset<static_cast<size_t>(Key::Count)> down;
+    std::vector<std::pair<Key, bool>> pendingKeys;
 };
 
 InputState& S() {
@@ -92,6 +96,13 @@ void ApplyPending() {
     }
     S().back = S().backPending;
     S().backPending = false;
+    S().down.reset();
+    for (auto [key, pressed] : S().pendingKeys) {
+        auto index = static_cast<size_t>(key);
+        if (pressed && !S().held[index]) S().down[index] = true;
+        S().held[index] = pressed;
+    }
+    S().pendingKeys.clear();
 }
 
 /// Window coordinates (points, y down) to drawable pixels (y up).
@@ -111,6 +122,46 @@ int FingerId(SDL_FingerID finger) {
     while (std::any_of(ids.begin(), ids.end(), [id](const auto& entry) { return entry.second == id; })) ++id;
     ids[finger] = id;
     return id;
+}
+
+Key FromSdl(SDL_Keycode code) {
+    if (code >= SDLK_a && code <= SDLK_z) return static_cast<Key>(static_cast<int>(Key::A) + (code - SDLK_a));
+    if (code >= SDLK_0 && code <= SDLK_9) return static_cast<Key>(static_cast<int>(Key::Alpha0) + (code - SDLK_0));
+    if (code >= SDLK_F1 && code <= SDLK_F12) return static_cast<Key>(static_cast<int>(Key::F1) + (code - SDLK_F1));
+    switch (code) {
+        case SDLK_SPACE:
+            return Key::Space;
+        case SDLK_RETURN:
+            return Key::Return;
+        case SDLK_ESCAPE:
+            return Key::Escape;
+        case SDLK_TAB:
+            return Key::Tab;
+        case SDLK_BACKSPACE:
+            return Key::Backspace;
+        case SDLK_LSHIFT:
+            return Key::LeftShift;
+        case SDLK_RSHIFT:
+            return Key::RightShift;
+        case SDLK_LCTRL:
+            return Key::LeftControl;
+        case SDLK_RCTRL:
+            return Key::RightControl;
+        case SDLK_LALT:
+            return Key::LeftAlt;
+        case SDLK_RALT:
+            return Key::RightAlt;
+        case SDLK_UP:
+            return Key::UpArrow;
+        case SDLK_DOWN:
+            return Key::DownArrow;
+        case SDLK_LEFT:
+            return Key::LeftArrow;
+        case SDLK_RIGHT:
+            return Key::RightArrow;
+        default:
+            return Key::None;
+    }
 }
 
 void Queue(EventKind kind, int id, const Vec2& position) {
@@ -151,6 +202,22 @@ void Input::InjectBack() {
     S().backPending = true;
 }
 
+bool Input::KeyDown(Key key) {
+    return key > Key::None && key < Key::Count && S().down[static_cast<size_t>(key)];
+}
+
+bool Input::KeyHeld(Key key) {
+    return key > Key::None && key < Key::Count && S().held[static_cast<size_t>(key)];
+}
+
+bool Input::AnyKeyDown() {
+    return S().down.any();
+}
+
+void Input::InjectKey(Key key, bool down) {
+    if (key > Key::None && key < Key::Count) S().pendingKeys.emplace_back(key, down);
+}
+
 void Input::MarkOverUi(int id) {
     if (Touch* touch = Find(id)) touch->overUi = true;
 }
@@ -178,8 +245,12 @@ void InputSystem::PumpWindowEvents() {
         if (focused == m_focused) return;
         m_focused = focused;
         // A finger that was down when the window lost focus will never come up: end it now.
-        if (!focused)
+        if (!focused) {
             for (const Touch& touch : S().touches) Queue(EventKind::Up, touch.id, touch.position);
+            // Nor will a held key.
+            for (size_t key = 0; key < S().held.size(); ++key)
+                if (S().held[key]) S().pendingKeys.emplace_back(static_cast<Key>(key), false);
+        }
         world.SendFocus(focused);
     };
     SDL_Event event;
@@ -195,8 +266,13 @@ void InputSystem::PumpWindowEvents() {
                 if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) setFocus(false);
                 break;
             case SDL_KEYDOWN:
-                if (!event.key.repeat && (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK))
+            case SDL_KEYUP:
+                if (event.key.repeat) break;
+                if (event.type == SDL_KEYDOWN &&
+                    (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK))
                     S().backPending = true;
+                if (Key key = FromSdl(event.key.keysym.sym); key != Key::None)
+                    S().pendingKeys.emplace_back(key, event.type == SDL_KEYDOWN);
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:

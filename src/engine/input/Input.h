@@ -3,6 +3,7 @@
 // Positions are pixels with the origin at the bottom-left corner of the drawable and y up, like the interface's
 // screen space.
 
+#include "engine/input/Key.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/World.h"
 
@@ -17,6 +18,11 @@ public:
     static const Touch* FindTouch(int id);
     /// True in the frame in which Escape (or a phone's Back) was pressed.
     static bool BackPressed();
+    /// True in the frame in which the key went down, and while it is held.
+    static bool KeyDown(Key key);
+    static bool KeyHeld(Key key);
+    /// True in a frame in which any key went down.
+    static bool AnyKeyDown();
 
     // Synthetic input, applied in order at the next input step. A finger that goes down and up within one frame
     // still shows Began in one frame and Ended in the next.
@@ -24,6 +30,8 @@ public:
     static void InjectPointerMove(const Vec2& pixels, int id = 0);
     static void InjectPointerUp(const Vec2& pixels, int id = 0);
     static void InjectBack();
+    /// A key goes down (or up) at the next input step.
+    static void InjectKey(Key key, bool down);
 
     /// The interface took the finger (the event system calls this when it goes down over a graphic).
     static void MarkOverUi(int id);

@@ -3,6 +3,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Shader.h"
 #include "engine/scene/Type.h"
 #include "engine/system/Display.h"
 
@@ -60,6 +61,15 @@ void Camera::AllInDrawOrder(std::vector<Camera*>& out) {
     std::sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) {
         return a->depth != b->depth ? a->depth < b->depth : a->m_order < b->m_order;
     });
+}
+
+void Camera::SetReplacementShader(Shader* shader, const std::string& tag) {
+    m_replacement = shader;
+    m_replacementTag = tag;
+}
+
+Shader* Camera::ReplacementShader() const {
+    return m_replacement.Get();
 }
 
 void Camera::SetTargetTexture(RenderTexture* target) {

@@ -5,10 +5,13 @@
 #include "engine/math/Math.h"
 #include "engine/math/Ray.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 
+#include <string>
 #include <vector>
 
 class RenderTexture;
+class Shader;
 struct CameraView;
 
 enum class CameraClear { Sky, SolidColor, Depth, Nothing };
@@ -68,6 +71,13 @@ public:
     Ray ScreenPointToRay(const Vec2& screen) const;
     Ray ViewportPointToRay(const Vec2& viewport) const;
 
+    /// Draws every object with `shader` instead of its own: with an empty tag all of them, otherwise only those whose
+    /// shader has the same value of that tag as `shader` (the others are left out). None restores the own shaders.
+    void SetReplacementShader(Shader* shader, const std::string& tag);
+    void ResetReplacementShader() { SetReplacementShader(nullptr, {}); }
+    Shader* ReplacementShader() const;
+    const std::string& ReplacementTag() const { return m_replacementTag; }
+
     /// Draws the scene through this camera now, into its target.
     void Render();
     /// Everything a draw needs about this camera.
@@ -78,5 +88,7 @@ protected:
 
 private:
     Ref<RenderTexture> m_target;
+    Ref<Shader> m_replacement;
+    std::string m_replacementTag;
     int m_order = 0;  // age, to keep draw order stable among equal depths
 };

@@ -418,8 +418,18 @@ void RenderSystem::RenderCamera(Camera& camera) {
     s.appliedMaterial = nullptr;
     s.appliedExtra = nullptr;
 
+    // A replacement shader draws in place of each object's own, or leaves out the objects it does not match.
+    Shader* replacement = camera.ReplacementShader();
+    const std::string& replacementTag = camera.ReplacementTag();
+    std::string replacementValue = replacement && !replacementTag.empty() ? replacement->Tag(replacementTag) : "";
+    auto shaderFor = [&](const Material& material) -> Shader* {
+        Shader* own = material.GetShader();
+        if (!replacement) return own;
+        if (replacementTag.empty()) return replacement;
+        return own && !replacementValue.empty() && own->Tag(replacementTag) == replacementValue ? replacement : nullptr;
+    };
     auto applyMaterial = [&](const Material& material, const PropertySheet* extra) -> bool {
-        Shader* shader = material.GetShader();
+        Shader* shader = shaderFor(material);
         unsigned program = shader ? shader->Program() : 0;
         if (!program) return false;
         if (s.appliedMaterial == &material && s.appliedExtra == extra && !extra) return true;

@@ -63,6 +63,25 @@ void BeginGeneration() {
 
 Shader::Shader(std::string name, std::string source) : m_source(std::move(source)) {
     SetName(std::move(name));
+    ReadTags();
+}
+
+void Shader::ReadTags() {
+    m_tags.clear();
+    std::istringstream lines(m_source);
+    std::string line;
+    while (std::getline(lines, line)) {
+        std::istringstream words(line);
+        std::string pragma, tag, tagName, value;
+        if (words >> pragma >> tag >> tagName >> value && pragma == "#pragma" && tag == "tag")
+            m_tags.emplace_back(tagName, value);
+    }
+}
+
+std::string Shader::Tag(std::string_view name) const {
+    for (const auto& [tagName, value] : m_tags)
+        if (tagName == name) return value;
+    return {};
 }
 
 Shader::~Shader() {
@@ -78,6 +97,7 @@ Shader* Shader::Add(std::string name, std::string source) {
     // Materials hold the shader itself: replace its text in place and build it again on next use.
     if (slot->m_program && slot->m_generation == GpuContext::Generation()) glDeleteProgram(slot->m_program);
     slot->m_source = std::move(source);
+    slot->ReadTags();
     slot->m_program = 0;
     slot->m_generation = 0;
     return slot.get();

@@ -40,16 +40,21 @@ public:
     const std::vector<Uniform>& Uniforms();
     /// False once compiling or linking failed (logged once).
     bool Broken() const { return m_broken; }
+    /// The value of a tag that the source declares with a line "#pragma tag NAME VALUE" (such as RenderType
+    /// Opaque); empty when it declares none.
+    std::string Tag(std::string_view name) const;
 
 private:
     Shader(std::string name, std::string source);
     void Build();
+    void ReadTags();
 
     std::string m_source;
     unsigned m_program = 0;
     unsigned m_generation = 0;
     bool m_broken = false;
     std::vector<Uniform> m_uniforms;
+    std::vector<std::pair<std::string, std::string>> m_tags;
 };
 
 /// Fixed vertex input locations shared by every shader and mesh.

@@ -82,6 +82,7 @@ namespace {
 // the cube primitive spans the whole 0..1 square of uv, so the distance to the square's border is the distance to
 // the cube's edge. _EdgeWidth is that distance as a fraction of the face, _EdgeColor's alpha the line's strength.
 const char* const Standard = R"(
+#pragma tag RenderType Opaque
 #ifdef VERTEX
 out vec3 v_WorldPos;
 out vec3 v_Normal;
@@ -126,6 +127,7 @@ void main() {
 
 // Texture times colour, no light; fog unless _NoFog is set.
 const char* const Unlit = R"(
+#pragma tag RenderType Opaque
 #ifdef VERTEX
 out vec3 v_WorldPos;
 out vec4 v_Color;
@@ -155,6 +157,7 @@ void main() {
 // Particles and lines: colour times a texture or a shape drawn from uv (_Shape 1: soft disc, 2: square with a soft
 // rim), faded by fog towards transparency so that additive particles vanish instead of turning fog-coloured.
 const char* const Particles = R"(
+#pragma tag RenderType Transparent
 #ifdef VERTEX
 out vec3 v_WorldPos;
 out vec4 v_Color;
@@ -196,6 +199,7 @@ void main() {
 
 // The gradient sky: one triangle over the whole target at the far plane.
 const char* const Sky = R"(
+#pragma tag RenderType Background
 #ifdef VERTEX
 out vec2 v_Ndc;
 void main() {
@@ -242,6 +246,7 @@ void main() { o_Color = texture(_MainTex, v_UV); }
 // by the length of the ray inside the box, measured against the scene's depth. It thins from full strength at
 // height _Start to none at _End (object space); _Visibility is the length in world units that hides everything.
 const char* const BoxFog = R"(
+#pragma tag RenderType Transparent
 #ifdef VERTEX
 out vec3 v_ObjectPos;
 flat out vec3 v_ObjectCamera;

@@ -34,11 +34,25 @@ public:
     }
 };
 
+/// What the authoring tools know of a field beyond its type; nothing at run time.
+struct FieldMarkers {
+    /// An enumeration edited as a set of flags.
+    bool enumFlags = false;
+    /// Shown but not edited.
+    bool notEditable = false;
+    /// A list whose entries can be reordered by dragging.
+    bool reorderable = false;
+    /// A text that holds a resource path; `assetType` names the described type it must load as (empty: any).
+    bool resourcesPath = false;
+    std::string assetType;
+};
+
 struct FieldInfo {
     std::string name;
     std::shared_ptr<const FieldAccess> access;
     /// Left out of saved JSON and copies (derived state that the type rebuilds itself).
     bool transient = false;
+    FieldMarkers markers{};
 };
 
 /// A bound method: what event lists and animation events may call by name.
@@ -54,6 +68,8 @@ public:
     std::string name;
     /// The last component of the full name.
     std::string shortName;
+    /// For the authoring tools: the file, relative to the content folder, that stores the type's one asset.
+    std::string filePath;
     const TypeInfo* base = nullptr;
     std::vector<FieldInfo> fields;
     std::vector<MethodInfo> methods;
@@ -99,11 +115,39 @@ public:
     template <typename V>
     Type& Property(std::string name, V (T::*get)() const, void (T::*set)(const V&));
 
+    // Markers for the authoring tools, on the field described last.
+    Type& EnumFlag() {
+        return Mark([](FieldMarkers& m) { m.enumFlags = true; });
+    }
+    Type& NotEditable() {
+        return Mark([](FieldMarkers& m) { m.notEditable = true; });
+    }
+    Type& Reordable() {
+        return Mark([](FieldMarkers& m) { m.reorderable = true; });
+    }
+    Type& ResourcesPath(std::string assetType = {}) {
+        return Mark([&assetType](FieldMarkers& m) {
+            m.resourcesPath = true;
+            m.assetType = std::move(assetType);
+        });
+    }
+    /// Marks the type's one asset as stored in this file (singleton configuration assets).
+    Type& FilePath(std::string relativePath) {
+        m_info.filePath = std::move(relativePath);
+        return *this;
+    }
+
     Type& Method(std::string name, void (T::*method)());
     template <typename A>
     Type& Method(std::string name, void (T::*method)(A));
 
 private:
+    template <typename F>
+    Type& Mark(F apply) {
+        if (!m_info.fields.empty()) apply(m_info.fields.back().markers);
+        return *this;
+    }
+
     TypeInfo& m_info;
 };
 

@@ -29,6 +29,7 @@ struct Clocks {
     float maxDelta = 1.0f / 3.0f;
     long frame = 0;
     int targetFrameRate = -1;
+    int captureFrameRate = 0;
     bool inStep = false;
 };
 
@@ -81,6 +82,12 @@ void Time::SetTargetFrameRate(int framesPerSecond) {
 int64_t Time::UtcMilliseconds() {
     return C().source->UtcMilliseconds();
 }
+int Time::CaptureFrameRate() {
+    return C().captureFrameRate;
+}
+void Time::SetCaptureFrameRate(int framesPerSecond) {
+    C().captureFrameRate = std::max(framesPerSecond, 0);
+}
 
 void Time::SetClock(std::unique_ptr<ClockSource> clock) {
     Clocks& c = C();
@@ -91,6 +98,7 @@ void Time::SetClock(std::unique_ptr<ClockSource> clock) {
 
 void Time::BeginFrame(double realDelta) {
     Clocks& c = C();
+    if (c.captureFrameRate > 0) realDelta = 1.0 / c.captureFrameRate;
     c.unscaledDelta = static_cast<float>(std::min<double>(std::max(realDelta, 0.0), c.maxDelta));
     c.delta = c.unscaledDelta * c.scale;
     c.now += c.delta;
@@ -109,5 +117,6 @@ void Time::Reset() {
     c.fixedDelta = 0.02f;
     c.frame = 0;
     c.targetFrameRate = -1;
+    c.captureFrameRate = 0;
     c.startReal = c.source->RealSeconds();
 }

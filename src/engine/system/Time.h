@@ -36,6 +36,10 @@ public:
     static int TargetFrameRate();
     static void SetTargetFrameRate(int framesPerSecond);
     static int64_t UtcMilliseconds();
+    /// When above 0, every frame lasts 1 / rate game seconds whatever real time passed (for frame-exact captures);
+    /// 0 follows real time.
+    static int CaptureFrameRate();
+    static void SetCaptureFrameRate(int framesPerSecond);
 
     /// Replaces the real and calendar clock; none restores the system clock.
     static void SetClock(std::unique_ptr<ClockSource> clock);

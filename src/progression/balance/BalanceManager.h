@@ -114,6 +114,9 @@ public:
     /// The reward of a target by its configuration (the same record); 0 with an error log for another.
     int GetRandomStarsCount(const Tasks::Task* task, const Tasks::TaskConfig* config) const;
     int GetRandomStarsCount(int targetIndex) const;
+    /// The chain of random-mode targets; the first threshold of each is its score.
+    const Table<Tasks::TaskConfig>& RandomTaskValues() const { return m_randomTaskValues; }
+    const Table<FigureConfig>& FormConfigs() const { return m_formConfigs; }
     Tasks::Task* RandomMainTask() const { return m_randomMainTask.Get(); }
     Tasks::TasksCollection& TasksFlow() { return m_flowTasks; }
     const Tasks::TasksCollection& TasksFlow() const { return m_flowTasks; }

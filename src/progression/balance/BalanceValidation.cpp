@@ -40,6 +40,10 @@ std::vector<std::string> BalanceManager::FindProblems() const {
             note(m_formConfigs.m_where, fmt::format("m_formConfigs entry {} has m_minPlastic {} above m_maxPlastic {}",
                                                     i, m_formConfigs[i].MinPlastic(), m_formConfigs[i].MaxPlastic()));
 
+    // The score that follows the last figure is the target of its next-figure bar.
+    if (figures > 0 && m_scoreForNextGameMultiplier <= 0)
+        note(m_forms.m_where, "m_scoreForNextGameMultiplier must be a score above 0: it follows the last figure");
+
     if (figures < m_worlds.size() * FormsCountInWorld)
         note(m_worlds.m_where, fmt::format("{} worlds need {} figures, m_forms gives {}", m_worlds.size(),
                                            m_worlds.size() * FormsCountInWorld, figures));
@@ -71,6 +75,13 @@ std::vector<std::string> BalanceManager::FindProblems() const {
                 note(config.Upgrades().m_where, fmt::format("upgrade level {} is empty", level + 1));
     }
 
+    if (!m_textures.empty() && m_textures[0].Cost() != 0)
+        note(m_textures.m_where, "the first texture must be free: it is the one the figures wear from the start");
+    for (size_t i = 0; i < m_dailyBonuses.size(); ++i)
+        if (m_dailyBonuses[i].DayNumber() != static_cast<int>(i) + 1)
+            note(m_dailyBonuses.m_where,
+                 fmt::format("daily bonus row {} is for day {}", i + 1, m_dailyBonuses[i].DayNumber()));
+
     const auto& tasks = m_flowTasks.Tasks();
     const auto& configs = m_flowTasks.Configs();
     for (size_t t = 0; t < tasks.size(); ++t)
@@ -84,7 +95,9 @@ std::vector<std::string> BalanceManager::FindProblems() const {
             note(thresholds.m_where,
                  fmt::format("figure {} has thresholds for {} tasks of {}", f + 1, thresholds.size(), tasks.size()));
         for (size_t t = 0; t < thresholds.size(); ++t)
-            if (!std::is_sorted(thresholds[t].Values().begin(), thresholds[t].Values().end()))
+            if (thresholds[t].Values().empty())
+                note(thresholds.m_where, fmt::format("figure {} task {} has no threshold", f + 1, t));
+            else if (!std::is_sorted(thresholds[t].Values().begin(), thresholds[t].Values().end()))
                 note(thresholds.m_where, fmt::format("figure {} task {}: thresholds must rise", f + 1, t));
     }
 

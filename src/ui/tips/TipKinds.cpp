@@ -13,9 +13,11 @@
 #include "progression/balance/BalanceManager.h"
 #include "progression/inventory/Unlockable.h"
 #include "progression/profile/Profile.h"
+#include "ui/menu/ElementSwitcher.h"
+#include "ui/menu/ModeSlider.h"
+#include "ui/menu/SwipeFormsPanel.h"
 #include "ui/panels/PanelContent.h"
 #include "ui/panels/boards/MessageBoardManager.h"
-#include "ui/panels/links/MainMenuLinks.h"
 
 #include <algorithm>
 
@@ -27,12 +29,12 @@ BroadcastEvent::BroadcastEventManager& Bus() {
     return BroadcastEvent::BroadcastEventManager::Instance();
 }
 
-SwipeFormsPanelLink* MainPanelOf(const PanelShowedEvent& message) {
-    return dynamic_cast<SwipeFormsPanelLink*>(message.PanelContent);
+SwipeFormsPanel* MainPanelOf(const PanelShowedEvent& message) {
+    return dynamic_cast<SwipeFormsPanel*>(message.PanelContent);
 }
 
 SceneObject* HolderOf(const PanelShowedEvent& message) {
-    SwipeFormsPanelLink* panel = MainPanelOf(message);
+    SwipeFormsPanel* panel = MainPanelOf(message);
     if (panel) return panel->Holder();
     return message.PanelContent ? message.PanelContent->AnimatedDummy() : nullptr;
 }
@@ -78,8 +80,8 @@ void FirstLaunchTip::Show(const PanelShowedEvent& message) {
     m_panelSubscribed = true;
     TipConfig::Show(message);
     CreatePointer(m_tipTemplatePath, HolderOf(message));
-    if (SwipeFormsPanelLink* panel = MainPanelOf(message)) {
-        ModeSliderLink* slider = panel->GetTargetMode();
+    if (SwipeFormsPanel* panel = MainPanelOf(message)) {
+        ModeSlider* slider = panel->GetTargetMode();
         if (slider && slider->Mode() == GameMode::Single) slider->DisableSwitcherArrows();
     }
 }
@@ -88,8 +90,8 @@ void FirstLaunchTip::OnPanelShowStart(const PanelShowStartEvent& message) {
     if (message.PanelType != PanelType::SwipeFormsPanel || IsDone()) return;
     PanelShowedEvent same(message.PanelType, message.PanelContent);
     if (!CanShow(same)) return;
-    if (SwipeFormsPanelLink* panel = MainPanelOf(same)) {
-        ModeSliderLink* slider = panel->GetTargetMode();
+    if (SwipeFormsPanel* panel = MainPanelOf(same)) {
+        ModeSlider* slider = panel->GetTargetMode();
         if (slider && slider->Mode() == GameMode::Single) slider->DisableSwitcherArrows();
     }
 }
@@ -175,7 +177,7 @@ void BuyFigureTip::OnDeInit() {
     UnsubscribeSlider();
     StopWait();
     DestroyPointer(m_lastShowedTipItem);
-    m_swipeFormsPanel = nullptr;
+    m_swipeFormsPanel = {};
     TipConfig::OnDeInit();
 }
 
@@ -203,12 +205,14 @@ void BuyFigureTip::Show(const PanelShowedEvent& message) {
     m_lastModeSlider = m_swipeFormsPanel ? m_swipeFormsPanel->GetTargetMode() : nullptr;
     if (m_lastModeSlider) {
         m_lastModeSlider->EnableSwitcherArrows();
-        m_lastModeSlider->StartShowElementEvent().Add(this, &BuyFigureTip::OnStartShowElement);
-        m_lastModeSlider->EndShowElementEvent().Add(this, &BuyFigureTip::OnEndShowElement);
+        if (ElementSwitcher* switcher = m_lastModeSlider->ModeSwitcher()) {
+            switcher->StartShowElement().Listeners().Add(this, &BuyFigureTip::OnStartShowElement);
+            switcher->EndShowElement().Listeners().Add(this, &BuyFigureTip::OnEndShowElement);
+        }
     }
 }
 
-void BuyFigureTip::OnStartShowElement() {
+void BuyFigureTip::OnStartShowElement(SceneObject* /*element*/) {
     if (!IsShowed()) return;
     HideTipPointer(m_lastShowedTipItem);
     if (m_lastBougthChangedFigure) return;  // the cut stays on the figure it was given to until the tip ends
@@ -220,13 +224,12 @@ void BuyFigureTip::OnStartShowElement() {
     }
 }
 
-void BuyFigureTip::OnEndShowElement() {
+void BuyFigureTip::OnEndShowElement(SceneObject* /*element*/) {
     if (!IsShowed()) return;
     SceneObject* holder = m_swipeFormsPanel ? m_swipeFormsPanel->Holder() : nullptr;
     m_lastShowedTipItem = CreatePointer(m_tipTemplate2Path, holder);
-    if (m_lastModeSlider && !m_buySubscribed)
-        m_lastModeSlider->StartBuyFormEvent().Add(this, &BuyFigureTip::OnStartBuy);
-    m_buySubscribed = m_lastModeSlider != nullptr;
+    if (m_lastModeSlider && !m_buySubscribed) m_lastModeSlider->EventStartBuyForm.Add(this, &BuyFigureTip::OnStartBuy);
+    m_buySubscribed = static_cast<bool>(m_lastModeSlider);
     StopWait();
     if (MainManager* manager = MainManager::TryInstance())
         m_wait = manager->CallLater(m_autoDisableAfterLastTip, [this] {
@@ -242,7 +245,7 @@ void BuyFigureTip::Finish() {
     HideTipPointer(m_lastShowedTipItem);
     UnsubscribeSlider();
     StopWait();
-    m_swipeFormsPanel = nullptr;
+    m_swipeFormsPanel = {};
     Profile::Instance().ProfileData().m_buyFigureTipDone = true;
     InternalDone();
 }
@@ -266,12 +269,14 @@ void BuyFigureTip::WithdrawPriceCut() {
 
 void BuyFigureTip::UnsubscribeSlider() {
     if (m_lastModeSlider) {
-        m_lastModeSlider->StartShowElementEvent().Remove(this, &BuyFigureTip::OnStartShowElement);
-        m_lastModeSlider->EndShowElementEvent().Remove(this, &BuyFigureTip::OnEndShowElement);
-        if (m_buySubscribed) m_lastModeSlider->StartBuyFormEvent().Remove(this, &BuyFigureTip::OnStartBuy);
+        if (ElementSwitcher* switcher = m_lastModeSlider->ModeSwitcher()) {
+            switcher->StartShowElement().Listeners().Remove(this, &BuyFigureTip::OnStartShowElement);
+            switcher->EndShowElement().Listeners().Remove(this, &BuyFigureTip::OnEndShowElement);
+        }
+        if (m_buySubscribed) m_lastModeSlider->EventStartBuyForm.Remove(this, &BuyFigureTip::OnStartBuy);
     }
     m_buySubscribed = false;
-    m_lastModeSlider = nullptr;
+    m_lastModeSlider = {};
 }
 
 void BuyFigureTip::StopWait() {
@@ -284,7 +289,7 @@ void BuyFigureTip::Withdraw() {
     UnsubscribeSlider();
     StopWait();
     DestroyPointer(m_lastShowedTipItem);
-    m_swipeFormsPanel = nullptr;
+    m_swipeFormsPanel = {};
     TipConfig::Withdraw();
 }
 

@@ -16,9 +16,9 @@ class BuyEventArg;
 class CorrectSetFormBoughtEvent;
 class Figure;
 class FormSelectedEvent;
-class ModeSliderLink;
+class ModeSlider;
 class PanelShowStartEvent;
-class SwipeFormsPanelLink;
+class SwipeFormsPanel;
 class TipSingleTaskStarsOpenedEvent;
 
 /// The first visit of the main figure panel: a pointer at the play button, no arrows on the single page.
@@ -85,8 +85,8 @@ protected:
     void Withdraw() override;
 
 private:
-    void OnStartShowElement();
-    void OnEndShowElement();
+    void OnStartShowElement(SceneObject* element);
+    void OnEndShowElement(SceneObject* element);
     void OnStartBuy();
     void Finish();
     void OnFormSelected(const FormSelectedEvent& message);
@@ -94,8 +94,8 @@ private:
     void UnsubscribeSlider();
     void StopWait();
 
-    SwipeFormsPanelLink* m_swipeFormsPanel = nullptr;
-    ModeSliderLink* m_lastModeSlider = nullptr;
+    Ref<SwipeFormsPanel> m_swipeFormsPanel;
+    Ref<ModeSlider> m_lastModeSlider;
     Ref<SceneObject> m_lastShowedTipItem;
     Ref<Figure> m_lastBougthChangedFigure;
     RoutineHandle m_wait;

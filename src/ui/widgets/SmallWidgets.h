@@ -7,6 +7,7 @@
 #include "engine/scene/Routine.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/Toggle.h"
+#include "ui/menu/links/MenuWidgetLinks.h"
 
 #include <string>
 #include <vector>
@@ -21,12 +22,13 @@ class Texture;
 class UiImage;
 
 /// One figure of the figure list: its number when bought, a not-available mark otherwise.
-class FormIconItem : public Toggle {
+class FormIconItem : public Toggle, public FormIconItemLink {
 public:
     static void Describe(::Type<FormIconItem>& type);
 
-    void Init(Figure& figure, PanelContent& panel);
-    void UpdateForm();
+    /// The owning panel is the nearest panel content above the icon.
+    void Init(Figure& figure) override;
+    void UpdateForm() override;
     bool IsAvailable() const;
     void OnPointerClick(const PointerEventData& event) override;
 
@@ -60,15 +62,10 @@ private:
 };
 
 /// Fades the "_Alpha" of a background particle system's material by a fixed step per frame.
-class GalaxyAlphaSetter : public Component {
+class GalaxyAlphaSetter : public Component, public MenuVisualAlphaLink {
 public:
     static void Describe(::Type<GalaxyAlphaSetter>& type);
-    void SetAlpha(float alpha);
-    /// Every setter of the application.
-    static void SetAlphaForAll(float alpha);
-    void OnCreate() override;
-    void OnDestroy() override;
-
+    void SetAlpha(float alpha) override;
     float m_speed = 0.01f;  // per frame
 
 private:

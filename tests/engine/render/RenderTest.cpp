@@ -376,3 +376,44 @@ TEST_F(RenderSceneTest, TexturesComeFromTheMaterialOrTheBlock) {
 }
 
 }  // namespace
+
+namespace {
+
+// Paints everything in one flat colour: a stand-in for a debug view's replacement shader.
+const char* const kPaintGreen = R"(
+#pragma tag RenderType Opaque
+#ifdef VERTEX
+void main() { gl_Position = u_ViewProj * (InstanceModel() * vec4(a_Position, 1.0)); }
+#endif
+#ifdef FRAGMENT
+void main() { o_Color = vec4(0.0, 1.0, 0.0, 1.0); }
+#endif
+)";
+
+TEST_F(RenderSceneTest, ReplacementShaderDrawsTheObjectsWhoseTagMatchesAndLeavesOutTheRest) {
+    Shader* green = Shader::Add("Test/Paint Green", kPaintGreen);
+    Shader::Add("Test/Special", std::string("#pragma tag RenderType Special\n") + kPaintGreen);
+    MakeCube("Opaque", Flat(materials, Color(1, 0, 0)), {-1, 0, 0}, 0.8f);
+    auto special = std::make_unique<Material>("Test/Special");
+    special->SetMainColor(Color(0, 0, 1));
+    MakeCube("Special", special.get(), {1, 0, 0}, 0.8f);
+    struct Case {
+        const char* tag;
+        bool replaced;
+        Color left, right;
+    };
+    for (Case c : {Case{"", false, Color(1, 0, 0), Color(0, 1, 0)}, Case{"", true, Color(0, 1, 0), Color(0, 1, 0)},
+                   Case{"RenderType", true, Color(0, 1, 0), Color(0, 0, 0)}}) {
+        if (c.replaced)
+            camera->SetReplacementShader(green, c.tag);
+        else
+            camera->ResetReplacementShader();
+        Image image = DrawFrame();
+        EXPECT_LT(Distance(Pixel(image, 55, 60), c.left), 0.02f) << "tag '" << c.tag << "' " << c.replaced;
+        EXPECT_LT(Distance(Pixel(image, 105, 60), c.right), 0.02f) << "tag '" << c.tag << "' " << c.replaced;
+    }
+    EXPECT_EQ(green->Tag("RenderType"), "Opaque");
+    EXPECT_EQ(green->Tag("Queue"), "");
+}
+
+}  // namespace

@@ -1,0 +1,4 @@
+#pragma once
+// Registers the tutorial's scenario states, rules and actions.
+
+void RegisterTutorialTypes();

@@ -1,0 +1,4 @@
+#pragma once
+// Registration of the touch rotator's described record.
+
+void RegisterRotationTypes();

@@ -1,0 +1,165 @@
+#pragma once
+// The small views that fill a mode page: star ratings, the opening progress of a figure, the info boxes of the two
+// modes, the locked-figure placeholder and the random mode's changing preview.
+
+#include "effects/configs/EffectConfig.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "progression/links/InterfaceRef.h"
+
+#include <string>
+#include <vector>
+
+class Animation;
+class AnimationState;
+class Figure;
+class ModeSlider;
+class PlasticChangedEventArg;
+class TargetFormRotator;
+class Text;
+class Graphic;
+namespace Tasks {
+class Task;
+class TaskConfig;
+class TaskData;
+}  // namespace Tasks
+
+/// A row of star images showing a rating. For star i (from 0), c = clamp(rating - i, 0, 1): a filled image is filled
+/// to c; an icon star shows its full glyph and colour when c is at least one half and its outline otherwise; any
+/// other image shows from one half on.
+class Rating : public Component {
+public:
+    static void Describe(Type<Rating>& type);
+    void SetRating(float rating);
+    /// The rating as a fraction of the number of images; 0 for a fraction that is not a number.
+    void SetRatingNormalized(float fraction);
+    float Value() const { return m_rating; }
+
+    std::vector<Ref<Graphic>> m_images;
+    std::string m_onIcon = "star";
+    std::string m_offIcon = "star-outline";
+    Color m_onColor{0.94f, 0.49f, 0.43f, 1};
+    Color m_offColor{0.85f, 0.8f, 0.9f, 1};
+
+private:
+    float m_rating = 0;
+};
+
+/// The figure's number, the next figure's number and the score that opens it.
+class UiOpenProgressCurrentNext : public Component {
+public:
+    static void Describe(Type<UiOpenProgressCurrentNext>& type);
+    void UpdateTipText(const Figure& figure);
+
+private:
+    Ref<Text> m_currentText;
+    Ref<Text> m_nextText;
+    Ref<Text> m_scoreText;
+};
+
+/// One task row of the single-figure info box; the task rows of the interface derive from it.
+class TaskRowLink {
+public:
+    virtual ~TaskRowLink() = default;
+    /// Shows a task with the figure's thresholds and its saved result; `live` follows a run.
+    virtual void Init(Tasks::Task& task, const Tasks::TaskConfig* config, Tasks::TaskData& saved, bool live) = 0;
+    virtual void DeInit() = 0;
+    virtual bool IsBound() const = 0;
+};
+
+/// The random mode's info box: the chosen location and the next score target with its reward.
+class TipRandom : public Component {
+public:
+    static void Describe(Type<TipRandom>& type);
+    void UpdateInfo();
+
+private:
+    Ref<Text> m_currentWorldText;
+    std::string m_textRandomWorldsId = "RandomWorlds";
+    std::string m_textLocationStageNumberFromTotalId = "LocationStageNumberFromTotal";
+    Ref<SceneObject> m_taskObject;
+    Ref<Rating> m_starsCount;
+    Ref<Text> m_newTargetScoreValue;
+    Ref<Text> m_currentTaskNumber;
+};
+
+/// The single mode's info box: the figure's world and number, its opening progress, and a block of task rows and
+/// stars that folds out.
+class TipSingle : public Component {
+public:
+    static void Describe(Type<TipSingle>& type);
+    void UpdateInfo(Figure* formSingle);
+    /// Folds the task block in or out; ignored while the fold plays.
+    void OnChangeState();
+    bool IsOpened() const { return m_isOpened; }
+
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDestroy() override;
+
+private:
+    AnimationState* OpenState();
+    void BuildRows();
+    void ReleaseRows();
+
+    Ref<UiOpenProgressCurrentNext> m_uiOpenProgressCurrentNext;
+    Ref<Text> m_formText;
+    std::string m_textAvailableTotalInRandomId = "AvailableTotalInRandom";
+    Ref<Text> m_worldsText;
+    Ref<Animation> m_openTasksAnimation;
+    std::string m_openAnimationName = "OpenFormInformation";
+    Ref<Rating> m_taskStars;
+    Ref<SceneObject> m_taskRatingTemplate;
+    Ref<SceneObject> m_tasksParent;
+    bool m_isOpened = false;
+    std::vector<InterfaceRef<TaskRowLink>> m_createdElements;
+};
+
+/// Stands in the locked-figure carousel for a figure not yet bought: its price, and a purchase on a tap.
+class FormDeniedView : public Component {
+public:
+    static void Describe(Type<FormDeniedView>& type);
+    void SetForm(ModeSlider* modeSlider, Figure* form, int index);
+    void OnClick();
+    void Refresh();
+
+    Figure* Form() const { return m_form.Get(); }
+    ModeSlider* Slider() const { return m_modeSlider.Get(); }
+    int Index() const { return m_index; }
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void OnPlasticChanged(const PlasticChangedEventArg& message);
+
+    Ref<Figure> m_form;
+    Ref<ModeSlider> m_modeSlider;
+    int m_index = 0;
+    Ref<Text> m_plasticCost;
+    bool m_subscribed = false;
+};
+
+/// The random page's one preview: every figure a random run can fly, in turn, three seconds each.
+class RandomViewMeshSwitcher : public Component {
+public:
+    static void Describe(Type<RandomViewMeshSwitcher>& type);
+
+    Ref<TargetFormRotator> TargetFormRotatorRef;
+    const std::vector<Ref<Figure>>& SupportedForms() const { return m_supportedForms; }
+    Figure* CurrentForm() const { return m_prevForm.Get(); }
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnUpdate() override;
+
+private:
+    void ChangeForm();
+
+    float m_lifeTime = 3;  // seconds
+    Effects::Configs::EffectConfig m_changeFormEffect;
+    std::vector<Ref<Figure>> m_supportedForms;
+    int m_currentFormIndex = 0;
+    float m_timer = 0;
+    Ref<Figure> m_prevForm;
+};

@@ -1,0 +1,208 @@
+#include "ui/menu/SwipeFormsPanel.h"
+
+#include "core/bus/BroadcastEventManager.h"
+#include "core/bus/PanelMessages.h"
+#include "core/bus/ProgressionMessages.h"
+#include "core/helpers/GameModeExt.h"
+#include "engine/input/Screen.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Type.h"
+#include "engine/scene/World.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "figures/Figure.h"
+#include "progression/balance/BalanceManager.h"
+#include "progression/profile/Profile.h"
+#include "ui/menu/MenuHelpers.h"
+#include "ui/menu/ModeSlider.h"
+#include "ui/menu/SliderInfo.h"
+#include "ui/menu/links/MenuWidgetLinks.h"
+#include "ui/panels/boards/MessageBoardManager.h"
+
+using BroadcastEvent::BroadcastEventManager;
+using GameMode = MainManagerTypes::GameMode;
+
+void SwipeFormsPanel::Describe(::Type<SwipeFormsPanel>& type) {
+    type.Base<PanelContent>()
+        .Field("m_modeSubPanelParent", &SwipeFormsPanel::m_modeSubPanelParent)
+        .Field("m_modeSubPanelTemplate", &SwipeFormsPanel::m_modeSubPanelTemplate)
+        .Field("m_innertiaRotator", &SwipeFormsPanel::m_innertiaRotator)
+        .Field("m_swipeRect", &SwipeFormsPanel::m_swipeRect)
+        .Field("m_formNumberForShowRateus", &SwipeFormsPanel::m_formNumberForShowRateus)
+        .Field("m_touchRecognizer", &SwipeFormsPanel::m_touchRecognizer);
+}
+
+SwipeFormsPanel::SwipeFormsPanel() = default;
+
+SwipeFormsPanel::~SwipeFormsPanel() {
+    if (m_buySubscribed) BroadcastEventManager::Instance().Remove(this, &SwipeFormsPanel::OnSomeBought);
+}
+
+void SwipeFormsPanel::OnDestroy() {
+    DeInit();
+}
+
+ModeSlider* SwipeFormsPanel::GetTargetMode() const {
+    if (!Profile::TryInstance()) return nullptr;
+    GameMode mode = Profile::Instance().LastGameMode();
+    for (const Ref<ModeSlider>& slider : m_modeSliders)
+        if (slider && slider->Mode() == mode) return slider.Get();
+    return nullptr;
+}
+
+Rect SwipeFormsPanel::GetSwipeRectByRect(const RectTransform& rect) {
+    // Pixels and the recogniser's units are one here: the scale factor is 1.
+    float w = static_cast<float>(Screen::Width()), h = static_cast<float>(Screen::Height());
+    return Rect{rect.anchorMin.x * w, rect.anchorMin.y * h, (rect.anchorMax.x - rect.anchorMin.x) * w,
+                (rect.anchorMax.y - rect.anchorMin.y) * h};
+}
+
+Rect SwipeFormsPanel::SwipeRect() const {
+    return m_swipeRect ? GetSwipeRectByRect(*m_swipeRect) : Rect{};
+}
+
+namespace {
+Figure* ElementFigure(SceneObject* element) {
+    return ModeSlider::FigureOf(element);
+}
+}  // namespace
+
+bool SwipeFormsPanel::FormVisibleConditionSingle(SceneObject* element) {
+    Figure* figure = ElementFigure(element);
+    if (!figure) return false;
+    BalanceManager& balance = BalanceManager::Instance();
+    const auto& figures = balance.Figures();
+    int last = -1;
+    for (size_t i = 0; i < figures.size(); ++i)
+        if (Level::IUnlockableExt::IsBought(*figures[i])) last = static_cast<int>(i);
+    int index = balance.GetFormIndex(figure->Name());
+    return index >= 0 && index <= last + 1;
+}
+
+bool SwipeFormsPanel::FormVisibleConditionFree(SceneObject* element) {
+    Figure* figure = ElementFigure(element);
+    return figure && Level::IUnlockableExt::IsBought(*figure);
+}
+
+void SwipeFormsPanel::Build() {
+    m_inited = true;
+    Rect swipe = SwipeRect();
+    m_touchRecognizer.SetBoundary(swipe);
+    if (!m_modeSubPanelTemplate) return;
+    for (int m = 0; m < static_cast<int>(GameMode::Number); ++m) {
+        auto mode = static_cast<GameMode>(m);
+        if (!GameModeExt::IsImplemented(mode)) continue;
+        SceneObject* copy = SceneObject::Instantiate(m_modeSubPanelTemplate->Owner(), m_modeSubPanelParent.Get());
+        auto* slider = copy->GetComponent<ModeSlider>();
+        m_modeSliders.emplace_back(slider);
+        slider->Init(mode, m_touchRecognizer, m_innertiaRotator, swipe);
+        // A page shows only while it is the target of a show.
+        copy->SetActive(false);
+    }
+}
+
+void SwipeFormsPanel::SubscribeBoards(bool subscribe) {
+    MessageBoardManager* boards = MessageBoardManager::TryInstance();
+    if (!boards || subscribe == m_boardsSubscribed) return;
+    m_boardsSubscribed = subscribe;
+    if (subscribe) {
+        boards->EventStarShow.Add(this, &SwipeFormsPanel::OnMessageStartShow);
+        boards->EventStarHide.Add(this, &SwipeFormsPanel::OnMessageStartHide);
+    } else {
+        boards->EventStarShow.Remove(this, &SwipeFormsPanel::OnMessageStartShow);
+        boards->EventStarHide.Remove(this, &SwipeFormsPanel::OnMessageStartHide);
+    }
+}
+
+void SwipeFormsPanel::SetMenuVisualsAlpha(float alpha) {
+    World& world = World::Get();
+    for (Scene* scene : world.LoadedScenes()) {
+        for (size_t i = 0; i < scene->RootCount(); ++i) {
+            std::vector<Component*> all;
+            scene->Root(i)->GetComponentsInChildren(all, true);
+            for (Component* component : all)
+                if (auto* visual = dynamic_cast<MenuVisualAlphaLink*>(component)) visual->SetAlpha(alpha);
+        }
+    }
+}
+
+void SwipeFormsPanel::OnShow(const std::shared_ptr<PanelShowArgs>& args) {
+    if (!m_inited) Build();
+    SubscribeBoards(true);
+    PanelContent::OnShow(args);
+    if (ModeSlider* slider = GetTargetMode()) slider->OnStartShowElement();
+    SetMenuVisualsAlpha(1);
+}
+
+void SwipeFormsPanel::OnShowFinish() {
+    PanelContent::OnShowFinish();
+    if (ModeSlider* slider = GetTargetMode()) slider->OnEndShowElement();
+    Profile& profile = Profile::Instance();
+    if (profile.LastGameEndPlayerDead) {
+        profile.TrelvoCrossPromoDeadsCountForShowAd =
+            static_cast<uint8_t>(profile.TrelvoCrossPromoDeadsCountForShowAd + 1);
+        // The promotion video would be asked for here on every fifth such show; no promotion plugin exists on the
+        // desktop, so the panel's group is left interactable as a failed request leaves it.
+    }
+    if (!CheckRateUs() && !m_buySubscribed) {
+        BroadcastEventManager::Instance().Add(this, &SwipeFormsPanel::OnSomeBought);
+        m_buySubscribed = true;
+    }
+}
+
+bool SwipeFormsPanel::CheckRateUs() {
+    int n = m_formNumberForShowRateus;
+    const auto& figures = BalanceManager::Instance().Figures();
+    if (n <= 0 || static_cast<int>(figures.size()) < n) return false;
+    if (!Level::IUnlockableExt::IsBought(*figures[static_cast<size_t>(n) - 1])) return false;
+    ProfileData& data = Profile::Instance().ProfileData();
+    if (!data.m_rateUsShowedForForm) {
+        data.m_rateUsShowedForForm = true;
+        MessageBoardManager::Instance().TryShowRateUs(true);
+    }
+    return true;
+}
+
+void SwipeFormsPanel::OnSomeBought(const BuyEventArg& /*message*/) {
+    if (!CheckRateUs() || !m_buySubscribed) return;
+    BroadcastEventManager::Instance().Remove(this, &SwipeFormsPanel::OnSomeBought);
+    m_buySubscribed = false;
+}
+
+void SwipeFormsPanel::OnHide() {
+    if (m_buySubscribed) BroadcastEventManager::Instance().Remove(this, &SwipeFormsPanel::OnSomeBought);
+    m_buySubscribed = false;
+    SubscribeBoards(false);
+    if (ModeSlider* slider = GetTargetMode()) slider->OnStartHideElement();
+    SetMenuVisualsAlpha(0);
+    PanelContent::OnHide();
+}
+
+void SwipeFormsPanel::OnHideFinish() {
+    if (ModeSlider* slider = GetTargetMode()) slider->OnEndHideElement();
+    PanelContent::OnHideFinish();
+}
+
+void SwipeFormsPanel::OnMessageStartShow(MessageBoardPanelShowArgs* /*args*/) {
+    if (ModeSlider* slider = GetTargetMode()) slider->DisableSwitcherArrows();
+}
+
+void SwipeFormsPanel::OnMessageStartHide(const BackPanelEventArg& /*args*/) {
+    if (ModeSlider* slider = GetTargetMode()) slider->EnableSwitcherArrows();
+}
+
+void SwipeFormsPanel::OnBackClick() {
+    if (m_mainCanvasGroup && !m_mainCanvasGroup->interactable) return;
+    if (ModeSlider* slider = GetTargetMode(); slider && slider->OnBack()) return;
+    PanelContent::OnBackClick();
+}
+
+void SwipeFormsPanel::DeInit() {
+    SubscribeBoards(false);
+    for (Ref<ModeSlider>& slider : m_modeSliders) {
+        if (!slider) continue;
+        slider->DeInit();
+        SceneObject::Destroy(&slider->Owner());
+    }
+    m_modeSliders.clear();
+}

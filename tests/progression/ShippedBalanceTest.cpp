@@ -1,0 +1,87 @@
+// The game's own balance tables, loaded with the baked figures and gates, measured against what the game needs.
+
+#include "engine/Engine.h"
+#include "engine/assets/Resources.h"
+#include "engine/scene/World.h"
+#include "figures/Figure.h"
+#include "game/Game.h"
+#include "progression/balance/BalanceManager.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class ShippedBalanceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        EngineOptions options;
+        options.graphics = false;
+        options.audio = false;
+        options.assets = fs::path(__FILE__).parent_path().parent_path().parent_path() / "assets";
+        options.baked = fs::canonical("/proc/self/exe").parent_path() / "baked";
+        engine = std::make_unique<Engine>(options);
+        Game::RegisterTypes();
+        tables = Resources::Load<BalanceManager>("Prefabs/Scripts/BalanceManager");
+    }
+    void TearDown() override {
+        engine->world().Quit();
+        Resources::Clear();
+        engine.reset();
+    }
+
+    std::unique_ptr<Engine> engine;
+    BalanceManager* tables = nullptr;
+};
+
+TEST_F(ShippedBalanceTest, TheTablesHoldEveryFigureWithItsEconomyTasksAndGates) {
+    ASSERT_NE(tables, nullptr);
+    std::vector<std::string> problems = tables->FindProblems();
+    EXPECT_TRUE(problems.empty()) << problems.front();
+
+    const auto& figures = tables->StartRandomFigures();
+    ASSERT_EQ(figures.size(), 21u);
+    ASSERT_EQ(tables->FormConfigs().size(), 21u);
+    std::set<std::string> names;
+    for (size_t i = 0; i < figures.size(); ++i) {
+        ASSERT_TRUE(figures[i]);
+        const std::string& name = figures[i]->Name();
+        EXPECT_TRUE(names.insert(name).second) << name;
+        EXPECT_EQ(tables->GetGateConfigs(name).size(), 1u) << name;
+        // Only the first figure is free; a later one opens at a higher score, costs more and is worth more.
+        const auto& config = tables->FormConfigs()[i];
+        if (i == 0) {
+            EXPECT_EQ(config.PlasticCost(), 0);
+            EXPECT_EQ(config.StatsForOpen()->m_scores, 0);
+        } else {
+            const auto& before = tables->FormConfigs()[i - 1];
+            EXPECT_GT(config.StatsForOpen()->m_scores, before.StatsForOpen()->m_scores) << name;
+            EXPECT_GT(config.PlasticCost(), before.PlasticCost()) << name;
+            EXPECT_GT(config.ScoresX(), before.ScoresX()) << name;
+        }
+    }
+    EXPECT_GT(tables->ScoreForNextGameMultiplier(), tables->FormConfigs().back().StatsForOpen()->m_scores);
+
+    // Three tasks a figure with three thresholds each.
+    ASSERT_EQ(tables->TasksFlow().Tasks().size(), 3u);
+    ASSERT_EQ(tables->TasksFlow().Configs().size(), 21u);
+    for (const auto& figure : tables->TasksFlow().Configs()) {
+        ASSERT_EQ(figure.m_values.size(), 3u);
+        for (const auto& task : figure.m_values) EXPECT_EQ(task.Values().size(), 3u);
+    }
+
+    // The random mode's chain of targets rises, and each target grants stars.
+    const auto& targets = tables->RandomTaskValues();
+    EXPECT_GE(targets.size(), 15u);
+    for (size_t i = 1; i < targets.size(); ++i) EXPECT_GT(targets[i].Values()[0], targets[i - 1].Values()[0]);
+    for (size_t i = 0; i < targets.size(); ++i) EXPECT_GT(tables->GetRandomStarsCount(static_cast<int>(i)), 0);
+
+    EXPECT_EQ(tables->DailyBonuses().size(), 7u);
+    EXPECT_EQ(tables->GetHealthDesc(0, BalanceManager::GameMode::Single, "")->HealthCount(), 1);
+}
+
+}  // namespace

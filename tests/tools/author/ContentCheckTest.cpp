@@ -1,0 +1,77 @@
+#include "author/ContentCheck.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class ContentCheckTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = fs::temp_directory_path() / ("tg-content-" + std::to_string(::getpid()));
+        fs::remove_all(root);
+    }
+    void TearDown() override { fs::remove_all(root); }
+
+    void Write(const std::string& name, const std::string& text) {
+        fs::path file = root / name;
+        fs::create_directories(file.parent_path());
+        std::ofstream(file) << text;
+    }
+    /// The problem whose file and message contain these parts, or none.
+    static const ContentProblem* Find(const ContentCheckReport& report, const std::string& file,
+                                      const std::string& part) {
+        for (const ContentProblem& problem : report.problems)
+            if (problem.file.find(file) != std::string::npos && problem.message.find(part) != std::string::npos)
+                return &problem;
+        return nullptr;
+    }
+
+    fs::path root;
+};
+
+TEST_F(ContentCheckTest, ReportsBrokenReferencesUnknownEffectsAndTextsThatALanguageLacksOrCannotDraw) {
+    Write("Prefabs/Good.yaml",
+          "components:\n  Localization.Utils.TextTranslate: {m_id: Play}\n"
+          "  EffectConfigComponentOrbelith: {m_effect: {m_effectName: Tap}}\n");
+    Write("Prefabs/Effects/Tap.yaml", "components:\n  AudioSource: {}\n");
+    Write("Prefabs/Broken.yaml", "components:\n  MeshRenderer: {m_materials: [Configs/Nowhere]}\n");
+    Write("Prefabs/Silent.yaml", "components:\n  EffectConfigComponentOrbelith: {m_effect: {m_effectName: Boom}}\n");
+    Write("Scenes/Menu.yaml", "- name: Title\n  components:\n    Localization.Utils.TextTranslate: {m_id: Title}\n");
+    Write("Configs/Languages/English.xml",
+          "<Dictionary><Item Play=\"Play\" /><Item Title=\"Tumblegate\" /><Item Quit=\"Quit\" /></Dictionary>");
+    Write("Configs/Languages/Russian.xml",
+          "<Dictionary><Item Play=\"Играть\" /><Item Title=\"Tumble\xF3\xA0\x80\x81gate\" /></Dictionary>");
+
+    ContentCheckReport report = CheckContent(root, {});
+    for (const ContentProblem& problem : report.problems)
+        std::printf("%s | %s\n", problem.file.c_str(), problem.message.c_str());
+
+    EXPECT_EQ(report.files, 5);  // four templates and one scene; language files are counted apart
+    EXPECT_EQ(report.translationKeys, 2);
+    EXPECT_TRUE(Find(report, "", "Nowhere")) << "a reference to a missing resource";
+    EXPECT_TRUE(Find(report, "", "\"Boom\"")) << "an effect without a template";
+    EXPECT_FALSE(Find(report, "", "\"Tap\""));
+    EXPECT_TRUE(Find(report, "Russian.xml", "\"Quit\" that English has"));
+    EXPECT_TRUE(Find(report, "Russian.xml", "U+E0001"));
+    EXPECT_FALSE(Find(report, "English.xml", "no text"));
+    EXPECT_FALSE(Find(report, "", "\"Play\" used by"));
+    EXPECT_EQ(report.problems.size(), 4u);
+}
+
+TEST_F(ContentCheckTest, AMalformedLanguageFileOneThatStopsEarlyOrAMissingDefaultLanguageIsAProblem) {
+    Write("Configs/Languages/German.xml", "<Dictionary><Item Play=\"Spielen\"></Dictionary>");
+    Write("Configs/Languages/French.xml", "<Dictionary><!-- menu --><Item Play=\"Jouer\" /></Dictionary>");
+    ContentCheckReport report = CheckContent(root, {});
+    EXPECT_TRUE(Find(report, "German.xml", ""));
+    EXPECT_TRUE(Find(report, "Configs/Languages", "no English.xml"));
+    EXPECT_TRUE(Find(report, "French.xml", "only 0 of its 1 entries are read"));
+}
+
+}  // namespace

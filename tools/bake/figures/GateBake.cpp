@@ -1,0 +1,162 @@
+#include "bake/figures/GateBake.h"
+
+#include "bake/figures/FigureBake.h"
+#include "figures/authoring/VoxelBox.h"
+
+#include <fmt/format.h>
+#include <glm/gtc/quaternion.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+namespace {
+
+using Matrix = std::array<std::array<int, 3>, 3>;
+
+constexpr float kCell = 0.2f;
+/// The frame reaches this far from the hole's centre in y and z; a piece is 0.4 thick along the track.
+constexpr float kFrameExtent = 2.5f;
+constexpr float kPieceThickness = 0.4f;
+
+int Determinant(const Matrix& m) {
+    return m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) - m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
+           m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
+}
+
+/// The smallest of the four turns, as a sorted list: equal for silhouettes that differ only by a turn.
+std::vector<std::pair<int, int>> Canonical(const Silhouette& silhouette) {
+    std::vector<std::pair<int, int>> best(silhouette.begin(), silhouette.end());
+    Silhouette turned = silhouette;
+    for (int i = 0; i < 3; ++i) {
+        turned = Turned(turned);
+        std::vector<std::pair<int, int>> cells(turned.begin(), turned.end());
+        best = std::min(best, cells);
+    }
+    return best;
+}
+
+/// Where the wall intervals of a quadrant begin and end along one of its axes: the three cells that reach into
+/// it (the middle one only half), then the solid rest of the frame.
+constexpr float kEdges[5] = {0.0f, 0.1f, 0.3f, 0.5f, kFrameExtent};
+
+}  // namespace
+
+const std::vector<Matrix>& QuarterTurnOrientations() {
+    static const std::vector<Matrix> all = [] {
+        std::vector<Matrix> result;
+        std::array<int, 3> axes{0, 1, 2};
+        do {
+            for (int signs = 0; signs < 8; ++signs) {
+                Matrix m{};
+                for (int i = 0; i < 3; ++i) m[i][axes[i]] = (signs >> i) & 1 ? -1 : 1;
+                if (Determinant(m) == 1) result.push_back(m);
+            }
+        } while (std::next_permutation(axes.begin(), axes.end()));
+        return result;
+    }();
+    return all;
+}
+
+std::vector<Silhouette> FigureShadows(const FigureDrawing& drawing) {
+    std::vector<Silhouette> shadows;
+    for (const Matrix& m : QuarterTurnOrientations()) {
+        Silhouette shadow;
+        for (int x = 0; x < FigureDrawing::kSize; ++x)
+            for (int y = 0; y < FigureDrawing::kSize; ++y)
+                for (int z = 0; z < FigureDrawing::kSize; ++z) {
+                    if (!drawing.Filled(x, y, z)) continue;
+                    const int p[3] = {x - 2, y - 2, z - 2};
+                    shadow.insert({m[1][0] * p[0] + m[1][1] * p[1] + m[1][2] * p[2],
+                                   m[2][0] * p[0] + m[2][1] * p[1] + m[2][2] * p[2]});
+                }
+        shadows.push_back(std::move(shadow));
+    }
+    return shadows;
+}
+
+Silhouette Turned(const Silhouette& silhouette) {
+    Silhouette turned;
+    for (auto [y, z] : silhouette) turned.insert({-z, y});
+    return turned;
+}
+
+std::vector<Silhouette> PuzzleSilhouettes(const FigureDrawing& drawing) {
+    std::vector<Silhouette> shadows = FigureShadows(drawing);
+    std::map<std::vector<std::pair<int, int>>, Silhouette> classes;
+    for (const Silhouette& shadow : shadows) classes.try_emplace(Canonical(shadow), shadow);
+    std::vector<Silhouette> puzzles;
+    for (auto& [key, silhouette] : classes) {
+        bool someHit = std::any_of(shadows.begin(), shadows.end(), [&](const Silhouette& shadow) {
+            return !std::includes(silhouette.begin(), silhouette.end(), shadow.begin(), shadow.end());
+        });
+        if (someHit) puzzles.push_back(silhouette);
+    }
+    return puzzles;
+}
+
+std::array<GatePiece, 4> GatePieces(const Silhouette& hole, const std::string& baseName) {
+    std::array<GatePiece, 4> pieces;
+    for (int slot = 0; slot < 4; ++slot) {
+        // The hole's cells as the slot sees them: undo the slot's turn about x.
+        Quat toSlot = glm::inverse(Math::Euler(90.0f * slot, 0, 0));
+        bool open[4][4] = {};
+        for (auto [y, z] : hole) {
+            Vec3 local = toSlot * Vec3(0, y * kCell, z * kCell);
+            int ly = static_cast<int>(std::lround(local.y / kCell));
+            int lz = static_cast<int>(std::lround(local.z / kCell));
+            if (ly >= 0 && lz >= 0) open[ly][lz] = true;
+        }
+        // Walls everywhere else in the quadrant, merged greedily into rectangles: along z first, then down y.
+        bool covered[4][4] = {};
+        GatePiece& piece = pieces[slot];
+        piece.name = fmt::format("{}Q{}", baseName, slot);
+        for (int a = 0; a < 4; ++a)
+            for (int b = 0; b < 4; ++b) {
+                if (open[a][b] || covered[a][b]) continue;
+                int b2 = b;
+                while (b2 + 1 < 4 && !open[a][b2 + 1] && !covered[a][b2 + 1]) ++b2;
+                int a2 = a;
+                auto rowFree = [&](int row) {
+                    for (int k = b; k <= b2; ++k)
+                        if (open[row][k] || covered[row][k]) return false;
+                    return true;
+                };
+                while (a2 + 1 < 4 && rowFree(a2 + 1)) ++a2;
+                for (int i = a; i <= a2; ++i)
+                    for (int k = b; k <= b2; ++k) covered[i][k] = true;
+                piece.walls.push_back(VoxelBox::FromMinMax({-kPieceThickness / 2, kEdges[a], kEdges[b]},
+                                                           {kPieceThickness / 2, kEdges[a2 + 1], kEdges[b2 + 1]}));
+            }
+    }
+    return pieces;
+}
+
+std::string PieceYaml(const GatePiece& piece, const std::string& source) {
+    std::string text = fmt::format(
+        "# Baked from {}: one quadrant of the frame; its boxes are the walls.\nname: {}\ntag: Wall\ncomponents:\n"
+        "  Level.GateCorner: {{}}\n",
+        source, piece.name);
+    for (size_t i = 0; i < piece.walls.size(); ++i)
+        text += fmt::format("  BoxCollider{}: {{center: {}, size: {}}}\n", i == 0 ? "" : fmt::format("#{}", i + 1),
+                            YamlVector(piece.walls[i].center), YamlVector(VoxelBox::Size(piece.walls[i])));
+    text += "children:\n";
+    for (size_t i = 0; i < piece.walls.size(); ++i)
+        text += fmt::format(
+            "  - {{name: Block{}, position: {}, scale: {}, components: {{MeshFilter: {{m_primitive: Cube}}, "
+            "MeshRenderer: {{m_materials: [Configs/Level/Materials/Gate]}}}}}}\n",
+            i, YamlVector(piece.walls[i].center), YamlVector(VoxelBox::Size(piece.walls[i])));
+    return text;
+}
+
+std::string GateConfigsYaml(const std::string& figureName, const std::vector<std::array<std::string, 4>>& piecePaths,
+                            const std::string& source) {
+    std::string text = fmt::format(
+        "# Baked from {}: one sequence per silhouette; every piece may open the frame, so each hole comes in all "
+        "four turns.\nname: {}Gates\nfrom: Prefabs/Level/Gates/FigureGates\ncomponents:\n  Level.GateConfigs:\n"
+        "    m_supportedFormName: {}\n    m_sequences:\n",
+        source, figureName, figureName);
+    for (const auto& paths : piecePaths)
+        text += fmt::format("      - m_corners: [{}, {}, {}, {}]\n", paths[0], paths[1], paths[2], paths[3]);
+    return text;
+}
