@@ -60,6 +60,7 @@ void BoostersPanel::OnShow(const std::shared_ptr<PanelShowArgs>& args) {
     for (int i = 0; i < count; ++i) {
         SceneObject* copy = SceneObject::Instantiate(prototype, parent);
         copy->SetActive(true);
+        copy->SetName("Booster" + std::to_string(i + 1));
         if (auto* card = copy->GetComponent<BoosterCard>()) {
             card->Init(i);
             m_elements.emplace_back(card);

@@ -33,9 +33,17 @@ SwipeFormsPanel* MainPanelOf(const PanelShowedEvent& message) {
     return dynamic_cast<SwipeFormsPanel*>(message.PanelContent);
 }
 
+/// The interface rectangle of the shown mode page, where the pointers go; the panel's own holder of its pages is a
+/// place in the scene, not on the screen.
+SceneObject* PageHolderOf(SwipeFormsPanel* panel) {
+    if (!panel) return nullptr;
+    ModeSlider* slider = panel->GetTargetMode();
+    return slider && slider->Holder() ? slider->Holder() : panel->Holder();
+}
+
 SceneObject* HolderOf(const PanelShowedEvent& message) {
     SwipeFormsPanel* panel = MainPanelOf(message);
-    if (panel) return panel->Holder();
+    if (panel) return PageHolderOf(panel);
     return message.PanelContent ? message.PanelContent->AnimatedDummy() : nullptr;
 }
 
@@ -226,7 +234,7 @@ void BuyFigureTip::OnStartShowElement(SceneObject* /*element*/) {
 
 void BuyFigureTip::OnEndShowElement(SceneObject* /*element*/) {
     if (!IsShowed()) return;
-    SceneObject* holder = m_swipeFormsPanel ? m_swipeFormsPanel->Holder() : nullptr;
+    SceneObject* holder = PageHolderOf(m_swipeFormsPanel.Get());
     m_lastShowedTipItem = CreatePointer(m_tipTemplate2Path, holder);
     if (m_lastModeSlider && !m_buySubscribed) m_lastModeSlider->EventStartBuyForm.Add(this, &BuyFigureTip::OnStartBuy);
     m_buySubscribed = static_cast<bool>(m_lastModeSlider);
