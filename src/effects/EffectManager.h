@@ -74,6 +74,11 @@ public:
 
     /// Stores the switch of a kind and applies it to every instance of every group, idle or playing.
     void SetEffectsState(EffectType kind, bool state);
+    /// The stored switch of a kind; on until set.
+    bool IsEffectsState(EffectType kind) const {
+        auto found = m_curEffectStates.find(kind);
+        return found == m_curEffectStates.end() || found->second;
+    }
     /// Before a scene change: stops the active effects that hang under an object and parks them; effects played
     /// with no parent go on playing.
     void CollectAllChildActiveEffects();

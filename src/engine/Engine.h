@@ -53,6 +53,8 @@ public:
     PhysicsSystem& physics() { return *m_physics; }
     /// The renderer, or none without graphics.
     RenderSystem* renderer() { return m_renderer.get(); }
+    /// The interface's renderer; none without graphics.
+    UiRenderSystem* uiRenderer() { return m_uiRenderer.get(); }
     const EngineOptions& options() const { return m_options; }
 
     /// One frame of `realDelta` real seconds; `draw` false runs everything but the drawing.

@@ -1,5 +1,8 @@
 #include "flow/MainManager.h"
 
+#include "ads/AdsHelper.h"
+#include "analytics/Analytics.h"
+#include "analytics/AnalyticsEvents.h"
 #include "core/bus/BroadcastEventManager.h"
 #include "core/bus/RunMessages.h"
 #include "core/localization/TextManager.h"
@@ -14,6 +17,7 @@
 #include "figures/FigureCubeAnimations.h"
 #include "flow/GamePoolController.h"
 #include "flow/LoadingScreen.h"
+#include "flow/debug/GameDebugMenu.h"
 #include "flow/Quality.h"
 #include "flow/RunParticipants.h"
 #include "platform/services/GameServices.h"
@@ -34,6 +38,8 @@ void MainManager::Describe(Type<MainManager>& type) {
         .Field("m_music", &MainManager::m_music)
         .Field("m_minCmDragThreshold", &MainManager::m_minCmDragThreshold)
         .Field("m_mainBackCamera", &MainManager::m_mainBackCamera)
+        .Field("m_mainFont", &MainManager::m_mainFont)
+        .Field("m_mainFontSizes", &MainManager::m_mainFontSizes)
         .Field("BackButtonDisabled", &MainManager::BackButtonDisabled);
 }
 
@@ -60,6 +66,7 @@ void MainManager::Init() {
             back->Owner().SetActive(false);
     }
     m_music.SetHost(*this);
+    m_fontCached = false;
     m_needShowSplashScreen = true;
     SceneManager::Get().sceneLoaded.Add(this, &MainManager::OnFirstSceneLoaded);
     Bus::Instance().Add(this, &MainManager::OnStartGameCallback);
@@ -78,6 +85,7 @@ void MainManager::OnSplashScreenShowed() {
 void MainManager::InitManagers() {
     if (m_managersInited) return;
     m_managersInited = true;
+    GameDebugMenu::InitInstance();
     m_music.InstallSelector();
     BalanceManager::InitInstance();
     QualityManager::InitInstance();
@@ -99,6 +107,9 @@ void MainManager::InitManagers() {
         Social::Social::Instance().TryConnect(connected);
     Social::LeaderBoards::LeaderBoardManager::InitInstance();
     Social::Achievements::AchievementManager::InitInstance();
+    Analytics::Start();
+    AdsHelper::InitInstance();
+    AdsHelper::Instance().DefaultMode = AdsHelper::Mode::ShowNotLoaded;
     m_noveltiesSytem->Init();
     if (m_uiManager) m_uiManager->Init(*this);
     PreparePool();
@@ -146,6 +157,7 @@ void MainManager::DeInit() {
     Effects::EffectManager::FreeInstance();
     QualityManager::FreeInstance();
     BalanceManager::FreeInstance();
+    GameDebugMenu::FreeInstance();
     m_managersInited = false;
     if (IAnimCubeHost::Current() == this) IAnimCubeHost::Attach(nullptr);
     if (SettingsOutputs::Current() == &m_settingsOutputs) SettingsOutputs::Attach(nullptr);
@@ -189,6 +201,7 @@ void MainManager::OnFocus(bool hasFocus) {
 
 void MainManager::OnQuit() {
     m_quitting = true;
+    AnalyticsEvents::ApplicationQuit();
     OnChangeSceneForPool();
     if (m_runInProgress) DeInitGame();
     SetCurrentGameState(GameState::MainMenu);

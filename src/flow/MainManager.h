@@ -141,6 +141,8 @@ private:
     /// animation's cube, kept under this object across scene loads.
     void PreparePool();
     void InitGame();
+    /// The first time only: renders the loaded language's characters and the digits in the main font.
+    void CacheFont();
     ProgressSteps AsyncLoadSections();
     void InitStartGame();
     void SetPlayer(SceneObject* player);
@@ -160,6 +162,10 @@ private:
     /// Centimetres a finger travels before a press becomes a drag.
     float m_minCmDragThreshold = 0.25f;
     Ref<Camera> m_mainBackCamera;
+    /// The main text font, whose characters of the loaded language are rendered once at these sizes.
+    std::string m_mainFont;
+    std::vector<int> m_mainFontSizes{44, 56, 74};
+    bool m_fontCached = false;
 
     // The run.
     Ref<SceneObject> m_player;

@@ -1,14 +1,17 @@
 #include "flow/MainManager.h"
 
+#include "analytics/Analytics.h"
 #include "core/bus/BroadcastEventManager.h"
 #include "core/bus/BroadcastEventManagerExtensions.h"
 #include "core/bus/PanelMessages.h"
 #include "core/bus/RunMessages.h"
+#include "core/localization/TextManager.h"
 #include "effects/EffectManager.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/UiRenderer.h"
 #include "figures/FigureCubeAnimParams.h"
 #include "flow/GamePoolController.h"
 #include "flow/LoadingScreen.h"
@@ -27,6 +30,7 @@
 using Bus = BroadcastEvent::BroadcastEventManager;
 
 void MainManager::StartMenu(bool firstLaunch, bool showSplashScreen) {
+    Analytics::FlushEvents();
     OnChangeSceneForPool();
     if (m_runInProgress) DeInitGame();
     m_currentGameMode = GameMode::Single;
@@ -59,6 +63,7 @@ void MainManager::OnStartGameCallback(const StartGameEventArgs& message) {
 }
 
 void MainManager::StartGame(GameMode gameMode) {
+    Analytics::FlushEvents();
     OnChangeSceneForPool();
     if (m_runInProgress) DeInitGame();
     m_currentGameMode = gameMode;
@@ -82,6 +87,7 @@ void MainManager::OnSceneLoaded(const std::string& levelName) {
     m_mainCamera = nullptr;
     if (m_uiManager) m_uiManager->CollectAllLoaders();
     if (levelName == m_mainMenuScene) {
+        CacheFont();
         SetCurrentGameState(GameState::MainMenu);
         // After a first launch or a language change the menu opens on the mode list; after a run it opens on the
         // figures, with the mode list under them in the screen stack.
@@ -103,6 +109,14 @@ void MainManager::OnSceneLoaded(const std::string& levelName) {
         loading.Owner().SetActive(true);
         loading.SomeAsync = AsyncLoadSections();
     }
+}
+
+void MainManager::CacheFont() {
+    if (m_fontCached) return;
+    m_fontCached = true;
+    if (m_mainFont.empty()) return;
+    std::string characters = Localization::TextManager::Instance().GetUsedCharacters(true);
+    for (int size : m_mainFontSizes) UiRenderSystem::RequestCharacters(m_mainFont, characters, size);
 }
 
 void MainManager::InitGame() {

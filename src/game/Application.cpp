@@ -11,10 +11,12 @@
 #include "engine/system/Time.h"
 #include "flow/LoadingScreen.h"
 #include "flow/MainManager.h"
+#include "flow/debug/GameDebugMenu.h"
 #include "game/Game.h"
 #include "platform/DataFolder.h"
 #include "platform/DataLock.h"
 #include "platform/Quit.h"
+#include "platform/screens/FullScreenActivity.h"
 #include "platform/services/LocalGameServices.h"
 
 #include <unistd.h>
@@ -82,6 +84,7 @@ Application::Application(const LaunchOptions& options) : m_options(options) {
         throw LaunchError(e.what());
     }
     Game::RegisterTypes();
+    GameDebugMenu::ForceEnabled = options.debug;
     // From here on an exception that reaches the log ends the game with a report, also during start-up.
     Core::Utils::CrashReporter::InitOnLoad();
     if (!Platform::GameServices::Active())
@@ -108,6 +111,11 @@ Application::~Application() {
 }
 
 bool Application::Frame(double realDelta, bool draw) {
+    // A screen of the platform's own (an ad's video) suspends the game's frames, clock and input while it is up.
+    if (Platform::FullScreenActivity::RunFrame(realDelta, draw && m_engine->display())) {
+        if (draw && m_engine->display()) m_engine->display()->Present();
+        return !m_engine->world().QuitRequested() && !Platform::QuitRequested();
+    }
     m_engine->RunFrame(realDelta, draw);
     if (!m_startPosted && !m_options.startMode.empty() && MenuReady()) PostStartMode();
     if (draw && m_engine->display()) m_engine->display()->Present();
@@ -145,6 +153,7 @@ void Application::RunWindowLoop(const volatile bool& stop) {
 void Application::Shutdown() {
     if (m_shutDown || !m_engine) return;
     m_shutDown = true;
+    Platform::FullScreenActivity::CloseAll();
     m_engine->world().Quit();
     Preferences::Get().Save();
 }

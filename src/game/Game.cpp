@@ -1,14 +1,17 @@
 #include "game/Game.h"
 
+#include "ads/AdsTypes.h"
 #include "core/CoreTypes.h"
 #include "core/localization/LocalizationTypes.h"
 #include "core/social/SocialTypes.h"
 #include "effects/EffectTypes.h"
 #include "figures/FigureTypes.h"
 #include "flow/FlowTypes.h"
+#include "flow/debug/DebugTypes.h"
 #include "flow/text/TextHelpers.h"
 #include "flow/tutorial/TutorialTypes.h"
 #include "level/LevelTypes.h"
+#include "player/autoplay/AutoplayTypes.h"
 #include "player/rotation/RotationTypes.h"
 #include "progression/ProgressionTypes.h"
 #include "ui/MenuScreenTypes.h"
@@ -18,6 +21,7 @@
 #include "ui/panels/PanelTypes.h"
 #include "ui/result/ResultTypes.h"
 #include "ui/screens/ScreenTypes.h"
+#include "ui/share/ShareTypes.h"
 
 namespace Game {
 
@@ -31,6 +35,7 @@ void RegisterTypes() {
     RegisterProgressionTypes();
     RegisterLevelTypes();
     RegisterRotationTypes();
+    RegisterAutoplayTypes();
     RegisterPanelTypes();
     RegisterUiEffectsTypes();
     RegisterResultTypes();
@@ -40,6 +45,9 @@ void RegisterTypes() {
     RegisterMenuTypes();
     RegisterHudTypes();
     RegisterScreenTypes();
+    RegisterAdsTypes();
+    RegisterShareTypes();
+    RegisterDebugTypes();
 }
 
 }  // namespace Game

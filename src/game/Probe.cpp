@@ -8,6 +8,8 @@
 #include "engine/ui/Text.h"
 #include "flow/LoadingScreen.h"
 #include "flow/MainManager.h"
+#include "platform/screens/FullScreenActivity.h"
+#include "progression/profile/Profile.h"
 #include "ui/panels/PanelContent.h"
 #include "ui/panels/PanelLoader.h"
 #include "ui/panels/UIManager.h"
@@ -67,6 +69,14 @@ Data TappableButtons() {
     return buttons;
 }
 
+/// The phone's own screen over the game ("video", "promotion"...), and the saved plastic balance.
+void ServicesState(Data& state) {
+    Platform::FullScreenActivity* activity = Platform::FullScreenActivity::Current();
+    state["activity"] = Data::String(activity ? activity->Name() : "none");
+    Profile* profile = Profile::TryInstance();
+    state["plastic"] = profile ? Data::Int(profile->Inventory().Plastic()) : Data::Null();
+}
+
 }  // namespace
 
 Data Probe() {
@@ -87,6 +97,7 @@ Data Probe() {
     state["objects"] = Data::Int(static_cast<int64_t>(world.CountObjects()));
     state["buttons"] = TappableButtons();
     state["texts"] = VisibleTexts();
+    ServicesState(state);
     return state;
 }
 

@@ -1,8 +1,13 @@
 #include "level/LevelServices.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace Level {
+
+::InnertiaRotator& LevelPlayer::InnertiaRotator() {
+    throw std::logic_error("this player turns no figure by touch");
+}
 
 LevelServices::~LevelServices() {
     if (s_current == this) s_current = nullptr;

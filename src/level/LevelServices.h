@@ -16,6 +16,7 @@ class TriggerDetecter;
 class Figure;
 class ParticleSystem;
 class PlayerLink;
+class InnertiaRotator;
 
 namespace Level {
 
@@ -68,6 +69,10 @@ public:
     virtual void StartInteract(Interactives::Interactive& /*interactive*/) {}
     /// The player's callbacks: the gate-pass one is what the colour schemes follow.
     virtual PlayerLink* Link() const { return nullptr; }
+    /// The gate the figure flies towards; none before the first one is placed.
+    virtual Gate* NextGates() const { return nullptr; }
+    /// The touch rotator that turns the figure; a player without one refuses.
+    virtual ::InnertiaRotator& InnertiaRotator();
 
     /// Raised with the distance when the whole run is moved back along x.
     static inline Event<float> EventNeedTeleport;

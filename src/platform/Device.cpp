@@ -29,6 +29,8 @@ DeviceInfo Device() {
     info.systemMemoryMb = MemoryMegabytes();
     info.processorCount = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
     if (const Display* display = Display::Current()) info.graphicsDeviceName = display->GraphicsDeviceName();
+    char host[256] = {};
+    if (gethostname(host, sizeof host - 1) == 0) info.deviceName = host;
     return info;
 }
 

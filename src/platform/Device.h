@@ -16,6 +16,8 @@ struct DeviceInfo {
     int processorCount = 1;
     /// The graphics processor's name as its driver reports it; empty when there is no display.
     std::string graphicsDeviceName;
+    /// The device's name as its owner knows it (the machine's host name on the desktop).
+    std::string deviceName;
     /// Whether the device has a motion sensor that can be switched on; a desktop has none.
     bool hasMotionSensor = false;
     /// The accelerometer's reading in units of gravity; a desktop lies flat, face up: (0, 0, -1).

@@ -153,12 +153,12 @@ public:
     FigureStats& TotalSessionStats() override { return total; }
     FigureStats& FigureSessionStats() override { return figure; }
     void SetFigureRestoredSessionStats(FigureStats* stats) override { restored = stats; }
-    bool IsDeadForEndGame() const override { return false; }
+    bool IsDeadForEndGame() const override { return deadForEndGame; }
     float CurMoveSpeedXKoefficient() const override { return 1; }
-    bool SpeedUpEnabled() const override { return true; }
-    void SetSpeedUpEnabled(bool) override {}
-    void SetSlowDownKoefficient(float) override {}
-    void SetStartHealth() override {}
+    bool SpeedUpEnabled() const override { return speedUp; }
+    void SetSpeedUpEnabled(bool enabled) override { speedUp = enabled; }
+    void SetSlowDownKoefficient(float koefficient) override { slowDown = koefficient; }
+    void SetStartHealth() override { ++startHealthTaken; }
 
     Figure* forma = nullptr;
     bool dead = false;
@@ -191,6 +191,10 @@ public:
     bool killedForEndGame = false;
     bool boosterHeld = false;
     bool boosterRunning = false;
+    bool deadForEndGame = false;
+    bool speedUp = true;
+    float slowDown = -1;
+    int startHealthTaken = 0;
 };
 
 class TestLevel : public Level::LevelGeneratorLink {

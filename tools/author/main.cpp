@@ -2,6 +2,7 @@
 
 #include "author/ContentCheck.h"
 #include "author/FigureFiles.h"
+#include "author/FigurePictures.h"
 #include "engine/system/Log.h"
 #include "figures/authoring/DebugRender.h"
 #include "figures/authoring/FigureVoxelizer.h"
@@ -234,6 +235,23 @@ int main(int argc, char** argv) {
     check->add_option("--assets", assets, "The content folder (default: the game's own)");
     check->add_option("--baked", baked, "The build's content folder (default: the game's own)");
     check->footer("Exit status: 0 no problems, 1 problems were printed, 2 bad options.");
+    FigurePictureSettings pictures;
+    CLI::App* picture = cli.add_subcommand(
+        "pictures",
+        "Draws figures as the game shows them, in its figure material under the first world's sky, into "
+        "one PNG: to judge the shapes.");
+    picture->add_option("PNG", pictures.png, "The picture to write")->required();
+    picture->add_option("--figure", pictures.figures,
+                        "A figure by name; repeated, in rows; all figures of the "
+                        "balance tables when left out");
+    picture->add_option("--cell-size", pictures.cellSize, "Pixels per figure")
+        ->capture_default_str()
+        ->check(CLI::Range(64, 1024));
+    picture->add_option("--columns", pictures.columns, "Figures per row")
+        ->capture_default_str()
+        ->check(CLI::Range(1, 21));
+    picture->add_option("--assets", pictures.assets, "The content folder (default: the game's own)");
+    picture->add_option("--baked", pictures.baked, "The build's content folder (default: the game's own)");
 
     try {
         cli.parse(argc, argv);
@@ -249,6 +267,16 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "author: %s\n", e.what());
             return 1;
         }
+    }
+    if (picture->parsed()) {
+        try {
+            if (pictures.assets.empty()) pictures.assets = Application::FindAssets();
+            if (pictures.baked.empty()) pictures.baked = Application::FindBaked();
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "author: %s\n", e.what());
+            return 1;
+        }
+        return DrawFigurePictures(pictures);
     }
     return 0;
 }

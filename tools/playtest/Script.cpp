@@ -15,6 +15,7 @@
 #include "flow/MainManager.h"
 #include "game/Application.h"
 #include "game/Probe.h"
+#include "platform/screens/FullScreenActivity.h"
 #include "ui/panels/PanelArgs.h"
 
 #include <algorithm>
@@ -111,6 +112,7 @@ ScriptRunner::ScriptRunner(Application& app, double fps, double* clock)
     DefineInput();
     DefineSound();
     DefineScreens();
+    DefineServices();
 }
 
 Vec2 ScriptRunner::ToPixels(double fx, double fy) const {
@@ -358,7 +360,8 @@ void ScriptRunner::Define() {
             return false;
         }
         *m_clock += m_frame;
-        engine.RunFrame(m_frame, true);
+        // A screen of the platform's own over the game takes the frame, as it does for the player.
+        if (!Platform::FullScreenActivity::RunFrame(m_frame, true)) engine.RunFrame(m_frame, true);
         Image picture = Screenshot::OfDisplay();
         engine.display()->Present();
         std::filesystem::path file = line.words[1];

@@ -49,6 +49,8 @@ private:
     void DefineSound();
     /// `show PANEL [REASON]`: asks the screen manager for a screen, as the game's own requests do.
     void DefineScreens();
+    /// The phone's stand-ins: network, ad and promotion faults, their screens.
+    void DefineServices();
 
     Application& m_app;
     double m_frame;

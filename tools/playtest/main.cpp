@@ -39,6 +39,8 @@ int main(int argc, char** argv) {
     cli.add_option("--size", size, "Screen size WIDTHxHEIGHT")->capture_default_str();
     cli.add_option("--now", now, "Calendar time at the start, UTC")->capture_default_str();
     cli.add_flag("--window", window, "Draw every frame to a real window");
+    bool debug = false;
+    cli.add_flag("--debug", debug, "Switch the debug menu on");
     cli.add_option("SCRIPT", scriptPath, "Script file, or - for standard input")->required();
     CLI11_PARSE(cli, argc, argv);
 
@@ -66,6 +68,7 @@ int main(int argc, char** argv) {
     options.dataDir = data;
     options.seed = seed;
     options.window = window;
+    options.debug = debug;
     // The simulated clock drives the mix, so that `record` hears what the frames played.
     options.loopbackAudio = true;
     if (!window)

@@ -34,6 +34,7 @@ public:
     /// Between frames: starts afresh when the pages have grown past their budget.
     void TrimIfFull();
     int PageCount() const { return static_cast<int>(m_pages.size()); }
+    size_t GlyphCount() const { return m_entries.size(); }
 
 private:
     struct Page {

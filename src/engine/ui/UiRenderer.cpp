@@ -4,8 +4,10 @@
 #include "engine/system/Display.h"
 #include "engine/system/Log.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/GlyphAtlas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/TextLayout.h"
 
 #include <GLES3/gl3.h>
 
@@ -14,6 +16,7 @@
 #include <cstddef>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -278,10 +281,23 @@ void UiRenderer::Draw(const UiMesh& mesh, int width, int height) {
     }
 }
 
-UiRenderSystem::UiRenderSystem() = default;
+namespace {
+UiRenderSystem* g_uiRenderSystem = nullptr;
+}  // namespace
+
+UiRenderSystem::UiRenderSystem() {
+    if (!g_uiRenderSystem) g_uiRenderSystem = this;
+}
 
 // The engine destroys its systems while the display (and its GL context) still exists.
-UiRenderSystem::~UiRenderSystem() = default;
+UiRenderSystem::~UiRenderSystem() {
+    if (g_uiRenderSystem == this) g_uiRenderSystem = nullptr;
+}
+
+void UiRenderSystem::RequestCharacters(const std::string& fontName, std::string_view utf8, int pixelSize) {
+    if (!g_uiRenderSystem || pixelSize <= 0) return;
+    g_uiRenderSystem->m_requests.push_back({fontName, DecodeUtf8(utf8), pixelSize});
+}
 
 void UiRenderSystem::OnDraw() {
     if (!Display::Current() || Canvas::RootCanvases().empty()) return;
@@ -296,6 +312,10 @@ void UiRenderSystem::OnDraw() {
     }
     Canvas::UpdateAllLayouts();
     m_renderer->Atlas().TrimIfFull();
+    for (const Request& request : std::exchange(m_requests, {}))
+        if (const Font* font = Font::Find(request.font))
+            for (char32_t c : request.characters)
+                if (uint32_t glyph = font->GlyphIndex(c)) m_renderer->Atlas().Get(*font, glyph, request.size);
     m_mesh.Clear();
     m_mesh.atlas = &m_renderer->Atlas();
     for (const DrawnGraphic& g : CollectGraphics()) {

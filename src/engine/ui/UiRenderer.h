@@ -5,6 +5,9 @@
 #include "engine/ui/UiMesh.h"
 
 #include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
 class GlyphAtlas;
 
@@ -38,6 +41,11 @@ public:
     UiRenderSystem();
     ~UiRenderSystem() override;
     void OnDraw() override;
+    /// Renders these characters of a font at a size into the glyph atlas ahead of their first use, at the next
+    /// draw, so that the first frame that shows them does not pay for it. Nothing without a running system.
+    static void RequestCharacters(const std::string& fontName, std::string_view utf8, int pixelSize);
+    /// The glyphs rendered so far; none before the first draw.
+    const GlyphAtlas* Atlas() const { return m_renderer ? &m_renderer->Atlas() : nullptr; }
     /// Draw calls of the last frame.
     int LastBatchCount() const { return m_lastBatches; }
 
@@ -45,4 +53,10 @@ private:
     std::unique_ptr<UiRenderer> m_renderer;
     UiMesh m_mesh;
     int m_lastBatches = 0;
+    struct Request {
+        std::string font;
+        std::u32string characters;
+        int size = 0;
+    };
+    std::vector<Request> m_requests;
 };

@@ -66,6 +66,11 @@ public:
     virtual void SetSlowDownKoefficient(float koefficient) = 0;
     /// Takes the start health again, with the carried start health of the current mode (which is then cleared).
     virtual void SetStartHealth() = 0;
+    /// Counts plastic into the run as if picked up; false when the player does not take it (then the testers'
+    /// plastic goes straight to the saved balance).
+    virtual bool AddPlastic(int /*count*/) { return false; }
+    /// Undamaged gates passed in a row in this run.
+    virtual int GatePassInRow() const { return 0; }
 
     /// Once per gate after the pass-or-damage decision: the gate left, whether it damaged.
     Event<Level::Gate*, bool> EventGatePassed;

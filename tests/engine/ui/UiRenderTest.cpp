@@ -3,6 +3,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/GlyphAtlas.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -227,3 +228,17 @@ TEST(UiRenderTest, ASampleScreenDrawsRoundedCardsTextAndIcons) {
 }
 
 }  // namespace
+
+TEST(UiRenderTest, CharactersAskedForAheadAreInTheAtlasAfterTheNextDraw) {
+    Engine engine(EngineOptions{.display = {.width = 64, .height = 64, .samples = 0, .visible = false}});
+    MakeCanvas();
+    engine.RunFrame(0.02);
+    ASSERT_NE(engine.uiRenderer(), nullptr);
+    const GlyphAtlas* atlas = engine.uiRenderer()->Atlas();
+    size_t before = atlas ? atlas->GlyphCount() : 0;
+    UiRenderSystem::RequestCharacters("Regular", "Az\xD0\x96", 44);  // two Latin letters and a Cyrillic one
+    UiRenderSystem::RequestCharacters("Regular", "Az", 0);           // no size: nothing
+    engine.RunFrame(0.02);
+    ASSERT_NE(engine.uiRenderer()->Atlas(), nullptr);
+    EXPECT_EQ(engine.uiRenderer()->Atlas()->GlyphCount(), before + 3);
+}

@@ -1,0 +1,212 @@
+#include "flow/debug/GameDebugMenu.h"
+
+#include "ads/AdsImplementationBase.h"
+#include "ads/PexomaAds.h"
+#include "ads/TrelvoAds.h"
+#include "ads/mediation/TrelvoPEXOMAHelper.h"
+#include "ads/promo/TrelvoPromo.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Type.h"
+#include "engine/system/Log.h"
+#include "engine/system/Preferences.h"
+#include "engine/ui/Text.h"
+#include "flow/MainManager.h"
+#include "platform/Device.h"
+#include "progression/inventory/Inventory.h"
+#include "progression/links/PlayerLink.h"
+#include "progression/profile/Profile.h"
+
+#include <stdexcept>
+
+void GameDebugMenu::Describe(Type<GameDebugMenu>& type) {
+    type.Base<::DebugMenu<GameDebugMenu>>()
+        .Field("m_nameInputField", &GameDebugMenu::m_nameInputField)
+        .Method("InitCollectStats", &GameDebugMenu::InitCollectStats);
+}
+
+void GameDebugMenu::Init() {
+    if (ForceEnabled) m_enabled = true;
+    DebugMenu::Init();
+    if (SceneObject* field = m_nameInputField.Get()) field->SetActive(false);
+}
+
+void GameDebugMenu::InitCollectStats() {
+    SceneObject* field = m_nameInputField.Get();
+    if (!field) return;
+    field->SetActive(true);
+    std::string name = Preferences::Get().GetString("NameOfUser");
+    if (name.empty()) name = Platform::Device().deviceName;
+    if (Text* text = field->GetComponentInChildren<Text>(true)) text->SetText(name);
+}
+
+namespace DebugItems {
+
+void AddPlastic::Describe(Type<AddPlastic>& type) {
+    type.Base<Component>().Method("Add", &AddPlastic::Add);
+}
+
+void AddPlastic::Add(int count) {
+    MainManager* flow = MainManager::TryInstance();
+    PlayerLink* player = flow ? flow->Player() : nullptr;
+    if (player && player->AddPlastic(count)) return;
+    Profile* profile = Profile::TryInstance();
+    if (!profile) return;
+    profile->Inventory().SetPlastic(profile->Inventory().Plastic() + count);
+}
+
+void Crash::Describe(Type<Crash>& type) {
+    type.Base<Component>().Method("OnClick", &Crash::OnClick);
+}
+
+void Crash::OnClick() {
+    throw std::runtime_error("Debug crash");
+}
+
+void PlayAd::Describe(Type<PlayAd>& type) {
+    type.Base<Component>()
+        .Field("m_adImplementationType", &PlayAd::m_adImplementationType)
+        .Field("m_adType", &PlayAd::m_adType)
+        .Method("OnClick", &PlayAd::OnClick)
+        .Method("OnClickLoad", &PlayAd::OnClickLoad)
+        .Method("OnClickCancel", &PlayAd::OnClickCancel)
+        .Method("OnClickOnShow", &PlayAd::OnClickOnShow);
+}
+
+AdsImplementationBase* PlayAd::GetAd() const {
+    AdsHelper* ads = AdsHelper::TryInstance();
+    if (!ads) return nullptr;
+    if (m_adImplementationType == AdsImplementationType::Trelvo) return ads->GetAd<TrelvoAds>();
+    if (m_adImplementationType == AdsImplementationType::Pexoma) return ads->GetAd<PexomaAds>();
+    return nullptr;
+}
+
+void PlayAd::OnClick() {
+    AdsImplementationBase* target = GetAd();
+    if (!target) return;
+    AdsHelper::Instance().ShowAd(target, AdsHelper::Bind(this, &PlayAd::OnAdsPlay), AdsHelper::Placement::Default,
+                                 m_adType, AdsHelper::Mode::Default);
+}
+
+void PlayAd::OnClickLoad() {
+    if (AdsImplementationBase* target = GetAd()) target->LoadAd(target->GetPlacementId("Default", m_adType), m_adType);
+}
+
+void PlayAd::OnClickCancel() {
+    if (AdsImplementationBase* target = GetAd()) target->CancelLoadingForShow();
+}
+
+void PlayAd::OnClickOnShow() {
+    if (AdsImplementationBase* target = GetAd())
+        target->OnShowAd(target->GetPlacementId("Default", m_adType), m_adType);
+}
+
+void PlayAd::OnAdsPlay(AdsHelper::Result result) {
+    const char* kind = m_adImplementationType == AdsImplementationType::Trelvo ? "Trelvo" : "Pexoma";
+    Log::Info("OnAdsPlay {}; {} with res: {}", kind, AdsHelper::ToString(m_adType), AdsHelper::ToString(result));
+}
+
+void SwitchAutoPlayer::Describe(Type<SwitchAutoPlayer>& type) {
+    type.Base<Component>().Method("Switch", &SwitchAutoPlayer::Switch);
+}
+
+void SwitchAutoPlayer::Switch() {
+    MainManager* flow = MainManager::TryInstance();
+    SceneObject* player = flow ? flow->PlayerObject() : nullptr;
+    const TypeInfo* autoPlayer = TypeRegistry::Find("AutoPlayer");
+    if (!player || !autoPlayer) return;
+    std::vector<Component*> components;
+    player->GetComponentsInChildren(components, true);
+    for (Component* component : components)
+        if (autoPlayer->isInstance && autoPlayer->isInstance(component)) {
+            component->SetEnabled(!component->Enabled());
+            return;
+        }
+}
+
+void SwitchSubPanel::Describe(Type<SwitchSubPanel>& type) {
+    type.Base<Component>()
+        .Field("m_buttonText", &SwitchSubPanel::m_buttonText)
+        .Method("Switch", &SwitchSubPanel::Switch);
+}
+
+void SwitchSubPanel::OnCreate() {
+    if (Text* text = m_buttonText.Get()) m_origButtonText = text->text;
+    SceneObject* parent = Owner().Parent();
+    SceneObject* grandParent = parent ? parent->Parent() : nullptr;
+    if (parent)
+        for (size_t i = 0; i < parent->ChildCount(); ++i)
+            if (SceneObject* child = parent->Child(i); child != &Owner() && child->ActiveSelf())
+                m_otherChilds.emplace_back(child);
+    if (grandParent)
+        for (size_t i = 0; i < grandParent->ChildCount(); ++i)
+            if (SceneObject* child = grandParent->Child(i); child != parent && child->ActiveSelf())
+                m_otherUpContents.emplace_back(child);
+    m_otherUpContentsStates.assign(m_otherUpContents.size(), false);
+    for (Ref<SceneObject>& child : m_otherChilds)
+        if (child) child->SetActive(false);
+}
+
+void SwitchSubPanel::OnDestroy() {
+    m_origButtonText.clear();
+    m_otherChilds.clear();
+    m_otherUpContents.clear();
+    m_otherUpContentsStates.clear();
+}
+
+void SwitchSubPanel::Switch() {
+    if (m_otherChilds.empty() || !m_otherChilds.front()) return;
+    const bool open = m_otherChilds.front()->ActiveSelf();
+    for (Ref<SceneObject>& child : m_otherChilds)
+        if (child) child->SetActive(!open);
+    if (open) {
+        if (Text* text = m_buttonText.Get()) text->SetText(m_origButtonText);
+        for (size_t i = 0; i < m_otherUpContents.size(); ++i)
+            if (m_otherUpContents[i]) m_otherUpContents[i]->SetActive(m_otherUpContentsStates[i]);
+    } else {
+        if (Text* text = m_buttonText.Get()) text->SetText("Back");
+        for (size_t i = 0; i < m_otherUpContents.size(); ++i)
+            if (SceneObject* up = m_otherUpContents[i].Get()) {
+                m_otherUpContentsStates[i] = up->ActiveSelf();
+                up->SetActive(false);
+            }
+    }
+}
+
+void PexomaDebugMenu::Describe(Type<PexomaDebugMenu>& type) {
+    type.Base<Component>().Method("OnClick", &PexomaDebugMenu::OnClick);
+}
+
+void PexomaDebugMenu::OnClick() {
+    if (TrelvoPEXOMAHelper* bridge = TrelvoPEXOMAHelper::Instance.Get()) bridge->StartDebugging();
+}
+
+void PromoTestPanel::Describe(Type<PromoTestPanel>& type) {
+    type.Base<Component>()
+        .Method("PromoInit", &PromoTestPanel::PromoInit)
+        .Method("ShowImageVideo", &PromoTestPanel::ShowImageVideo)
+        .Method("ShowIconTitle", &PromoTestPanel::ShowIconTitle)
+        .Method("RemoveIconTitle", &PromoTestPanel::RemoveIconTitle)
+        .Method("IconTitleReport", &PromoTestPanel::IconTitleReport);
+}
+
+void PromoTestPanel::PromoInit() {
+    TrelvoPromoBridge::initPromoWithDebug(true);
+}
+
+void PromoTestPanel::ShowImageVideo() {
+    TrelvoPromoBridge::presentPromoImageVideo();
+}
+
+void PromoTestPanel::ShowIconTitle() {
+    TrelvoPromoBridge::showIconTitle();
+}
+
+void PromoTestPanel::RemoveIconTitle() {
+    TrelvoPromoBridge::removeIconTitle();
+}
+
+void PromoTestPanel::IconTitleReport() {
+    TrelvoPromoBridge::iconTitleShowReport();
+}
+
+}  // namespace DebugItems

@@ -1,0 +1,4 @@
+#pragma once
+// Registration of the auto-player.
+
+void RegisterAutoplayTypes();

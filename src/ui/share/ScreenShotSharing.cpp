@@ -1,0 +1,217 @@
+#include "ui/share/ScreenShotSharing.h"
+
+#include "core/sharing/SharingWrappers.h"
+#include "engine/assets/Resources.h"
+#include "engine/math/Random.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Type.h"
+#include "engine/scene/World.h"
+#include "engine/system/Log.h"
+#include "engine/ui/NumberFormat.h"
+#include "platform/DataFolder.h"
+#include "platform/screens/Painter.h"
+#include "ui/panels/boards/MessageBoardManager.h"
+
+#include <cmath>
+
+using Platform::Painter;
+
+namespace {
+
+/// The painted background styles: two sky colours and the colour of the drifting cubes.
+struct Style {
+    const char* name;
+    const char* top;
+    const char* bottom;
+    const char* cubes;
+};
+
+constexpr Style kStyles[] = {
+    {"Share/Dawn", "#FFE3C2", "#FF9AA2", "#FFFFFF"},
+    {"Share/Lagoon", "#B8F2E6", "#5E9FD8", "#FFFFFF"},
+    {"Share/Dusk", "#C3B1E1", "#5B4B8A", "#F6E7FF"},
+};
+
+Image PaintStyle(const Style& style, int width, int height) {
+    Painter painter(width, height);
+    painter.Gradient(Color::FromHex(style.top), Color::FromHex(style.bottom));
+    const float s = width / 1080.0f;
+    // Cubes scattered by a fixed rule, so that a style always looks the same.
+    for (int i = 0; i < 14; ++i) {
+        float x = std::fmod(i * 397.0f + 120, 1080.0f) * s, y = std::fmod(i * 263.0f + 60, 1080.0f) * height / 1080.0f;
+        float size = (40 + (i * 37) % 90) * s;
+        painter.TurnedSquare(x, y, size, static_cast<float>((i * 29) % 90),
+                             Color::FromHex(style.cubes).WithAlpha(0.18f));
+    }
+    return painter.Picture();
+}
+
+}  // namespace
+
+void ScreenShotSharing::Describe(Type<ScreenShotSharing>& type) {
+    type.Base<Component>()
+        .Field("m_screenCamera", &ScreenShotSharing::m_screenCamera)
+        .Field("m_possibleSpritePathes", &ScreenShotSharing::m_possibleSpritePathes)
+        .Field("m_cardSize", &ScreenShotSharing::m_cardSize)
+        .Field("m_screenText", &ScreenShotSharing::m_screenText)
+        .Field("m_scoreText", &ScreenShotSharing::m_scoreText);
+}
+
+ScreenShotSharing::~ScreenShotSharing() = default;
+
+Image ScreenShotSharing::LoadBackground(const std::string& path) const {
+    for (const Style& style : kStyles)
+        if (path == style.name)
+            return PaintStyle(style, static_cast<int>(m_cardSize.x), static_cast<int>(m_cardSize.y));
+    for (const std::filesystem::path& file : Resources::FilesAt(path)) {
+        Image picture = Image::Load(file);
+        if (!picture.Empty()) return picture;
+    }
+    Log::Warning("the share card's background {} is missing: a painted one takes its place", path);
+    return PaintStyle(kStyles[0], static_cast<int>(m_cardSize.x), static_cast<int>(m_cardSize.y));
+}
+
+Image ScreenShotSharing::RandomBackground() const {
+    if (m_possibleSpritePathes.empty())
+        return PaintStyle(kStyles[0], static_cast<int>(m_cardSize.x), static_cast<int>(m_cardSize.y));
+    int pick = Random::Range(0, static_cast<int>(m_possibleSpritePathes.size()));
+    return LoadBackground(m_possibleSpritePathes[pick]);
+}
+
+void ScreenShotSharing::GenerateRandomScreenshot(float score, Rendered callback) {
+    m_screenText = NumberFormat::Fixed(score, 0);
+    CaptureScreenshot(RandomBackground(), std::move(callback));
+}
+
+void ScreenShotSharing::GenerateRandomScreenshot(const std::string& scoreFormatter, float score, bool useSecondImage,
+                                                 Rendered callback) {
+    std::string caption = scoreFormatter;
+    for (size_t at = caption.find("{0}"); at != std::string::npos; at = caption.find("{0}")) caption.erase(at, 3);
+    m_screenText = caption;
+    m_scoreText = NumberFormat::Fixed(score, 0);
+    m_useLogo = !useSecondImage;
+    m_useSecondLogo = useSecondImage;
+    CaptureScreenshot(RandomBackground(), std::move(callback));
+}
+
+void ScreenShotSharing::GenerateRandomScreenshot(const Image& background, bool useSecondImage, Rendered callback) {
+    m_screenText.clear();
+    m_scoreText.clear();
+    m_useLogo = !useSecondImage;
+    m_useSecondLogo = useSecondImage;
+    CaptureScreenshot(background, std::move(callback));
+}
+
+void ScreenShotSharing::GenerateRandomScreenshot(const std::string& path, Rendered callback) {
+    GenerateRandomScreenshot(LoadBackground(path), true, std::move(callback));
+}
+
+void ScreenShotSharing::CaptureScreenshot(Image background, Rendered callback) {
+    StartRoutine(Render(std::move(background), std::move(callback)));
+}
+
+Routine ScreenShotSharing::Render(Image background, Rendered callback) {
+    co_await EndOfFrame{};
+    Image picture;
+    Camera* camera = m_screenCamera.Get();
+    if (camera && background.width > 0) {
+        const int side = background.width * 5 / 6;
+        picture = Screenshot::OfCamera(*camera, side, side * 2 / 3);
+    }
+    Image card = Compose(background, picture);
+    std::unique_ptr<Texture> texture = Texture::FromImage(card, TextureFilter::Linear);
+    Texture* rendered = texture.get();
+    m_pictures[rendered] = std::move(card);
+    m_textures.push_back(std::move(texture));
+    if (callback) callback(rendered);
+}
+
+Image ScreenShotSharing::Compose(const Image& background, const Image& picture) const {
+    Painter painter(background);
+    const float w = static_cast<float>(painter.Width()), h = static_cast<float>(painter.Height()), s = w / 1080.0f;
+    const Color ink = Color::FromHex("#2A2650"), accent = Color::FromHex("#FF6B6B");
+    float y = 72 * s;
+    if (m_useLogo || m_useSecondLogo) {
+        painter.TurnedSquare(w / 2 - 250 * s, y + 36 * s, 44 * s, 20, accent);
+        painter.Text("TUMBLEGATE", w / 2 + 24 * s, y + 56 * s, 64 * s, ink, Painter::Align::Center, "ExtraBold");
+        if (m_useSecondLogo)
+            painter.Text("turn the figure, fit the gate", w / 2, y + 104 * s, 30 * s, ink.WithAlpha(0.75f),
+                         Painter::Align::Center, "Medium");
+        y += 140 * s;
+    }
+    if (!picture.Empty()) {
+        float pw = static_cast<float>(picture.width), ph = static_cast<float>(picture.height);
+        float px = (w - pw) / 2;
+        painter.RoundRect(px - 12 * s, y - 12 * s, pw + 24 * s, ph + 24 * s, 36 * s, Color(1, 1, 1, 0.95f));
+        painter.Picture(picture, px, y, pw, ph);
+        y += ph + 40 * s;
+    } else {
+        y = h * 0.38f;
+    }
+    // The score card: big number, caption under it.
+    const float cardHeight = h - y - 48 * s;
+    if (cardHeight > 80 * s && (!m_screenText.empty() || !m_scoreText.empty())) {
+        painter.RoundRect(90 * s, y, w - 180 * s, cardHeight, 40 * s, Color(1, 1, 1, 0.9f));
+        float big = std::min(150 * s, cardHeight * 0.55f);
+        painter.Text(m_screenText, w / 2, y + cardHeight * 0.5f + big * 0.3f, big, ink, Painter::Align::Center,
+                     "ExtraBold");
+        painter.Text(m_scoreText, w / 2, y + cardHeight - 36 * s, 40 * s, accent, Painter::Align::Center, "Bold");
+    }
+    return painter.Picture();
+}
+
+ScreenShotSharing* ScreenShotSharing::FindInScenes() {
+    for (Scene* scene : World::Get().LoadedScenes())
+        for (size_t i = 0; i < scene->RootCount(); ++i)
+            if (auto* composer = scene->Root(i)->GetComponentInChildren<ScreenShotSharing>(true)) return composer;
+    return nullptr;
+}
+
+const Image* ScreenShotSharing::PictureOf(const Texture* texture) const {
+    auto found = m_pictures.find(texture);
+    return found == m_pictures.end() ? nullptr : &found->second;
+}
+
+void ScreenShotSharing::ShareScreenShot(Texture* texture) {
+    const Image* picture = PictureOf(texture);
+    if (!picture) {
+        Log::Warning("there is no rendered card to share");
+        return;
+    }
+    std::filesystem::path path = Platform::DataFolder() / ScreenFileName;
+    // JPEG data under the ".png" name the phone's share expects.
+    if (!picture->SaveJpeg(path, 92)) {
+        Log::Error("the share card cannot be written to {}: nothing is sent", path.string());
+        return;
+    }
+    ShareToInstalledApps(path.string());
+}
+
+bool ScreenShotSharing::ShareToInstalledApps(const std::string& path) {
+    try {
+        Sharing::Activity activity = Sharing::Activity::Current();
+        Platform::Sharing::Context context = activity.GetApplicationContext();
+        Sharing::Uri uri = Sharing::FileProvider::GetUriForFile(context, context.applicationId + ".fileprovider", path);
+        Sharing::Intent intent;
+        intent.SetFlags(Sharing::Intent::FLAG_GRANT_READ_URI_PERMISSION).SetAction(Sharing::Intent::ACTION_SEND);
+        intent.PutExtra(Sharing::Intent::EXTRA_STREAM, uri).SetType("image/jpeg");
+        // The player is told where the card is kept, on a board of its own.
+        static const int told = 0;
+        Sharing::Activity::EventCardSaved().Add(&told, [](const std::string& message) {
+            if (MessageBoardManager* boards = MessageBoardManager::TryInstance()) boards->ShowSimpleText(message);
+        });
+        try {
+            activity.StartActivity(intent);
+        } catch (...) {
+            Sharing::Activity::EventCardSaved().RemoveAll(&told);
+            throw;
+        }
+        Sharing::Activity::EventCardSaved().RemoveAll(&told);
+        return true;
+    } catch (const Platform::Sharing::SharingError& e) {
+        Log::Error("the card cannot be shared: {}", e.what());
+        return false;
+    }
+}

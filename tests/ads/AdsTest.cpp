@@ -1,0 +1,236 @@
+#include "ads/AdsHelper.h"
+#include "ads/AdsImplementationBase.h"
+#include "ads/PexomaAds.h"
+#include "ads/TrelvoAds.h"
+#include "ads/mediation/TrelvoPEXOMAHelper.h"
+#include "effects/EffectManager.h"
+#include "engine/Engine.h"
+#include "engine/assets/Resources.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Type.h"
+#include "engine/scene/World.h"
+#include "engine/system/Preferences.h"
+#include "engine/system/Time.h"
+#include "game/Game.h"
+#include "platform/device/Reachability.h"
+#include "platform/mediation/AdsPluginActivity.h"
+#include "platform/messages/PluginMessages.h"
+#include "platform/promotion/PromoPluginActivity.h"
+#include "platform/screens/FullScreenActivity.h"
+#include "progression/profile/Profile.h"
+#include "progression/profile/Settings.h"
+#include "ui/panels/PanelContent.h"
+#include "ui/panels/PanelLoader.h"
+#include "ui/panels/boards/MessageBoardManager.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+namespace {
+
+using Result = AdsHelper::Result;
+using Mediation = Platform::Mediation::AdsPluginActivity;
+
+std::filesystem::path GameAssets() {
+    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "assets";
+}
+
+/// Real time that moves with the test's frames.
+class FrameClock final : public ClockSource {
+public:
+    explicit FrameClock(double* seconds) : m_seconds(seconds) {}
+    double RealSeconds() override { return *m_seconds; }
+    int64_t UtcMilliseconds() override { return 1798761600000 + static_cast<int64_t>(*m_seconds * 1000); }
+
+private:
+    double* m_seconds;
+};
+
+/// A requester that may be destroyed before its result arrives.
+class Requester : public Component {
+public:
+    void OnResult(Result result) { results.push_back(result); }
+    std::vector<Result> results;
+};
+
+/// The real ad manager, boards and stand-in plugins on the game's content, without a display.
+class AdsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_folder = std::filesystem::temp_directory_path() /
+                   (std::string("tg-ads-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(m_folder);
+        Preferences::Open(m_folder);
+        EngineOptions options;
+        options.graphics = false;
+        options.audio = false;
+        options.assets = GameAssets();
+        engine = std::make_unique<Engine>(options);
+        Time::SetClock(std::make_unique<FrameClock>(&m_clock));
+        static bool registered = false;
+        if (!registered) {
+            RegisterEngineTypes();
+            Game::RegisterTypes();
+            TypeRegistry::Register<Requester>("Tests.AdsRequester");
+            registered = true;
+        }
+        Mediation::Reset();
+        Platform::Promotion::PromoPluginActivity::Reset();
+        Platform::PluginMessages::Clear();
+        Platform::SetInternetReachability(Platform::NetworkReachability::ReachableViaLocalAreaNetwork);
+        Profile::InitInstance();
+        Effects::EffectManager::InitInstance();
+        MessageBoardManager::InitInstance();
+        AdsHelper::InitInstance();
+        SceneObject* holder = SceneObject::Create("Requester");
+        holder->MarkPersistent();
+        requester = holder->AddComponent<Requester>();
+    }
+    void TearDown() override {
+        Platform::FullScreenActivity::CloseAll();
+        AdsHelper::FreeInstance();
+        MessageBoardManager::FreeInstance();
+        Effects::EffectManager::FreeInstance();
+        Profile::FreeInstance();
+        Mediation::Reset();
+        Platform::PluginMessages::Clear();
+        engine->world().Quit();
+        Resources::Clear();
+        engine.reset();
+        Time::SetClock(nullptr);
+        std::filesystem::remove_all(m_folder);
+    }
+
+    /// One frame of 1/50 s: the platform's screen when one is up, else the game's.
+    void Frame() {
+        m_clock += 1.0 / 50;
+        if (!Platform::FullScreenActivity::RunFrame(1.0 / 50, false)) engine->RunFrame(1.0 / 50, false);
+    }
+    void Seconds(double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 50); ++i) Frame();
+    }
+    void Request(AdsHelper::Placement placement = AdsHelper::Placement::Resurect,
+                 AdsHelper::AdType type = AdsHelper::AdType::RewardedVideo,
+                 AdsHelper::Mode mode = AdsHelper::Mode::Default) {
+        AdsHelper::Instance().ShowAd(AdsHelper::Bind(requester, &Requester::OnResult), placement, type, mode);
+    }
+    bool BoardUp(PanelType type) {
+        PanelLoader* loader = MessageBoardManager::Instance().GetLoaderWhichShowOrLoadForShow();
+        return loader && loader->Type() == type;
+    }
+    bool MusicOn() { return Effects::EffectManager::Instance().IsEffectsState(Effects::EffectType::Music); }
+
+    std::unique_ptr<Engine> engine;
+    Requester* requester = nullptr;
+
+private:
+    std::filesystem::path m_folder;
+    double m_clock = 0;
+};
+
+TEST_F(AdsTest, WithoutAConnectionTheRequestFailsBeforeItReturnsAndShowsNothing) {
+    Seconds(3);
+    Platform::SetInternetReachability(Platform::NetworkReachability::NotReachable);
+    Request();
+    EXPECT_EQ(requester->results, std::vector<Result>{Result::Fail});
+    Seconds(0.5);
+    EXPECT_EQ(MessageBoardManager::Instance().GetLoaderWhichShowOrLoadForShow(), nullptr);
+    EXPECT_EQ(Platform::FullScreenActivity::Current(), nullptr);
+    EXPECT_EQ(requester->results.size(), 1u);
+}
+
+TEST_F(AdsTest, AVideoNotReadyShowsTheNotLoadedBoardAndIsCanceledNextFrameAndClosingTheBoardAddsNothing) {
+    Mediation::SetFaults({.noFill = true});
+    Seconds(1);
+    Request();
+    EXPECT_TRUE(requester->results.empty()) << "never inside the call";
+    Frame();
+    EXPECT_EQ(requester->results, std::vector<Result>{Result::Canceled});
+    Seconds(1);
+    ASSERT_TRUE(BoardUp(PanelType::MessageBoardSimple));
+    MessageBoardManager::Instance().GetLoaderWhichShowOrLoadForShow()->Content()->OnBackClick();
+    Seconds(1);
+    EXPECT_EQ(requester->results.size(), 1u);
+    EXPECT_EQ(Platform::FullScreenActivity::Current(), nullptr);
+}
+
+TEST_F(AdsTest, AWatchedVideoMutesTheGameRewardsOnceAndGivesTheSoundBackAsThePlayerSetIt) {
+    Profile::Instance().Settings().SetMusicEnabled(false);
+    Seconds(3);
+    ASSERT_TRUE(TrelvoPEXOMAHelper::Instance->IsMediaPrepared());
+    Request();
+    ASSERT_NE(Platform::FullScreenActivity::Current(), nullptr) << "the video covers the game";
+    EXPECT_TRUE(requester->results.empty());
+    EXPECT_FALSE(Effects::EffectManager::Instance().IsEffectsState(Effects::EffectType::Sound));
+    Seconds(Mediation::ClipSeconds + 4);
+    EXPECT_EQ(Platform::FullScreenActivity::Current(), nullptr) << "the end card closes by itself";
+    Seconds(0.2);
+    EXPECT_EQ(requester->results, std::vector<Result>{Result::Clicked}) << "the close after the reward adds nothing";
+    EXPECT_TRUE(Effects::EffectManager::Instance().IsEffectsState(Effects::EffectType::Sound));
+    EXPECT_FALSE(MusicOn()) << "music stays off for a player who switched it off";
+}
+
+TEST_F(AdsTest, FaultsEndInFailOrCanceledWithTheSoundBack) {
+    struct Case {
+        const char* name;
+        Platform::Mediation::Faults faults;
+        Result expected;
+    };
+    for (const Case& c : {Case{"show fails", {.showFails = true}, Result::Fail},
+                          Case{"closed without reward", {.closedWithoutReward = true}, Result::Canceled}}) {
+        SCOPED_TRACE(c.name);
+        requester->results.clear();
+        Mediation::SetFaults({});
+        Seconds(3);
+        Mediation::SetFaults(c.faults);
+        TrelvoPEXOMAHelper::Instance->SetRotaIsMediaPrepared(false);
+        ASSERT_TRUE(TrelvoPEXOMAHelper::Instance->IsMediaPrepared());
+        Request();
+        Seconds(Mediation::ClipSeconds + 4);
+        EXPECT_EQ(requester->results, std::vector<Result>{c.expected});
+        EXPECT_TRUE(Effects::EffectManager::Instance().IsEffectsState(Effects::EffectType::Sound));
+    }
+}
+
+TEST_F(AdsTest, TheInterstitialAndAnUnregisteredTargetFailInTheNextFrame) {
+    Seconds(3);
+    Request(AdsHelper::Placement::ResultScreen, AdsHelper::AdType::Intersential, AdsHelper::Mode::Silent);
+    AdsHelper::Instance().ShowAd(static_cast<AdsImplementationBase*>(nullptr),
+                                 AdsHelper::Bind(requester, &Requester::OnResult), AdsHelper::Placement::Default,
+                                 AdsHelper::AdType::Video, AdsHelper::Mode::Silent);
+    EXPECT_TRUE(requester->results.empty());
+    Frame();
+    EXPECT_EQ(requester->results, (std::vector<Result>{Result::Fail, Result::Fail}));
+}
+
+TEST_F(AdsTest, AResultForADestroyedRequesterGoesNowhere) {
+    Mediation::SetFaults({.noFill = true});
+    Seconds(1);
+    Request();
+    SceneObject::DestroyNow(&requester->Owner());
+    requester = nullptr;
+    EXPECT_NO_THROW(Seconds(0.5));
+}
+
+TEST_F(AdsTest, ThePromotionShowsOnceUntilThePluginIsReadyAgain) {
+    Seconds(1);
+    std::vector<Result> results;
+    auto record = [&results](Result r) { results.push_back(r); };
+    AdsHelper::Instance().ShowAd<TrelvoAds>(record, AdsHelper::Placement::Default, AdsHelper::AdType::Video,
+                                            AdsHelper::Mode::Silent);
+    ASSERT_NE(Platform::FullScreenActivity::Current(), nullptr);
+    AdsHelper::Instance().ShowAd<TrelvoAds>(record, AdsHelper::Placement::Default, AdsHelper::AdType::Video,
+                                            AdsHelper::Mode::Silent);
+    Platform::FullScreenActivity::Tap({10, 10});
+    Seconds(0.5);
+    EXPECT_EQ(results, (std::vector<Result>{Result::Showed, Result::Fail})) << "shown once, then not ready";
+    Seconds(0.5);
+    AdsHelper::Instance().ShowAd<TrelvoAds>(record, AdsHelper::Placement::Default, AdsHelper::AdType::Video,
+                                            AdsHelper::Mode::Silent);
+    EXPECT_NE(Platform::FullScreenActivity::Current(), nullptr) << "ready again once the plugin said so";
+}
+
+}  // namespace

@@ -1,0 +1,101 @@
+#pragma once
+// A headless engine for the menu tests: the fixture tables (six figures in two worlds, two locations) over the
+// game's own content, a fresh preference store, the profile and the tables, frames and fingers.
+
+#include "core/bus/BroadcastEventManager.h"
+#include "engine/Engine.h"
+#include "engine/assets/Resources.h"
+#include "engine/input/Input.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Type.h"
+#include "engine/scene/World.h"
+#include "engine/system/Preferences.h"
+#include "figures/Figure.h"
+#include "game/Game.h"
+#include "progression/balance/BalanceManager.h"
+#include "progression/profile/Profile.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace MenuTests {
+
+/// Counts the swipe requests it is sent.
+class SwipeCounter : public Component {
+public:
+    static void Describe(::Type<SwipeCounter>& type) {
+        type.Base<Component>().Method("Prev", &SwipeCounter::Prev).Method("Next", &SwipeCounter::Next);
+    }
+    void Prev() { ++prev; }
+    void Next() { ++next; }
+    int prev = 0, next = 0;
+};
+
+inline std::filesystem::path Fixtures() {
+    return std::filesystem::path(__FILE__).parent_path() / "fixtures";
+}
+inline std::filesystem::path GameAssets() {
+    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "assets";
+}
+
+inline void RegisterTestTypes() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    RegisterEngineTypes();
+    Game::RegisterTypes();
+    TypeRegistry::Register<SwipeCounter>("Tests.SwipeCounter");
+}
+
+class MenuTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        m_folder = std::filesystem::temp_directory_path() /
+                   (std::string("tg-menu-") + std::to_string(getpid()) + "-" + test->name());
+        std::filesystem::remove_all(m_folder);
+        Preferences::Open(m_folder);
+        EngineOptions options;
+        options.graphics = false;
+        options.audio = false;
+        options.assets = Fixtures();
+        options.baked = GameAssets();
+        engine = std::make_unique<Engine>(options);
+        RegisterTestTypes();
+        BalanceManager::InitInstance();
+        Profile::InitInstance();
+    }
+    void TearDown() override {
+        engine->world().Quit();
+        Resources::Clear();
+        engine.reset();
+        std::filesystem::remove_all(m_folder);
+    }
+
+    void Frame() { engine->RunFrame(1.0 / 50, false); }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) Frame();
+    }
+    /// Seconds of frames at 50 per second.
+    void Run(double seconds) { Frames(static_cast<int>(seconds * 50 + 0.5)); }
+
+    SceneObject* Make(const std::string& path) {
+        auto* templ = Resources::Load<SceneObject>(path);
+        EXPECT_NE(templ, nullptr) << path;
+        return templ ? SceneObject::Instantiate(*templ) : nullptr;
+    }
+    Figure* FigureAt(int index) { return BalanceManager::Instance().Figures()[static_cast<size_t>(index)]; }
+    Inventory& Stock() { return Profile::Instance().Inventory(); }
+
+    std::unique_ptr<Engine> engine;
+
+private:
+    std::filesystem::path m_folder;
+};
+
+}  // namespace MenuTests
