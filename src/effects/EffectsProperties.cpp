@@ -29,7 +29,11 @@ void EffectProperty::FixAssetPath() {
 }
 
 void EffectsProperties::Describe(Type<EffectsProperties>& type) {
-    type.Base<ConfigAsset>().Field("m_effectProperties", &EffectsProperties::m_effectProperties);
+    type.Base<ConfigAsset>()
+        .Field("m_effectProperties", &EffectsProperties::m_effectProperties)
+        .Method("EditorSetAllNotStaticMax", &EffectsProperties::EditorSetAllNotStaticMax)
+        .Method("EditorSetMaxTo1", &EffectsProperties::EditorSetMaxTo1)
+        .Method("EditorClearAllStatic", &EffectsProperties::EditorClearAllStatic);
 }
 
 EffectProperty* EffectsProperties::Find(const std::function<bool(const EffectProperty&)>& match) {

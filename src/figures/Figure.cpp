@@ -25,7 +25,8 @@ void Figure::Describe(Type<Figure>& type) {
         .Field("m_restoreMinPercents", &Figure::m_restoreMinPercents)
         .Field("m_prevFigure", &Figure::m_prevFigure)
         .Field("m_overridedCost", &Figure::m_overridedCost)
-        .Method("RoundColliders", &Figure::RoundColliders);
+        .Method("RoundColliders", &Figure::RoundColliders)
+        .Authoring();
 }
 
 void Figure::CopyTemplateValues(Figure& copy) {

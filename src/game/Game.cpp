@@ -11,6 +11,7 @@
 #include "flow/text/TextHelpers.h"
 #include "flow/tutorial/TutorialTypes.h"
 #include "level/LevelTypes.h"
+#include "player/PlayerTypes.h"
 #include "player/autoplay/AutoplayTypes.h"
 #include "player/rotation/RotationTypes.h"
 #include "progression/ProgressionTypes.h"
@@ -35,6 +36,7 @@ void RegisterTypes() {
     RegisterProgressionTypes();
     RegisterLevelTypes();
     RegisterRotationTypes();
+    RegisterPlayerTypes();
     RegisterAutoplayTypes();
     RegisterPanelTypes();
     RegisterUiEffectsTypes();

@@ -6,9 +6,11 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
+#include "figures/Figure.h"
 #include "flow/LoadingScreen.h"
 #include "flow/MainManager.h"
 #include "platform/screens/FullScreenActivity.h"
+#include "player/Player.h"
 #include "progression/profile/Profile.h"
 #include "ui/panels/PanelContent.h"
 #include "ui/panels/PanelLoader.h"
@@ -77,6 +79,29 @@ void ServicesState(Data& state) {
     state["plastic"] = profile ? Data::Int(profile->Inventory().Plastic()) : Data::Null();
 }
 
+/// The run as the player flies it: figure, gates judged and struck, score, health, target speed along the track,
+/// death and continues; all none outside a run.
+void RunState(Data& state) {
+    MainManager* flow = MainManager::TryInstance();
+    SceneObject* object = flow ? flow->PlayerObject() : nullptr;
+    Player* player = object ? object->GetComponent<Player>() : nullptr;
+    for (const char* key :
+         {"figure", "gates", "hits", "inrow", "score", "health", "speed", "x", "dead", "dying", "resurrects"})
+        state[key] = Data::Null();
+    if (!player) return;
+    state["figure"] = player->Forma() ? Data::String(player->Forma()->Name()) : Data::Null();
+    state["gates"] = Data::Int(player->GatePassCount());
+    state["hits"] = Data::Int(player->GateHitCount());
+    state["inrow"] = Data::Int(player->GatePassInRow());
+    state["score"] = Data::Float(player->TotalSessionStats().m_scores);
+    state["health"] = Data::Float(player->CurHealth());
+    state["speed"] = Data::Float(player->TargetMoveSpeedX());
+    state["x"] = Data::Float(player->Position().x);
+    state["dead"] = Data::Bool(player->IsDead());
+    state["dying"] = Data::Float(player->DeadProgress());
+    state["resurrects"] = Data::Int(player->ResurectCount());
+}
+
 }  // namespace
 
 Data Probe() {
@@ -97,7 +122,9 @@ Data Probe() {
     state["objects"] = Data::Int(static_cast<int64_t>(world.CountObjects()));
     state["buttons"] = TappableButtons();
     state["texts"] = VisibleTexts();
+    state["autoplay"] = Data::Bool(AutoplayOn());
     ServicesState(state);
+    RunState(state);
     return state;
 }
 

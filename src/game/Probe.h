@@ -3,10 +3,17 @@
 
 #include "engine/assets/Data.h"
 
+#include <string>
+
 namespace Game {
 
 /// The state keys the test driver prints and compares: scene, loading, gamestate, panel, board, mode, figure, gates,
-/// hits, score, health, speed, balance, objects, buttons, texts.
+/// hits, score, health, speed, balance, objects, buttons, texts, autoplay.
 Data Probe();
+
+/// Switches the run's auto-player on or off; false with a reason when there is no run to play.
+bool SetAutoplay(bool on, std::string& error);
+/// The run's auto-player is playing.
+bool AutoplayOn();
 
 }  // namespace Game

@@ -73,6 +73,17 @@ public:
     virtual Gate* NextGates() const { return nullptr; }
     /// The touch rotator that turns the figure; a player without one refuses.
     virtual ::InnertiaRotator& InnertiaRotator();
+    /// Ignores touches for the rest of the frame and releases the rotator's press.
+    virtual void ResetInput() {}
+    /// The release check; with true the orientation counts as right without a test.
+    virtual void TryCheckSuccessPass(bool /*checkedSuccess*/) {}
+    /// Adds picked-up plastic to the run.
+    virtual void AddPlastic(int /*delta*/) {}
+    /// The current figure's plastic range per pick-up, both ends included.
+    virtual int MinPlasticForFigure() const { return 0; }
+    virtual int MaxPlasticForFigure() const { return 0; }
+    /// The long-press speed-up is on: it owns the time scale then.
+    virtual bool IsSpeedUpInProcess() const { return false; }
 
     /// Raised with the distance when the whole run is moved back along x.
     static inline Event<float> EventNeedTeleport;

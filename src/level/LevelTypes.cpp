@@ -10,9 +10,12 @@
 #include "level/gates/Gate.h"
 #include "level/gates/GateConfigs.h"
 #include "level/gates/GateCorner.h"
+#include "level/interactives/Booster.h"
+#include "level/interactives/BoosterKinds.h"
 #include "level/interactives/ChromactiesGenerator.h"
 #include "level/interactives/Chromaticity.h"
 #include "level/interactives/InteractiveGenerator.h"
+#include "level/interactives/Plastic.h"
 
 void RegisterLevelTypes() {
     using namespace Level;
@@ -30,6 +33,11 @@ void RegisterLevelTypes() {
     TypeRegistry::Register<Interactives::InteractiveGenerator>("Interactives.InteractiveGenerator");
     TypeRegistry::Register<Interactives::ChromactiesGenerator>("Interactives.ChromactiesGenerator");
     TypeRegistry::Register<Interactives::Chromaticity>("Interactives.Chromaticity");
+    TypeRegistry::Register<Interactives::Booster>("Interactives.Booster");
+    TypeRegistry::Register<Interactives::AutoSetPlayer>("Interactives.AutoSetPlayer");
+    TypeRegistry::Register<Interactives::Slowdown>("Interactives.Slowdown");
+    TypeRegistry::Register<Interactives::StopTime>("Interactives.StopTime");
+    TypeRegistry::Register<Interactives::Plastic>("Interactives.Plastic");
     TypeRegistry::Register<Interactives::Chromaticity::MaterialColorParam>(
         "Interactives.Chromaticity.MaterialColorParam");
     TypeRegistry::Register<Interactives::MaterialsColorFromTarget>("Interactives.MaterialsColorFromTarget");

@@ -34,8 +34,16 @@ public:
     Figure* Forma() const override { return nullptr; }
     TriggerDetecter* CreateDetecter() const override { return nullptr; }
     TriggerDetecter* DestroyDetecter() const override { return nullptr; }
+    void AddPlastic(int delta) override { plastic += delta; }
+    int MinPlasticForFigure() const override { return minPlastic; }
+    int MaxPlasticForFigure() const override { return maxPlastic; }
+    bool IsSpeedUpInProcess() const override { return speedUp; }
 
     Vec3 position{0};
+    int plastic = 0;
+    int minPlastic = 0;
+    int maxPlastic = 0;
+    bool speedUp = false;
     float speedFactor = 1;
     int passes = 0;
     bool stopTime = false;

@@ -178,6 +178,7 @@ public:
     int ResurectCount() const override { return resurects; }
     void Resurect() override { ++resurects; }
     void KillForEndGame() override { killedForEndGame = true; }
+    Interactives::IBooster* Booster() const override { return nullptr; }
     bool IsBoosterPickUped() const override { return boosterHeld; }
     bool IsBoosterInProcess() const override { return boosterRunning; }
     void UseBooster() override { boosterRunning = true; }

@@ -80,8 +80,34 @@ TEST_F(ShippedBalanceTest, TheTablesHoldEveryFigureWithItsEconomyTasksAndGates) 
     for (size_t i = 1; i < targets.size(); ++i) EXPECT_GT(targets[i].Values()[0], targets[i - 1].Values()[0]);
     for (size_t i = 0; i < targets.size(); ++i) EXPECT_GT(tables->GetRandomStarsCount(static_cast<int>(i)), 0);
 
+    // Seven worlds of three figures, each with its own location and colours.
+    EXPECT_EQ(tables->Worlds().size(), 7u);
+    std::set<const void*> colours;
+    for (const WorldData& world : tables->Worlds()) EXPECT_TRUE(colours.insert(world.Chromaticity()).second);
+
+    // Eight textures, the first free.
+    ASSERT_EQ(tables->Textures().size(), 8u);
+    EXPECT_EQ(tables->Textures()[0].Cost(), 0);
+    for (size_t i = 1; i < 8; ++i) EXPECT_GT(tables->Textures()[i].Cost(), tables->Textures()[i - 1].Cost());
+
     EXPECT_EQ(tables->DailyBonuses().size(), 7u);
     EXPECT_EQ(tables->GetHealthDesc(0, BalanceManager::GameMode::Single, "")->HealthCount(), 1);
+}
+
+TEST_F(ShippedBalanceTest, StartedTablesNumberTheFiguresAndGroupThemIntoWorldsOfThree) {
+    BalanceManager::InitInstance();
+    ASSERT_NE(BalanceManager::TryInstance(), nullptr);
+    BalanceManager& started = BalanceManager::Instance();
+    ASSERT_EQ(started.Figures().size(), 21u);
+    for (size_t i = 0; i < 21; ++i) {
+        Figure* figure = started.Figures()[i];
+        EXPECT_EQ(figure->Number(), static_cast<int>(i) + 1);
+        EXPECT_EQ(figure->PrevFigure(), i == 0 ? nullptr : started.Figures()[i - 1]);
+        ASSERT_NE(started.GetWorld(figure), nullptr);
+        EXPECT_EQ(started.GetWorld(figure)->Number, static_cast<int>(i) / 3 + 1) << figure->Name();
+    }
+    EXPECT_EQ(started.Locations().size(), 7u);
+    BalanceManager::FreeInstance();
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Image.h"
 #include "engine/render/Light.h"
+#include "engine/render/Material.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "figures/Figure.h"
@@ -55,6 +57,10 @@ int DrawFigurePictures(const FigurePictureSettings& settings) {
     if (figures.empty()) {
         std::fprintf(stderr, "author: no figure to draw\n");
         return 1;
+    }
+    if (auto* material = Resources::Load<Material>("Configs/Figures/FigureMaterial")) {
+        if (!settings.texture.empty()) material->SetTexture("_MainTex", Resources::Load<Texture>(settings.texture));
+        if (!settings.color.empty()) material->SetColor("_Color", Color::FromHex(settings.color.c_str()));
     }
     if (auto* sky = Resources::Load<SceneObject>("Prefabs/Level/Environment/World1")) SceneObject::Instantiate(*sky);
     SceneObject* sun = SceneObject::Create("Sun");

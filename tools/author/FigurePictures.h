@@ -15,6 +15,10 @@ struct FigurePictureSettings {
     /// Pixels per figure.
     int cellSize = 200;
     int columns = 3;
+    /// A figure texture ("Textures/Figures/Stripes") and a figure colour ("#RRGGBB") to wear; none keeps the
+    /// material's own.
+    std::string texture;
+    std::string color;
 };
 
 /// Draws the figures in rows, each turned a little so that three of its sides show, under the first world's sky

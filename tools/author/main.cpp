@@ -3,18 +3,25 @@
 #include "author/ContentCheck.h"
 #include "author/FigureFiles.h"
 #include "author/FigurePictures.h"
+#include "author/Operations.h"
+#include "engine/Engine.h"
 #include "engine/system/Log.h"
+#include "engine/system/Preferences.h"
 #include "figures/authoring/DebugRender.h"
 #include "figures/authoring/FigureVoxelizer.h"
 #include "figures/authoring/SurfaceTriangles.h"
 #include "figures/authoring/VoxelBox.h"
 #include "game/Application.h"
+#include "game/Game.h"
+#include "platform/DataFolder.h"
 
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <memory>
+#include <optional>
 #include <sstream>
 
 namespace {
@@ -149,6 +156,51 @@ int Voxelize(const VoxelizeSettings& settings) {
     return status;
 }
 
+/// An engine with a small offscreen display over the game's content and its types, for the authoring commands.
+struct AuthoringEngine {
+    explicit AuthoringEngine(const std::string& dataDir) {
+        Platform::SetDataFolder(dataDir.empty() ? Platform::DataFolder() : std::filesystem::path(dataDir));
+        Preferences::Open(Platform::DataFolder());
+        EngineOptions options;
+        options.display = {.width = 64, .height = 64, .samples = 0, .visible = false};
+        options.audio = false;
+        options.assets = Application::FindAssets();
+        options.baked = Application::FindBaked();
+        engine = std::make_unique<Engine>(options);
+        Game::RegisterTypes();
+    }
+    std::unique_ptr<Engine> engine;
+};
+
+int List() {
+    EngineOptions options;
+    options.graphics = false;
+    options.audio = false;
+    Engine engine(options);
+    Game::RegisterTypes();
+    for (const AuthoringOperation& operation : AuthoringOperations())
+        std::printf("%s%s%s\n", operation.name.c_str(),
+                    operation.argument.empty() ? "" : (" " + operation.argument).c_str(),
+                    operation.validation ? "  (validation hook, run by check)" : "");
+    for (const std::string& command : FigureVoxelizer::CommandNames())
+        std::printf("voxelize --run %s\n", command.c_str());
+    return 0;
+}
+
+int Run(const std::string& target, const std::string& operation, const std::optional<std::string>& argument, bool write,
+        const std::string& dataDir) {
+    try {
+        AuthoringEngine authoring(dataDir);
+        OperationResult result = RunAuthoringOperation(target, operation, argument, write);
+        if (!result.content.empty() && !write) std::printf("%s", result.content.c_str());
+        std::fprintf(stderr, "%s\n", result.message.c_str());
+        return result.ok ? 0 : 1;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "author: %s\n", e.what());
+        return 1;
+    }
+}
+
 int Check(const std::string& assets, const std::string& baked) {
     ContentCheckReport report = CheckContent(assets, baked);
     for (const ContentProblem& problem : report.problems) {
@@ -250,8 +302,27 @@ int main(int argc, char** argv) {
     picture->add_option("--columns", pictures.columns, "Figures per row")
         ->capture_default_str()
         ->check(CLI::Range(1, 21));
+    picture->add_option("--texture", pictures.texture, "A figure texture to wear, by resource path");
+    picture->add_option("--color", pictures.color, "A figure colour to wear, as #RRGGBB");
     picture->add_option("--assets", pictures.assets, "The content folder (default: the game's own)");
     picture->add_option("--baked", pictures.baked, "The build's content folder (default: the game's own)");
+
+    cli.add_subcommand("list",
+                       "Names every authoring operation, with the kind of argument it takes, and the "
+                       "voxelizer's commands.");
+    std::string target, operation, dataDir;
+    std::optional<std::string> argument;
+    bool write = false;
+    CLI::App* run = cli.add_subcommand(
+        "run",
+        "Runs an authoring operation on a template or configuration (by resource path) or on the saved "
+        "profile (\"profile\"), and prints the result; nothing is written without --write.");
+    run->add_option("TARGET", target, "A resource path such as Configs/Effects/EffectsProperties, or profile")
+        ->required();
+    run->add_option("OPERATION", operation, "Type.Method, as author list names it")->required();
+    run->add_option("ARGUMENT", argument, "The operation's argument, when it takes one");
+    run->add_flag("--write", write, "Rewrites the file (its comments are not kept) or saves the profile");
+    run->add_option("--data-dir", dataDir, "The data folder of the profile (default: the game's own)");
 
     try {
         cli.parse(argc, argv);
@@ -259,6 +330,8 @@ int main(int argc, char** argv) {
         return cli.exit(e) == 0 ? 0 : 2;
     }
     if (voxelize->parsed()) return Voxelize(settings);
+    if (cli.got_subcommand("list")) return List();
+    if (run->parsed()) return Run(target, operation, argument, write, dataDir);
     if (check->parsed()) {
         try {
             return Check(assets.empty() ? Application::FindAssets().string() : assets,

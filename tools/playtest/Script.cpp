@@ -113,6 +113,7 @@ ScriptRunner::ScriptRunner(Application& app, double fps, double* clock)
     DefineSound();
     DefineScreens();
     DefineServices();
+    DefineRun();
 }
 
 Vec2 ScriptRunner::ToPixels(double fx, double fy) const {
@@ -401,6 +402,13 @@ void ScriptRunner::Define() {
         flow->StartMenu(false, false);
         return true;
     };
+    m_commands["autoplay"] = [](const ScriptLine& line, std::string& error) {
+        if (line.words.size() != 2 || (line.words[1] != "on" && line.words[1] != "off")) {
+            error = "autoplay takes on or off";
+            return false;
+        }
+        return Game::SetAutoplay(line.words[1] == "on", error);
+    };
     m_commands["kill"] = [this](const ScriptLine&, std::string&) {
         m_killed = true;
         return true;
@@ -443,7 +451,9 @@ void ScriptRunner::DefineScreens() {
     // (None, OpenedFigure).
     m_commands["show"] = [](const ScriptLine& line, std::string& error) {
         if (line.words.size() < 2 || line.words.size() > 3) {
-            error = "show takes a screen's type (PausePanel, ResultPanel...) and for a result screen a reason";
+            error =
+                "show takes a screen's type (PausePanel, ResultPanel...) and for a result screen a reason, for the "
+                "countdown Dead";
             return false;
         }
         const auto& names = EnumNames<PanelType>::values;
@@ -456,8 +466,15 @@ void ScriptRunner::DefineScreens() {
         auto type = static_cast<PanelType>(named->second);
         std::shared_ptr<PanelShowArgs> args;
         if (type == PanelType::CountingPanel) {
+            // "Dead" makes it the countdown after a death, with the offer of a video.
+            bool dead = line.words.size() == 3 && line.words[2] == "Dead";
+            if (line.words.size() == 3 && !dead) {
+                error = "the countdown takes no reason but Dead";
+                return false;
+            }
             auto counting = std::make_shared<CountingPanelArgs>();
-            counting->Reason = CountingPanelReason::ReturnFromPause;
+            counting->Reason = dead ? CountingPanelReason::Dead : CountingPanelReason::ReturnFromPause;
+            counting->AdsPossible = dead ? CountingPanelAdsPossible::Possible : CountingPanelAdsPossible{};
             args = counting;
         } else if (type == PanelType::ResultPanel || type == PanelType::ResultPanelRandomMode) {
             auto result = std::make_shared<ResultPanelArgs>();

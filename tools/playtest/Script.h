@@ -51,6 +51,8 @@ private:
     void DefineScreens();
     /// The phone's stand-ins: network, ad and promotion faults, their screens.
     void DefineServices();
+    /// `run resurrect | end`: acts on the run's player as the in-run screens do.
+    void DefineRun();
 
     Application& m_app;
     double m_frame;

@@ -58,7 +58,9 @@ void ScreenShotMaker::Describe(Type<ScreenShotMaker>& type) {
         .Field("m_stangeInt", &ScreenShotMaker::m_stangeInt)
         .NotEditable()
         .Method("CreateScreenShotFolder", &ScreenShotMaker::CreateScreenShotFolder)
-        .Method("AddEmptyPlatformsToPhone", &ScreenShotMaker::AddEmptyPlatformsToPhone);
+        .Authoring()
+        .Method("AddEmptyPlatformsToPhone", &ScreenShotMaker::AddEmptyPlatformsToPhone)
+        .Authoring();
 }
 
 void ScreenShotMaker::OnStart() {

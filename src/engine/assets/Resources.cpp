@@ -264,6 +264,21 @@ bool Resources::Exists(std::string_view path) {
     return !FilesAt(path).empty();
 }
 
+fs::path Resources::FileOf(const Object* asset) {
+    if (!asset) return {};
+    for (const auto& [file, entry] : TheState().cache)
+        if (entry.object.Get() == asset) return file;
+    return {};
+}
+
+std::string Resources::PathOf(const Object* asset) {
+    fs::path file = FileOf(asset);
+    if (file.empty()) return {};
+    std::string name = DisplayName(file);
+    std::string extension = file.extension().string();
+    return name.substr(0, name.size() - extension.size());
+}
+
 std::string Resources::DisplayName(const fs::path& file) {
     std::vector<fs::path> roots{TheState().root};
     roots.insert(roots.end(), TheState().extraRoots.begin(), TheState().extraRoots.end());

@@ -53,6 +53,10 @@ public:
     static std::vector<std::filesystem::path> FilesAt(std::string_view path);
     /// How messages name a file: its path under the root.
     static std::string DisplayName(const std::filesystem::path& file);
+    /// The resource path (without extension) of a loaded asset, or empty when it is none.
+    static std::string PathOf(const Object* asset);
+    /// The file an asset was loaded from, or empty.
+    static std::filesystem::path FileOf(const Object* asset);
 
     /// Drops one asset: it is freed (a template destroyed) and references to it read as empty.
     static void Unload(const Object* asset);

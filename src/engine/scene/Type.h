@@ -60,6 +60,11 @@ struct MethodInfo {
     std::string name;
     ArgKind arg = ArgKind::None;
     std::function<void(void* object, const CallArg& arg)> invoke;
+    /// An operation for the authoring tools (`author run`); the running game never calls it. Methods named
+    /// "Editor..." are such operations whether marked or not.
+    bool authoring = false;
+    /// A validation hook: `author check` runs it on every loaded instance of the type.
+    bool validation = false;
 };
 
 class TypeInfo {
@@ -134,6 +139,16 @@ public:
     /// Marks the type's one asset as stored in this file (singleton configuration assets).
     Type& FilePath(std::string relativePath) {
         m_info.filePath = std::move(relativePath);
+        return *this;
+    }
+
+    /// Marks the method described last as an authoring operation, or as a validation hook.
+    Type& Authoring() {
+        if (!m_info.methods.empty()) m_info.methods.back().authoring = true;
+        return *this;
+    }
+    Type& Validation() {
+        if (!m_info.methods.empty()) m_info.methods.back().authoring = m_info.methods.back().validation = true;
         return *this;
     }
 

@@ -269,6 +269,10 @@ void World::Quit() {
     FreeGraveyard();
 }
 
+double World::PhysicsStepTime() const {
+    return Time::Now() - m_physicsAccumulator;
+}
+
 size_t World::CountObjects() const {
     size_t count = 0;
     std::function<void(const SceneObject&)> visit = [&](const SceneObject& object) {

@@ -77,6 +77,8 @@ public:
     void RequestQuit() { m_quitRequested = true; }
     /// True while the frame's physics steps run.
     bool InPhysics() const { return m_inPhysics; }
+    /// Inside a physics step: the game time it stands for, the frame's time less what is still to be stepped.
+    double PhysicsStepTime() const;
     /// Number of live scene objects (for the test driver).
     size_t CountObjects() const;
 

@@ -9,7 +9,7 @@
 namespace Level {
 
 void GateCorner::Describe(Type<GateCorner>& type) {
-    type.Base<Component>().Method("RoundColliders", &GateCorner::RoundColliders);
+    type.Base<Component>().Method("RoundColliders", &GateCorner::RoundColliders).Authoring();
 }
 
 GateCorner* GateCorner::Instantiate(GateCorner& templ) {

@@ -37,6 +37,8 @@ public:
     int LastGenerationIndex() const override { return m_lastGenerationSegment; }
     virtual bool IsImmidiate() const = 0;
     virtual bool IsFinished() const { return false; }
+    /// A player holds it (a picked-up booster also while it waits for its use): the player moves and returns it.
+    virtual bool IsHeld() const { return m_player != nullptr; }
     /// Boosters answer for the one-at-a-time rule and the curve over their last placement.
     virtual bool IsBooster() const { return false; }
     virtual float BoosterIndexFactor(int /*currentBoosterIndex*/) const { return 1; }

@@ -8,9 +8,12 @@
 #include "level/LevelServices.h"
 #include "level/Location.h"
 #include "level/Section.h"
+#include "level/interactives/Booster.h"
 #include "level/interactives/Chromaticity.h"
 #include "level/interactives/Interactive.h"
 #include "progression/balance/BalanceManager.h"
+#include "progression/inventory/Inventory.h"
+#include "progression/profile/Profile.h"
 
 #include <algorithm>
 
@@ -33,10 +36,27 @@ void InteractiveGenerator::Init(Level::LevelGenerator& levelGenerator) {
     levelGenerator.EventSectionGenerated.Add(this, [this](Level::Section* section) { OnSectionGenerated(section); });
     for (auto& templ : m_interactiveObjects)
         if (templ) templ->CheckAsGenerated(-1);
+    CollectAvailableBoosters();
+}
+
+void InteractiveGenerator::CollectAvailableBoosters() {
     m_availableBoosters.clear();
-    for (auto& templ : m_interactiveObjects)
-        if (templ && templ->IsBooster() && Level::IUnlockableExt::IsBought(*templ))
-            m_availableBoosters.push_back(templ.Get());
+    std::vector<Booster*> boosters;
+    for (auto& templ : m_interactiveObjects) {
+        auto* booster = dynamic_cast<Booster*>(templ.Get());
+        if (booster && Level::IUnlockableExt::IsBought(static_cast<const IBooster&>(*booster)) &&
+            Profile::Instance().Inventory().GetBoosterLevel(booster) > 0)
+            boosters.push_back(booster);
+    }
+    // The booster placed earliest in earlier runs gets -1, the one placed last the lowest number, so that the
+    // curve over boosters placed since then goes on from run to run; never placed stays never placed.
+    std::stable_sort(boosters.begin(), boosters.end(),
+                     [](const Booster* a, const Booster* b) { return a->BoosterIndex() < b->BoosterIndex(); });
+    int next = -1;
+    for (Booster* booster : boosters) {
+        if (booster->BoosterIndex() != Booster::NeverPlaced) booster->SetBoosterIndex(next--);
+        m_availableBoosters.push_back(booster);
+    }
 }
 
 bool InteractiveGenerator::IsAvailable(const Interactive& templ) const {
@@ -143,7 +163,8 @@ void InteractiveGenerator::DestroyInteractive(Interactive& interactive) {
 
 void InteractiveGenerator::DeInit() {
     for (auto& entry : m_createdIntarctives) {
-        if (!entry || !entry->Owner().ActiveSelf()) continue;
+        // What a player holds goes back when the player lets it go.
+        if (!entry || !entry->Owner().ActiveSelf() || entry->IsHeld()) continue;
         entry->DeInit();
         entry->MarkForReturnToPool();
     }
@@ -161,8 +182,9 @@ void InteractiveGenerator::DeInit() {
 
 void InteractiveGenerator::OnNeedTeleport(float delta) {
     for (float& x : m_generationsX) x -= delta;
+    // What a player holds rides with the figure, which moves itself.
     for (auto& entry : m_createdIntarctives)
-        if (entry) entry->OnNeedTeleport(delta);
+        if (entry && !entry->IsHeld()) entry->OnNeedTeleport(delta);
 }
 
 }  // namespace Interactives

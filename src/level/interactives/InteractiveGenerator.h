@@ -40,6 +40,7 @@ private:
     void OnLocationGenerated(Level::Location* location);
     void OnSectionGenerated(Level::Section* section);
     void OnNeedTeleport(float delta);
+    void CollectAvailableBoosters();
     Interactive* GetBonusForGenerate(int slot);
     bool IsAvailable(const Interactive& templ) const;
 

@@ -36,6 +36,8 @@ public:
     virtual void Resurect() = 0;
     /// Ends the run for the result screen, which does not count as a death.
     virtual void KillForEndGame() = 0;
+    /// The booster held now, or none.
+    virtual Interactives::IBooster* Booster() const = 0;
     virtual bool IsBoosterPickUped() const = 0;
     virtual bool IsBoosterInProcess() const = 0;
     /// Starts the held booster.

@@ -16,7 +16,8 @@
 #include "progression/tasks/TasksCollection.h"
 #include "ui/panels/boards/MessageBoardManager.h"
 #include "ui/panels/links/AdsLink.h"
-#include "ui/result/RunAnalytics.h"
+#include "ui/panels/links/AnalyticsEventLink.h"
+#include "ui/screens/ScreenRequests.h"
 
 using Bus = BroadcastEvent::BroadcastEventManager;
 
@@ -41,7 +42,7 @@ void FigureProgressPanel::OnShow(const std::shared_ptr<PanelShowArgs>& args) {
     if (m_canvasGroup) m_canvasGroup->interactable = true;
     if (m_buyForPlasticDummy) m_buyForPlasticDummy->SetActive(true);
     if (m_plasticCost) m_plasticCost->text = TextProvider::DefaultFormatter(static_cast<float>(Price()));
-    RunAnalytics::Send("RestoreProgressProposed", LastType());
+    AnalyticsEventLink::Send("RestoreProgressProposed", ScreenRequests::RunEventData(LastType()));
 }
 
 void FigureProgressPanel::OnHide() {
@@ -71,7 +72,7 @@ void FigureProgressPanel::OnBuyForPlastic() {
 
 void FigureProgressPanel::OnPlayAds() {
     if (m_closing) return;
-    RunAnalytics::Send("RestoreProgress", LastType());
+    AnalyticsEventLink::Send("RestoreProgress", ScreenRequests::RunEventData(LastType()));
     if (m_canvasGroup) m_canvasGroup->interactable = false;
     if (Profile* profile = Profile::TryInstance()) profile->LastIntersentialShowTimeTicks = ProfileData::NowTicks();
     Ref<FigureProgressPanel> self(this);

@@ -20,7 +20,10 @@
 #include "progression/profile/Profile.h"
 #include "ui/panels/PanelArgs.h"
 #include "ui/panels/links/AdsLink.h"
-#include "ui/result/RunAnalytics.h"
+#include "ui/panels/links/AnalyticsEventLink.h"
+#include "ui/screens/ScreenRequests.h"
+#include "ui/share/ScreenShotSharing.h"
+#include "ui/share/ScreenshotSharingItem.h"
 
 using Bus = BroadcastEvent::BroadcastEventManager;
 
@@ -52,6 +55,8 @@ void ResultPanel::Describe(::Type<ResultPanel>& type) {
         .Field("m_currentPlastic", &ResultPanel::m_currentPlastic)
         .Field("m_totalPlastic", &ResultPanel::m_totalPlastic)
         .Field("m_adsButton", &ResultPanel::m_adsButton)
+        .Field("m_sharingItem", &ResultPanel::m_sharingItem)
+        .Field("m_sharingItemBig", &ResultPanel::m_sharingItemBig)
         .Field("m_isRandomMode", &ResultPanel::m_isRandomMode)
         .Field("m_defaultObjectsDummy", &ResultPanel::m_defaultObjectsDummy)
         .Field("m_figureOpenedObjectsDummy", &ResultPanel::m_figureOpenedObjectsDummy)
@@ -64,7 +69,8 @@ void ResultPanel::Describe(::Type<ResultPanel>& type) {
         .Field("m_flowModeSharingTotalScoreId", &ResultPanel::m_flowModeSharingTotalScoreId)
         .Method("OnRestartClick", &ResultPanel::OnRestartClick)
         .Method("OnBackToMenuClick", &ResultPanel::OnBackToMenuClick)
-        .Method("OnPlayAds", &ResultPanel::OnPlayAds);
+        .Method("OnPlayAds", &ResultPanel::OnPlayAds)
+        .Method("OnShareClick", &ResultPanel::OnShareClick);
 }
 
 void ResultPanel::OnShow(const std::shared_ptr<PanelShowArgs>& args) {
@@ -93,11 +99,13 @@ void ResultPanel::OnShow(const std::shared_ptr<PanelShowArgs>& args) {
 
     SetAdsButtonActive(m_plasticCount > 0);
     if (m_plasticCount > 0) SendEvent("DoublePlasticProposed");
+    OfferSharing(score);
 
     Bus::Instance().Call(ResultPanelShowedArgs());
     if (PlayerLink* player = CurrentPlayer(); player && player->IsDead() && !player->IsDeadForEndGame())
         TryShowInterstitial();
 
+    if (m_sharingItem) m_sharingItem->Owner().SetActive(false);
     if (m_sharingBig) m_sharingBig->SetActive(true);
     if (m_leaderboards) m_leaderboards->SetActive(false);
 }
@@ -196,9 +204,58 @@ void ResultPanel::OnBackToMenuClick() {
 
 void ResultPanel::OnBackClick() {
     if (m_mainCanvasGroup && !m_mainCanvasGroup->interactable) return;
-    OnBackToMenuClick();
+    // An open share card closes first.
+    if (m_sharingItem && m_sharingItem->IsOpenedState())
+        m_sharingItem->OnChangeStateClick();
+    else if (m_sharingItemBig && m_sharingItemBig->IsOpenedState())
+        m_sharingItemBig->OnChangeStateClick();
+    else
+        OnBackToMenuClick();
+}
+
+void ResultPanel::OfferSharing(float runScore) {
+    if (!m_sharingItem || !m_sharingItemBig) return;
+    SubscribeShareClicks(true);
+    float cardScore = runScore;
+    ScreenShotSharing* composer = ScreenShotSharing::FindInScenes();
+    if (CurrentMode() == MainManagerTypes::GameMode::Single) {
+        // A single-figure run's card tells the mode's total, which every run adds to.
+        if (Profile* profile = Profile::TryInstance())
+            cardScore = profile->GetModeStats(CurrentMode()).TotalStats().m_scores;
+        if (composer)
+            composer->SetTranslatedScoreText(
+                Localization::Utils::TextManagerExtensions::Translate(m_flowModeSharingTotalScoreId));
+    }
+    if (composer) {
+        Ref<ResultPanel> self(this);
+        composer->GenerateRandomScreenshot(cardScore, [self](Texture* texture) {
+            if (self) self->OnRendered(texture);
+        });
+    }
+    SendEvent("SharingProposed");
+}
+
+void ResultPanel::SubscribeShareClicks(bool subscribe) {
+    for (const Ref<ScreenshotSharingItem>& view : {m_sharingItem, m_sharingItemBig}) {
+        if (!view) continue;
+        view->EventShareClick.Remove(this, &ResultPanel::OnShareClick);
+        if (subscribe) view->EventShareClick.Add(this, &ResultPanel::OnShareClick);
+    }
+}
+
+void ResultPanel::OnShareClick() {
+    SendEvent("ShareClick");
+}
+
+void ResultPanel::OnRendered(Texture* texture) {
+    if (m_sharingItem) m_sharingItem->SetScreenshot(texture);
+    if (m_sharingItemBig) m_sharingItemBig->SetScreenshot(texture);
+}
+
+void ResultPanel::OnDestroy() {
+    if (m_sharingItem && m_sharingItemBig) SubscribeShareClicks(false);
 }
 
 void ResultPanel::SendEvent(const char* name) const {
-    RunAnalytics::Send(name, LastType());
+    AnalyticsEventLink::Send(name, ScreenRequests::RunEventData(LastType()));
 }

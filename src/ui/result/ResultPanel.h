@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+class ScreenshotSharingItem;
 class Text;
+class Texture;
 class UiImage;
 namespace AdsTypes {
 enum class Result : int32_t;
@@ -41,6 +43,12 @@ public:
     void OnBackToMenuClick();
     /// Doubles the run's plastic for a rewarded video.
     void OnPlayAds();
+    /// Either share card view's share button.
+    void OnShareClick();
+    /// The composer has rendered the card.
+    void OnRendered(Texture* texture);
+
+    void OnDestroy() override;
 
     /// The run's plastic as the doubling offer remembers it.
     int32_t PlasticCount() const { return m_plasticCount; }
@@ -54,6 +62,9 @@ private:
     void ShowTotals();
     void SetAdsButtonActive(bool active);
     void TryShowInterstitial();
+    /// With both share card views: the composer renders the run's card for them.
+    void OfferSharing(float runScore);
+    void SubscribeShareClicks(bool subscribe);
     void OnDoublePlasticResult(AdsTypes::Result result);
     /// The keys every event of this screen carries: the screen, the mode and the figure.
     void SendEvent(const char* name) const;
@@ -67,6 +78,8 @@ private:
     Ref<Text> m_currentPlastic;
     Ref<Text> m_totalPlastic;
     Ref<SceneObject> m_adsButton;
+    Ref<ScreenshotSharingItem> m_sharingItem;
+    Ref<ScreenshotSharingItem> m_sharingItemBig;
     bool m_isRandomMode = false;
     Ref<SceneObject> m_defaultObjectsDummy;
     Ref<SceneObject> m_figureOpenedObjectsDummy;

@@ -9,6 +9,7 @@ void RegisterScreenTypes() {
     TypeRegistry::Register<PausePanel>("PausePanel");
     TypeRegistry::Register<CountingPanel>("CountingPanel");
     TypeRegistry::Register<PauseBackground>("PauseBackground");
+    TypeRegistry::Register<NextFigureOpenedPanel>("NextFigureOpenedPanel");
     TypeRegistry::Register<LastFigureScoreReachedPanel>("LastFigureScoreReachedPanel");
     TypeRegistry::Register<DisableByPanel>("DisableByPanel");
     TypeRegistry::Register<DisableByPanelShowing>("DisableByPanelShowing");

@@ -13,11 +13,10 @@
 #include "progression/balance/BalanceManager.h"
 #include "progression/inventory/Unlockable.h"
 #include "progression/profile/Profile.h"
-#include "ui/menu/ElementSwitcher.h"
 #include "ui/menu/ModeSlider.h"
-#include "ui/menu/SwipeFormsPanel.h"
 #include "ui/panels/PanelContent.h"
 #include "ui/panels/boards/MessageBoardManager.h"
+#include "ui/panels/links/MainMenuLinks.h"
 
 #include <algorithm>
 
@@ -29,20 +28,20 @@ BroadcastEvent::BroadcastEventManager& Bus() {
     return BroadcastEvent::BroadcastEventManager::Instance();
 }
 
-SwipeFormsPanel* MainPanelOf(const PanelShowedEvent& message) {
-    return dynamic_cast<SwipeFormsPanel*>(message.PanelContent);
+SwipeFormsPanelLink* MainPanelOf(const PanelShowedEvent& message) {
+    return dynamic_cast<SwipeFormsPanelLink*>(message.PanelContent);
 }
 
 /// The interface rectangle of the shown mode page, where the pointers go; the panel's own holder of its pages is a
 /// place in the scene, not on the screen.
-SceneObject* PageHolderOf(SwipeFormsPanel* panel) {
+SceneObject* PageHolderOf(SwipeFormsPanelLink* panel) {
     if (!panel) return nullptr;
-    ModeSlider* slider = panel->GetTargetMode();
+    auto* slider = dynamic_cast<ModeSlider*>(panel->GetTargetMode());
     return slider && slider->Holder() ? slider->Holder() : panel->Holder();
 }
 
 SceneObject* HolderOf(const PanelShowedEvent& message) {
-    SwipeFormsPanel* panel = MainPanelOf(message);
+    SwipeFormsPanelLink* panel = MainPanelOf(message);
     if (panel) return PageHolderOf(panel);
     return message.PanelContent ? message.PanelContent->AnimatedDummy() : nullptr;
 }
@@ -88,8 +87,8 @@ void FirstLaunchTip::Show(const PanelShowedEvent& message) {
     m_panelSubscribed = true;
     TipConfig::Show(message);
     CreatePointer(m_tipTemplatePath, HolderOf(message));
-    if (SwipeFormsPanel* panel = MainPanelOf(message)) {
-        ModeSlider* slider = panel->GetTargetMode();
+    if (SwipeFormsPanelLink* panel = MainPanelOf(message)) {
+        ModeSliderLink* slider = panel->GetTargetMode();
         if (slider && slider->Mode() == GameMode::Single) slider->DisableSwitcherArrows();
     }
 }
@@ -98,8 +97,8 @@ void FirstLaunchTip::OnPanelShowStart(const PanelShowStartEvent& message) {
     if (message.PanelType != PanelType::SwipeFormsPanel || IsDone()) return;
     PanelShowedEvent same(message.PanelType, message.PanelContent);
     if (!CanShow(same)) return;
-    if (SwipeFormsPanel* panel = MainPanelOf(same)) {
-        ModeSlider* slider = panel->GetTargetMode();
+    if (SwipeFormsPanelLink* panel = MainPanelOf(same)) {
+        ModeSliderLink* slider = panel->GetTargetMode();
         if (slider && slider->Mode() == GameMode::Single) slider->DisableSwitcherArrows();
     }
 }
@@ -185,7 +184,7 @@ void BuyFigureTip::OnDeInit() {
     UnsubscribeSlider();
     StopWait();
     DestroyPointer(m_lastShowedTipItem);
-    m_swipeFormsPanel = {};
+    m_swipeFormsPanel = nullptr;
     TipConfig::OnDeInit();
 }
 
@@ -213,14 +212,12 @@ void BuyFigureTip::Show(const PanelShowedEvent& message) {
     m_lastModeSlider = m_swipeFormsPanel ? m_swipeFormsPanel->GetTargetMode() : nullptr;
     if (m_lastModeSlider) {
         m_lastModeSlider->EnableSwitcherArrows();
-        if (ElementSwitcher* switcher = m_lastModeSlider->ModeSwitcher()) {
-            switcher->StartShowElement().Listeners().Add(this, &BuyFigureTip::OnStartShowElement);
-            switcher->EndShowElement().Listeners().Add(this, &BuyFigureTip::OnEndShowElement);
-        }
+        m_lastModeSlider->StartShowElementEvent().Add(this, &BuyFigureTip::OnStartShowElement);
+        m_lastModeSlider->EndShowElementEvent().Add(this, &BuyFigureTip::OnEndShowElement);
     }
 }
 
-void BuyFigureTip::OnStartShowElement(SceneObject* /*element*/) {
+void BuyFigureTip::OnStartShowElement() {
     if (!IsShowed()) return;
     HideTipPointer(m_lastShowedTipItem);
     if (m_lastBougthChangedFigure) return;  // the cut stays on the figure it was given to until the tip ends
@@ -232,12 +229,13 @@ void BuyFigureTip::OnStartShowElement(SceneObject* /*element*/) {
     }
 }
 
-void BuyFigureTip::OnEndShowElement(SceneObject* /*element*/) {
+void BuyFigureTip::OnEndShowElement() {
     if (!IsShowed()) return;
-    SceneObject* holder = PageHolderOf(m_swipeFormsPanel.Get());
+    SceneObject* holder = PageHolderOf(m_swipeFormsPanel);
     m_lastShowedTipItem = CreatePointer(m_tipTemplate2Path, holder);
-    if (m_lastModeSlider && !m_buySubscribed) m_lastModeSlider->EventStartBuyForm.Add(this, &BuyFigureTip::OnStartBuy);
-    m_buySubscribed = static_cast<bool>(m_lastModeSlider);
+    if (m_lastModeSlider && !m_buySubscribed)
+        m_lastModeSlider->StartBuyFormEvent().Add(this, &BuyFigureTip::OnStartBuy);
+    m_buySubscribed = m_lastModeSlider != nullptr;
     StopWait();
     if (MainManager* manager = MainManager::TryInstance())
         m_wait = manager->CallLater(m_autoDisableAfterLastTip, [this] {
@@ -253,7 +251,7 @@ void BuyFigureTip::Finish() {
     HideTipPointer(m_lastShowedTipItem);
     UnsubscribeSlider();
     StopWait();
-    m_swipeFormsPanel = {};
+    m_swipeFormsPanel = nullptr;
     Profile::Instance().ProfileData().m_buyFigureTipDone = true;
     InternalDone();
 }
@@ -277,14 +275,12 @@ void BuyFigureTip::WithdrawPriceCut() {
 
 void BuyFigureTip::UnsubscribeSlider() {
     if (m_lastModeSlider) {
-        if (ElementSwitcher* switcher = m_lastModeSlider->ModeSwitcher()) {
-            switcher->StartShowElement().Listeners().Remove(this, &BuyFigureTip::OnStartShowElement);
-            switcher->EndShowElement().Listeners().Remove(this, &BuyFigureTip::OnEndShowElement);
-        }
-        if (m_buySubscribed) m_lastModeSlider->EventStartBuyForm.Remove(this, &BuyFigureTip::OnStartBuy);
+        m_lastModeSlider->StartShowElementEvent().Remove(this, &BuyFigureTip::OnStartShowElement);
+        m_lastModeSlider->EndShowElementEvent().Remove(this, &BuyFigureTip::OnEndShowElement);
+        if (m_buySubscribed) m_lastModeSlider->StartBuyFormEvent().Remove(this, &BuyFigureTip::OnStartBuy);
     }
     m_buySubscribed = false;
-    m_lastModeSlider = {};
+    m_lastModeSlider = nullptr;
 }
 
 void BuyFigureTip::StopWait() {
@@ -297,7 +293,7 @@ void BuyFigureTip::Withdraw() {
     UnsubscribeSlider();
     StopWait();
     DestroyPointer(m_lastShowedTipItem);
-    m_swipeFormsPanel = {};
+    m_swipeFormsPanel = nullptr;
     TipConfig::Withdraw();
 }
 

@@ -16,9 +16,9 @@ class BuyEventArg;
 class CorrectSetFormBoughtEvent;
 class Figure;
 class FormSelectedEvent;
-class ModeSlider;
+class ModeSliderLink;
 class PanelShowStartEvent;
-class SwipeFormsPanel;
+class SwipeFormsPanelLink;
 class TipSingleTaskStarsOpenedEvent;
 
 /// The first visit of the main figure panel: a pointer at the play button, no arrows on the single page.
@@ -85,8 +85,8 @@ protected:
     void Withdraw() override;
 
 private:
-    void OnStartShowElement(SceneObject* element);
-    void OnEndShowElement(SceneObject* element);
+    void OnStartShowElement();
+    void OnEndShowElement();
     void OnStartBuy();
     void Finish();
     void OnFormSelected(const FormSelectedEvent& message);
@@ -94,8 +94,10 @@ private:
     void UnsubscribeSlider();
     void StopWait();
 
-    Ref<SwipeFormsPanel> m_swipeFormsPanel;
-    Ref<ModeSlider> m_lastModeSlider;
+    // The figure panel and its page live as long as the menu scene; the tip lets them go when it ends or is
+    // withdrawn, and a run (which leaves the scene) withdraws it.
+    SwipeFormsPanelLink* m_swipeFormsPanel = nullptr;
+    ModeSliderLink* m_lastModeSlider = nullptr;
     Ref<SceneObject> m_lastShowedTipItem;
     Ref<Figure> m_lastBougthChangedFigure;
     RoutineHandle m_wait;

@@ -272,5 +272,39 @@ TEST_F(TutorialTest, AGateThatComesBeforeItsHintHasShownSendsTheHintAwayAtOnce) 
     EXPECT_EQ(lesson.KeptSubHints()[2]->TextObject(), nullptr) << "stopping the lesson removes its hints";
 }
 
+TEST_F(TutorialTest, TheGamesScenarioGreetsTeachesOnceAndNeverAgain) {
+    SceneObject* scenario = SceneObject::Instantiate(*Resources::Load<SceneObject>("Prefabs/Ui/Tutorial/Scenario"));
+    auto* machine = scenario->GetComponent<Animator>();
+    auto hintsOverTheDisplay = [&] {
+        SceneObject* dummy = hud->AnimatedDummy();
+        return static_cast<int>(dummy->ChildCount()) - 2;  // the display's own score and bar
+    };
+    Frames(5);
+    EXPECT_EQ(machine->CurrentStateName(), "Intro");
+    EXPECT_FALSE(player->speedUp);
+    EXPECT_EQ(hintsOverTheDisplay(), 1);
+    EXPECT_EQ(hud->AnimatedDummy()->Child(0)->Name(), "Intro") << "a hint lies under the display's own widgets";
+
+    player->EventFirstSectionOfNotGatePassed.Invoke(nullptr);
+    Frames(40);
+    EXPECT_EQ(machine->CurrentStateName(), "Lesson");
+    EXPECT_FLOAT_EQ(player->slowDown, 0.9f);
+    for (int gate = 0; gate < 4; ++gate) {
+        Frames(60);
+        Gate();
+    }
+    EXPECT_EQ(HintsShowing(), 1);
+    Frames(60);
+    EXPECT_EQ(machine->CurrentStateName(), "EntryState") << "the lesson over, the scenario waits again";
+    EXPECT_TRUE(player->speedUp);
+    EXPECT_EQ(hud->shows, 1);
+
+    // The next run: the scene load restarts the scenario, which stays waiting.
+    LoadingScreen::Instance().EventSceneStartLoad.Invoke();
+    Frames(30);
+    EXPECT_EQ(machine->CurrentStateName(), "EntryState");
+    EXPECT_EQ(reports.Count("TutorialActionEnd"), 6) << "the greeting, the main hint and four sub-hints";
+}
+
 }  // namespace
 }  // namespace Tests

@@ -3,6 +3,7 @@
 
 #include "../../progression/ProgressionFixture.h"
 
+#include "engine/animation/AnimationSystem.h"
 #include "engine/scene/SceneObject.h"
 
 namespace HudTests {
@@ -22,6 +23,11 @@ protected:
         flow.player = player;
         flow.mode = GameMode::Single;
         flow.state = GameState::Game;
+        world.AddSystem(&animation);
+    }
+    void TearDown() override {
+        world.RemoveSystem(&animation);
+        ProgressionTest::TearDown();
     }
 
     /// A copy of a fixture template.
@@ -40,6 +46,8 @@ protected:
     }
 
     TestPlayer* player = nullptr;
+    /// Plays the screens' clips.
+    AnimationSystem animation;
 };
 
 }  // namespace HudTests

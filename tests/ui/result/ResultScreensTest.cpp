@@ -15,6 +15,7 @@
 #include "ui/panels/links/AnalyticsEventLink.h"
 #include "ui/result/FigureProgressPanel.h"
 #include "ui/result/ResultPanel.h"
+#include "ui/share/ScreenshotSharingItem.h"
 
 namespace Tests {
 namespace {
@@ -50,6 +51,7 @@ protected:
     void SetUp() override {
         ProgressionTest::SetUp();
         Resources::AddRoot(GameAssets());
+        Resources::AddRoot(std::filesystem::path(__FILE__).parent_path() / "fixtures");
         player = SceneObject::Create("Player")->AddComponent<TestPlayer>();
         flow.player = player;
         flow.state = GameState::Game;
@@ -195,6 +197,26 @@ TEST_F(ResultScreensTest, OnlyADeathAsksForAnInterstitialAndOnlyTwoMinutesAfterT
     Frame(200);
     SceneObject::DestroyNow(&ShowResult()->Owner());
     EXPECT_EQ(interstitials(), 1) << "leaving a run from the pause screen is no death";
+}
+
+TEST_F(ResultScreensTest, BackClosesAnOpenShareCardBeforeItLeavesTheScreen) {
+    Run(300, 0);
+    auto args = std::make_shared<ResultPanelArgs>();
+    args->Type = PanelType::ResultPanel;
+    auto* screen = Screen<ResultPanel>("Prefabs/SharingResult", args);
+    Frames(5);
+    EXPECT_NE(std::find(events.names.begin(), events.names.end(), "SharingProposed"), events.names.end());
+    EXPECT_FALSE(screen->Owner().Find("Dummy/Small")->ActiveSelf()) << "the big view stands for the card";
+    auto* big = screen->Owner().Find("Dummy/Big")->GetComponent<ScreenshotSharingItem>();
+    big->ExternalChangeState(true, false);
+    screen->OnBackClick();
+    Frames(40);
+    EXPECT_FALSE(big->IsOpenedState());
+    EXPECT_EQ(std::count(events.names.begin(), events.names.end(), "StartMenu"), 0);
+    screen->OnBackClick();
+    EXPECT_EQ(std::count(events.names.begin(), events.names.end(), "StartMenu"), 1);
+    big->EventShareClick.Invoke();
+    EXPECT_EQ(std::count(events.names.begin(), events.names.end(), "ShareClick"), 1);
 }
 
 class RestoreOfferTest : public ResultScreensTest {

@@ -17,3 +17,7 @@ struct FigureFolderResult {
 /// Prefabs/Level/Pieces/Figures/NAME/*.yaml and Prefabs/Level/Gates/Figures/NAME.yaml under `out`. A drawing
 /// whose name is not its file's name, or that does not bake, is an error naming its file.
 FigureFolderResult BakeFigureFolder(const std::filesystem::path& drawings, const std::filesystem::path& out);
+/// For each "*.texture" drawing under `drawings`: Textures/Figures/NAME.png under `out`, made again only when the
+/// drawing is newer than the picture.
+void BakeTextureFolder(const std::filesystem::path& drawings, const std::filesystem::path& out,
+                       FigureFolderResult& result);

@@ -1,0 +1,4 @@
+#pragma once
+// Registers the run controller's types with the type registry.
+
+void RegisterPlayerTypes();

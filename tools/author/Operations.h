@@ -1,0 +1,31 @@
+#pragma once
+// The authoring operations: methods that the described types offer to the author, run on one piece of content.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+struct AuthoringOperation {
+    /// "Type.Method", with the type's full name.
+    std::string name;
+    /// Takes an argument of this kind ("int", "float", "text", "bool"), or none.
+    std::string argument;
+    bool validation = false;
+};
+
+/// Every authoring operation of the registered types, by name.
+std::vector<AuthoringOperation> AuthoringOperations();
+
+struct OperationResult {
+    bool ok = false;
+    /// What went wrong, or what was done.
+    std::string message;
+    /// The content as it is after the operation, in its file's form.
+    std::string content;
+};
+
+/// Runs an operation on every object of `target` (a template or configuration asset by resource path, or
+/// "profile" for the saved profile of the data folder) whose type offers it, and rewrites the file, or saves the
+/// profile, only when `write` is set. Needs the engine and the game's types.
+OperationResult RunAuthoringOperation(const std::string& target, const std::string& operation,
+                                      const std::optional<std::string>& argument, bool write);
