@@ -15,6 +15,7 @@
 #include "ui/tips/TipKinds.h"
 #include "ui/widgets/MenuLabels.h"
 #include "ui/widgets/PanelButtons.h"
+#include "ui/widgets/Rating.h"
 #include "ui/widgets/SmallWidgets.h"
 #include "ui/worlds/WorldsPanel.h"
 
@@ -69,6 +70,7 @@ void RegisterWorldsAndBonusTypes() {
 }
 
 void RegisterWidgetTypes() {
+    TypeRegistry::Register<Rating>("Rating");
     TypeRegistry::Register<ShowPanelButton>("ShowPanelButton");
     TypeRegistry::Register<MenuDock>("MenuDock");
     TypeRegistry::Register<PanelBackButton>("PanelBackButton");

@@ -16,7 +16,7 @@
 #include "progression/inventory/Unlockable.h"
 #include "progression/links/PlayerLink.h"
 #include "progression/profile/Profile.h"
-#include "ui/menu/SliderInfo.h"
+#include "ui/widgets/Rating.h"
 #include "ui/panels/boards/MessageBoardManager.h"
 
 namespace {

@@ -4,7 +4,6 @@
 #include "core/GameMode.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
-#include "ui/menu/links/MenuWidgetLinks.h"
 
 #include <optional>
 
@@ -29,7 +28,7 @@ private:
 };
 
 /// The total and best score of one mode; counts up the last run's share once when it becomes visible.
-class FormStatsLabel : public Component, public ModeStatsLabelLink {
+class FormStatsLabel : public Component {
 public:
     using GameMode = MainManagerTypes::GameMode;
     static void Describe(::Type<FormStatsLabel>& type);
@@ -38,10 +37,10 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     /// The mode slider's shown figure element changed; none clears the pending count-up.
-    void OnFormChanged(SceneObject* element) override;
+    void OnFormChanged(SceneObject* element);
 
     GameMode TargetMode() const { return m_targetMode; }
-    void SetTargetMode(GameMode mode) override { m_targetMode = mode; }
+    void SetTargetMode(GameMode mode) { m_targetMode = mode; }
 
     Ref<Text> m_totalScore;
     bool m_totalScoreOnlyValue = true;

@@ -36,11 +36,9 @@ void FormIconItem::Describe(::Type<FormIconItem>& type) {
         .Field("m_onClick", &FormIconItem::m_onClick);
 }
 
-void FormIconItem::Init(Figure& figure) {
+void FormIconItem::Init(Figure& figure, PanelContent& panel) {
     m_figure = &figure;
-    m_content = {};
-    for (SceneObject* object = Owner().Parent(); object && !m_content; object = object->Parent())
-        m_content = object->GetComponent<PanelContent>();
+    m_content = &panel;
     if (m_text) m_text->SetText(std::to_string(BalanceManager::Instance().GetFormIndex(&figure) + 1));
     UpdateForm();
 }
@@ -109,10 +107,31 @@ void ScrollInfo::OnPointerUp(const PointerEventData& /*event*/) {
 
 // Background fade.
 
+namespace {
+
+std::vector<GalaxyAlphaSetter*>& AllSetters() {
+    static std::vector<GalaxyAlphaSetter*> setters;
+    return setters;
+}
+
+}  // namespace
+
 void GalaxyAlphaSetter::Describe(::Type<GalaxyAlphaSetter>& type) {
     type.Base<Component>()
         .Field("m_speed", &GalaxyAlphaSetter::m_speed)
         .Method("SetAlpha", &GalaxyAlphaSetter::SetAlpha);
+}
+
+void GalaxyAlphaSetter::OnCreate() {
+    AllSetters().push_back(this);
+}
+
+void GalaxyAlphaSetter::OnDestroy() {
+    std::erase(AllSetters(), this);
+}
+
+void GalaxyAlphaSetter::SetAlphaForAll(float alpha) {
+    for (GalaxyAlphaSetter* setter : std::vector<GalaxyAlphaSetter*>(AllSetters())) setter->SetAlpha(alpha);
 }
 
 void GalaxyAlphaSetter::SetAlpha(float alpha) {

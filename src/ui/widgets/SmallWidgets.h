@@ -7,7 +7,6 @@
 #include "engine/scene/Routine.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/Toggle.h"
-#include "ui/menu/links/MenuWidgetLinks.h"
 
 #include <string>
 #include <vector>
@@ -22,13 +21,12 @@ class Texture;
 class UiImage;
 
 /// One figure of the figure list: its number when bought, a not-available mark otherwise.
-class FormIconItem : public Toggle, public FormIconItemLink {
+class FormIconItem : public Toggle {
 public:
     static void Describe(::Type<FormIconItem>& type);
 
-    /// The owning panel is the nearest panel content above the icon.
-    void Init(Figure& figure) override;
-    void UpdateForm() override;
+    void Init(Figure& figure, PanelContent& panel);
+    void UpdateForm();
     bool IsAvailable() const;
     void OnPointerClick(const PointerEventData& event) override;
 
@@ -62,10 +60,14 @@ private:
 };
 
 /// Fades the "_Alpha" of a background particle system's material by a fixed step per frame.
-class GalaxyAlphaSetter : public Component, public MenuVisualAlphaLink {
+class GalaxyAlphaSetter : public Component {
 public:
     static void Describe(::Type<GalaxyAlphaSetter>& type);
-    void SetAlpha(float alpha) override;
+    void SetAlpha(float alpha);
+    /// Every setter of the application.
+    static void SetAlphaForAll(float alpha);
+    void OnCreate() override;
+    void OnDestroy() override;
     float m_speed = 0.01f;  // per frame
 
 private:

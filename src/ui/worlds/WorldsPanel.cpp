@@ -13,7 +13,7 @@
 #include "progression/balance/BalanceManager.h"
 #include "progression/inventory/Unlockable.h"
 #include "progression/profile/Profile.h"
-#include "ui/menu/SliderInfo.h"
+#include "ui/widgets/Rating.h"
 
 namespace {
 
