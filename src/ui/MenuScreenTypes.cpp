@@ -56,7 +56,6 @@ void RegisterSettingsTypes() {
     TypeRegistry::Register<HelpPanel>("HelpPanel");
     TypeRegistry::Register<HelpPanelElement>("HelpPanelElement");
     TypeRegistry::Register<HelpPanel::HelpPanelElementConfig>("HelpPanel.HelpPanelElementConfig");
-    TypeRegistry::Register<PageSwitcher>("PageSwitcher");
 }
 
 void RegisterWorldsAndBonusTypes() {

@@ -6,7 +6,6 @@
 #include "engine/scene/Type.h"
 #include "figures/Figure.h"
 #include "figures/FigureStats.h"
-#include "flow/RunParticipants.h"
 #include "progression/balance/BalanceManager.h"
 #include "progression/inventory/Unlockable.h"
 #include "progression/links/GameFlowLink.h"

@@ -79,6 +79,8 @@ public:
     GameMode Mode() const override { return m_gameMode; }
     GameMode GetGameMode() const { return m_gameMode; }
     ElementSwitcher* ModeSwitcher() const { return m_modeSwitcher.Get(); }
+    /// The page's interface rectangle that the score label, the info box and the tips' pointers hang under.
+    SceneObject* Holder() const { return m_holder.Get(); }
     ElementSwitcher* ModeDeniedSwitcher() const { return m_modeDeniedSwitcher.Get(); }
     bool IsShown() const { return m_isShown; }
     /// The figure an element stands for: its own, or its placeholder's.

@@ -9,11 +9,11 @@
 
 #include <string>
 #include <vector>
+#include "ui/widgets/Rating.h"
 
 class Animation;
 class AnimationState;
 class Figure;
-class Rating;
 class ModeSlider;
 class PlasticChangedEventArg;
 class TargetFormRotator;

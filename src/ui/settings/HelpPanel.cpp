@@ -7,6 +7,7 @@
 #include "engine/scene/Type.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
+#include "ui/menu/ElementSwitcher.h"
 
 void HelpPanel::HelpPanelElementConfig::Describe(::Type<HelpPanelElementConfig>& type) {
     type.Field("m_imagePath", &HelpPanelElementConfig::m_imagePath)
@@ -29,7 +30,7 @@ void HelpPanel::OnShow(const std::shared_ptr<PanelShowArgs>& args) {
             SceneObject* page = SceneObject::Instantiate(prototype, prototype.Parent());
             page->SetActive(true);
             if (auto* element = page->GetComponent<HelpPanelElement>()) element->Init(config);
-            if (m_switcher) m_switcher->AddElement(*page, false);
+            if (m_switcher) m_switcher->AddElement(page, false);
         }
         prototype.SetActive(false);
     }
@@ -46,35 +47,4 @@ void HelpPanelElement::Init(const HelpPanel::HelpPanelElementConfig& config) {
     if (m_mainImage)
         m_mainImage->texture = config.m_imagePath.empty() ? nullptr : Resources::Load<Texture>(config.m_imagePath);
     if (m_helpText) m_helpText->SetText(Localization::Utils::TextManagerExtensions::Translate(config.m_helpId));
-}
-
-void PageSwitcher::Describe(::Type<PageSwitcher>& type) {
-    type.Base<Component>()
-        .Field("m_prevArrow", &PageSwitcher::m_prevArrow)
-        .Field("m_nextArrow", &PageSwitcher::m_nextArrow)
-        .Field("m_counterText", &PageSwitcher::m_counterText)
-        .Method("ShowNext", &PageSwitcher::ShowNext)
-        .Method("ShowPrev", &PageSwitcher::ShowPrev);
-}
-
-void PageSwitcher::AddElement(SceneObject& element, bool updateVisibility) {
-    m_elements.emplace_back(&element);
-    if (updateVisibility) UpdateVisibleElements();
-}
-
-void PageSwitcher::UpdateVisibleElements() {
-    std::erase_if(m_elements, [](const Ref<SceneObject>& e) { return !e; });
-    if (m_current >= Count()) m_current = Count() - 1;
-    if (m_current < 0) m_current = 0;
-    for (int i = 0; i < Count(); ++i) m_elements[i]->SetActive(i == m_current);
-    if (m_prevArrow) m_prevArrow->SetActive(m_current > 0);
-    if (m_nextArrow) m_nextArrow->SetActive(m_current + 1 < Count());
-    if (m_counterText)
-        m_counterText->SetText(Count() == 0 ? "" : std::to_string(m_current + 1) + " / " + std::to_string(Count()));
-}
-
-void PageSwitcher::ShowElement(int index) {
-    if (index == m_current || index < 0 || index >= Count()) return;
-    m_current = index;
-    UpdateVisibleElements();
 }

@@ -1,13 +1,12 @@
 #pragma once
 // The help screen: illustrated pages with translated texts, paged through one at a time.
 
-#include "progression/links/InterfaceRef.h"
 #include "ui/panels/PanelContent.h"
-#include "ui/panels/links/MainMenuLinks.h"
 
 #include <string>
 #include <vector>
 
+class ElementSwitcher;
 class HelpPanelElement;
 class Text;
 class UiImage;
@@ -27,7 +26,7 @@ public:
 protected:
     void OnShow(const std::shared_ptr<PanelShowArgs>& args) override;
 
-    InterfaceRef<ElementSwitcherLink> m_switcher;
+    Ref<ElementSwitcher> m_switcher;
     std::vector<HelpPanelElementConfig> m_defaultHelpConfigs;
     Ref<HelpPanelElement> m_helpPanelPrototype;
     bool m_inited = false;
@@ -41,28 +40,4 @@ public:
 
     Ref<UiImage> m_mainImage;
     Ref<Text> m_helpText;
-};
-
-/// A carousel that shows one of its elements at a time, with previous and next arrows that show only where they
-/// lead somewhere, and a page count.
-class PageSwitcher : public Component, public ElementSwitcherLink {
-public:
-    static void Describe(::Type<PageSwitcher>& type);
-
-    void AddElement(SceneObject& element, bool updateVisibility) override;
-    void UpdateVisibleElements() override;
-    void ShowNext() { ShowElement(m_current + 1); }
-    void ShowPrev() { ShowElement(m_current - 1); }
-    /// Nothing for the current index or one out of range.
-    void ShowElement(int index);
-    int Current() const { return m_current; }
-    int Count() const { return static_cast<int>(m_elements.size()); }
-
-    Ref<SceneObject> m_prevArrow;
-    Ref<SceneObject> m_nextArrow;
-    Ref<Text> m_counterText;
-
-private:
-    std::vector<Ref<SceneObject>> m_elements;
-    int m_current = 0;
 };

@@ -16,8 +16,8 @@
 #include "progression/inventory/Unlockable.h"
 #include "progression/links/PlayerLink.h"
 #include "progression/profile/Profile.h"
-#include "ui/panels/boards/MessageBoardManager.h"
 #include "ui/widgets/Rating.h"
+#include "ui/panels/boards/MessageBoardManager.h"
 
 namespace {
 
@@ -60,6 +60,7 @@ void BoostersPanel::OnShow(const std::shared_ptr<PanelShowArgs>& args) {
     for (int i = 0; i < count; ++i) {
         SceneObject* copy = SceneObject::Instantiate(prototype, parent);
         copy->SetActive(true);
+        copy->SetName("Booster" + std::to_string(i + 1));
         if (auto* card = copy->GetComponent<BoosterCard>()) {
             card->Init(i);
             m_elements.emplace_back(card);

@@ -56,6 +56,7 @@ void ColorsPanel::OnCreate() {
         for (const auto& scheme : BalanceManager::Instance().Chromaticities()) {
             if (!scheme) continue;
             SceneObject* copy = SceneObject::Instantiate(prototype, prototype.Parent());
+            copy->SetName(scheme->Name());
             auto* element = copy->GetComponent<ColorElement>();
             if (!element) continue;
             element->Init(*this, *scheme.Get(), m_iconsPath);
@@ -157,8 +158,10 @@ void ColorElement::Init(ColorsPanel& panel, Interactives::IChromaticity& scheme,
     if (!icon) {
         if (auto* colours = dynamic_cast<Interactives::Chromaticity*>(&scheme)) {
             const Color painted[] = {colours->BackgroundColorOnCamera, colours->GlobalFogColor, colours->ColorForForm};
+            // A colour the scheme leaves unset (no alpha) keeps the swatch's own.
             for (size_t i = 0; i < m_swatches.size() && i < 3; ++i)
-                if (m_swatches[i]) m_swatches[i]->color = Color{painted[i].r, painted[i].g, painted[i].b, 1};
+                if (m_swatches[i] && painted[i].a > 0)
+                    m_swatches[i]->color = Color{painted[i].r, painted[i].g, painted[i].b, 1};
         }
     }
     if (m_notOpenedText)

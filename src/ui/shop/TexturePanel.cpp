@@ -105,6 +105,7 @@ void TextureSlot::Init(int textureNumber) {
     BalanceManager::TextureDesc* desc = TextureOf(textureNumber);
     if (!desc) return;
     m_number = textureNumber;
+    Owner().SetName("Texture" + std::to_string(textureNumber));
     if (!m_subscribed) Bus().Add(this, &TextureSlot::OnTextureSelected);
     m_subscribed = true;
     if (m_notBoughtDummy) m_notBoughtDummy->SetActive(!Level::IUnlockableExt::IsBought(*desc));

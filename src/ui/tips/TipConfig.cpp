@@ -33,7 +33,9 @@ void TipConfig::Init() {
     if (!m_subscribed) {
         Bus().Add(this, &TipConfig::OnEndGame);
         Bus().Add(this, &TipConfig::OnStartGame);
-        Localization::TextManager::Instance().EventLanguageChanged.Add(this, &TipConfig::OnLanguageChanged);
+        // The texts are up before the board manager starts its tips; without them there is no language to change.
+        if (auto* texts = Localization::TextManager::TryInstance())
+            texts->EventLanguageChanged.Add(this, &TipConfig::OnLanguageChanged);
     }
     m_subscribed = true;
 }

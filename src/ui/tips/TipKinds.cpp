@@ -13,6 +13,7 @@
 #include "progression/balance/BalanceManager.h"
 #include "progression/inventory/Unlockable.h"
 #include "progression/profile/Profile.h"
+#include "ui/menu/ModeSlider.h"
 #include "ui/panels/PanelContent.h"
 #include "ui/panels/boards/MessageBoardManager.h"
 #include "ui/panels/links/MainMenuLinks.h"
@@ -31,9 +32,17 @@ SwipeFormsPanelLink* MainPanelOf(const PanelShowedEvent& message) {
     return dynamic_cast<SwipeFormsPanelLink*>(message.PanelContent);
 }
 
+/// The interface rectangle of the shown mode page, where the pointers go; the panel's own holder of its pages is a
+/// place in the scene, not on the screen.
+SceneObject* PageHolderOf(SwipeFormsPanelLink* panel) {
+    if (!panel) return nullptr;
+    auto* slider = dynamic_cast<ModeSlider*>(panel->GetTargetMode());
+    return slider && slider->Holder() ? slider->Holder() : panel->Holder();
+}
+
 SceneObject* HolderOf(const PanelShowedEvent& message) {
     SwipeFormsPanelLink* panel = MainPanelOf(message);
-    if (panel) return panel->Holder();
+    if (panel) return PageHolderOf(panel);
     return message.PanelContent ? message.PanelContent->AnimatedDummy() : nullptr;
 }
 
@@ -222,7 +231,7 @@ void BuyFigureTip::OnStartShowElement() {
 
 void BuyFigureTip::OnEndShowElement() {
     if (!IsShowed()) return;
-    SceneObject* holder = m_swipeFormsPanel ? m_swipeFormsPanel->Holder() : nullptr;
+    SceneObject* holder = PageHolderOf(m_swipeFormsPanel);
     m_lastShowedTipItem = CreatePointer(m_tipTemplate2Path, holder);
     if (m_lastModeSlider && !m_buySubscribed)
         m_lastModeSlider->StartBuyFormEvent().Add(this, &BuyFigureTip::OnStartBuy);

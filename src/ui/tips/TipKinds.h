@@ -94,6 +94,8 @@ private:
     void UnsubscribeSlider();
     void StopWait();
 
+    // The figure panel and its page live as long as the menu scene; the tip lets them go when it ends or is
+    // withdrawn, and a run (which leaves the scene) withdraws it.
     SwipeFormsPanelLink* m_swipeFormsPanel = nullptr;
     ModeSliderLink* m_lastModeSlider = nullptr;
     Ref<SceneObject> m_lastShowedTipItem;

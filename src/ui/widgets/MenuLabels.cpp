@@ -7,7 +7,7 @@
 #include "engine/ui/Text.h"
 #include "flow/text/TextHelpers.h"
 #include "progression/profile/Profile.h"
-#include "ui/widgets/CounterAnimation.h"
+#include "ui/result/ResultPanel.h"
 
 namespace {
 
@@ -44,8 +44,9 @@ void TotalPlasticLabel::OnPlasticChanged(const PlasticChangedEventArg& message) 
 void TotalPlasticLabel::CountUp(float from, float to) {
     StopRoutine(m_curRoutine);
     if (!m_label) return;
-    m_curRoutine = StartRoutine(MenuCounters::AnimateCounterAsync(
-        m_label, from, to, kPlasticCountSeconds, [](float v) { return TextProvider::DefaultFormatter(v); },
+    m_curRoutine = StartRoutine(ResultPanel::AnimateCounterAsync(
+        m_label, from, to, kPlasticCountSeconds,
+        ResultPanel::Formatter([](float v) { return TextProvider::DefaultFormatter(v); }),
         [] { Profile::Instance().ProfileData().LastAddedStats().TotalStats().m_plastic = 0; }));
 }
 
@@ -119,8 +120,8 @@ void FormStatsLabel::TryCountUp(Ref<Text> text, bool best, float target) {
     ++m_activeRoutinesCounter;
     auto format = [this, best](float v) { return best ? BestText(v) : TotalText(v); };
     RoutineHandle& handle = best ? m_bestRoutine : m_totalRoutine;
-    handle = StartRoutine(
-        MenuCounters::AnimateCounterAsync(text, target - amount, target, m_lastAddedDuration, format, [this] {
+    handle = StartRoutine(ResultPanel::AnimateCounterAsync(
+        text, target - amount, target, m_lastAddedDuration, ResultPanel::Formatter(format), [this] {
             if (m_activeRoutinesCounter == 1) Profile::Instance().ProfileData().ClearLastAddedStats();
             if (m_activeRoutinesCounter > 0) --m_activeRoutinesCounter;
         }));

@@ -1,5 +1,6 @@
 #include "ui/widgets/PanelButtons.h"
 
+#include "core/PanelShowArgs.h"
 #include "core/bus/BroadcastEventManager.h"
 #include "core/bus/BroadcastEventManagerExtensions.h"
 #include "engine/scene/SceneObject.h"
@@ -11,11 +12,15 @@
 void ShowPanelButton::Describe(::Type<ShowPanelButton>& type) {
     type.Base<Component>()
         .Field("m_panelType", &ShowPanelButton::m_panelType)
+        .Field("m_isSubPanel", &ShowPanelButton::m_isSubPanel)
         .Method("OnClick", &ShowPanelButton::OnClick);
 }
 
 void ShowPanelButton::OnClick() {
-    BroadcastEventManagerExtensions::ShowPanel(BroadcastEvent::BroadcastEventManager::Instance(), m_panelType);
+    auto args = std::make_shared<PanelShowArgs>();
+    args->IsSubPanel = m_isSubPanel;
+    BroadcastEventManagerExtensions::ShowPanel(BroadcastEvent::BroadcastEventManager::Instance(), m_panelType,
+                                               std::move(args));
 }
 
 void PanelBackButton::Describe(::Type<PanelBackButton>& type) {

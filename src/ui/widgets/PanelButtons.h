@@ -12,6 +12,8 @@ public:
     void OnClick();
 
     PanelType m_panelType = PanelType::SettingsPanel;
+    /// Opens the screen over the current one, which stays up beneath it.
+    bool m_isSubPanel = false;
 };
 
 /// The back button of a screen: steps back from the screen it is part of.

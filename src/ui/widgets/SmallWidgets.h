@@ -68,7 +68,6 @@ public:
     static void SetAlphaForAll(float alpha);
     void OnCreate() override;
     void OnDestroy() override;
-
     float m_speed = 0.01f;  // per frame
 
 private:

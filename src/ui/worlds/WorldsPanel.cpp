@@ -51,6 +51,7 @@ void WorldsPanel::OnShow(const std::shared_ptr<PanelShowArgs>& args) {
     for (WorldData& world : const_cast<Table<WorldData>&>(tables.Worlds())) {
         SceneObject* copy = SceneObject::Instantiate(prototype, parent);
         copy->SetActive(true);
+        copy->SetName("World" + std::to_string(world.Number));
         if (auto* element = copy->GetComponent<WorldElement>()) {
             element->Init(world, *this);
             m_createdElements.emplace_back(element);
@@ -139,6 +140,7 @@ void WorldFormElement::Describe(::Type<WorldFormElement>& type) {
 
 void WorldFormElement::Init(Figure& figure) {
     m_form = &figure;
+    Owner().SetName("Figure" + std::to_string(BalanceManager::Instance().GetFormIndex(&figure) + 1));
     if (m_number) m_number->SetText(std::to_string(BalanceManager::Instance().GetFormIndex(&figure) + 1));
 }
 
