@@ -77,8 +77,8 @@ public:
     virtual void ResetInput() {}
     /// The release check; with true the orientation counts as right without a test.
     virtual void TryCheckSuccessPass(bool /*checkedSuccess*/) {}
-    /// Adds picked-up plastic to the run; false when there is no run to take it.
-    virtual bool AddPlastic(int /*delta*/) { return false; }
+    /// Adds picked-up plastic to the run.
+    virtual void AddPlastic(int /*delta*/) {}
     /// The current figure's plastic range per pick-up, both ends included.
     virtual int MinPlasticForFigure() const { return 0; }
     virtual int MaxPlasticForFigure() const { return 0; }
