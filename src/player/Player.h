@@ -12,6 +12,7 @@
 #include "figures/FigureStats.h"
 #include "flow/RunParticipants.h"
 #include "level/LevelServices.h"
+#include "level/interactives/Booster.h"
 #include "player/PlayerRecords.h"
 #include "player/rotation/InnertiaRotator.h"
 #include "progression/links/PlayerLink.h"
@@ -159,6 +160,7 @@ public:
     bool IsTargetBoosterInProcess() const;
     bool IsStopTimeInProcess() const override;
     bool IsSlowDownInProcess() const;
+    bool IsSpeedUpInProcess() const override { return NeedAddSpeedUp; }
     int MinPlasticForFigure() const;
     int MaxPlasticForFigure() const;
     float GetMusicKoefficientMultiplier() const;
