@@ -34,7 +34,10 @@ public:
     Figure* Forma() const override { return nullptr; }
     TriggerDetecter* CreateDetecter() const override { return nullptr; }
     TriggerDetecter* DestroyDetecter() const override { return nullptr; }
-    void AddPlastic(int delta) override { plastic += delta; }
+    bool AddPlastic(int delta) override {
+        plastic += delta;
+        return true;
+    }
     int MinPlasticForFigure() const override { return minPlastic; }
     int MaxPlasticForFigure() const override { return maxPlastic; }
     bool IsSpeedUpInProcess() const override { return speedUp; }

@@ -66,16 +66,24 @@ void AutoPlayer::Subscribe(bool subscribe) {
     PlayerLink* link = m_player ? m_player->Link() : nullptr;
     if (!link || subscribe == m_subscribed) return;
     m_subscribed = subscribe;
-    if (subscribe)
+    if (subscribe) {
         link->EventGatePassed.Add(this, [this](Level::Gate* gate, bool isDamaged) { OnGatePassed(gate, isDamaged); });
-    else
+        link->EventFirstSectionOfNotGatePassed.Add(
+            this, [this](Level::Section* section) { OnFirstSectionOfNotGatePassed(section); });
+    } else {
         link->EventGatePassed.RemoveAll(this);
+        link->EventFirstSectionOfNotGatePassed.RemoveAll(this);
+    }
 }
 
 void AutoPlayer::OnGatePassed(Level::Gate* gate, bool /*isDamaged*/) {
     if (!gate) return;
     // The next gate may still be waiting to be shown: look among inactive objects too.
     if (Level::Gate* next = GateOf(gate->NextSection(), true)) CheckThisGate(next);
+}
+
+void AutoPlayer::OnFirstSectionOfNotGatePassed(Level::Section* section) {
+    if (Level::Gate* gate = GateOf(section, true)) CheckThisGate(gate);
 }
 
 void AutoPlayer::CheckThisGate(Level::Gate* nextGate) {

@@ -52,6 +52,7 @@ public:
 private:
     Routine CheckThisGateRoutine(Ref<Level::Gate> gate, bool wantPass);
     void OnGatePassed(Level::Gate* gate, bool isDamaged);
+    void OnFirstSectionOfNotGatePassed(Level::Section* section);
     void Subscribe(bool subscribe);
 
     Level::LevelPlayer* m_player = nullptr;

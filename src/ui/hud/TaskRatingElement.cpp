@@ -1,4 +1,5 @@
 #include "ui/hud/TaskRatingElement.h"
+#include "ui/widgets/Rating.h"
 
 #include "engine/render/Texture.h"
 #include "engine/scene/SceneObject.h"
