@@ -27,3 +27,7 @@ void FlowLevelServices::Register(Level::ITickable* tickable) {
 void FlowLevelServices::DeRegister(Level::ITickable* tickable) {
     m_flow.DeRegister(tickable);
 }
+
+void FlowLevelServices::PlayerNeedChangeMusic(float koefficient) {
+    m_flow.PlayerNeedChangeMusic(koefficient);
+}

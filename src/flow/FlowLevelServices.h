@@ -18,6 +18,7 @@ public:
     bool Exists() const override;
     void Register(Level::ITickable* tickable) override;
     void DeRegister(Level::ITickable* tickable) override;
+    void PlayerNeedChangeMusic(float koefficient) override;
 
 private:
     MainManager& m_flow;

@@ -21,6 +21,7 @@
 #include "flow/RunParticipants.h"
 #include "flow/debug/GameDebugMenu.h"
 #include "platform/services/GameServices.h"
+#include "progression/achievements/SocialRecords.h"
 #include "progression/balance/BalanceManager.h"
 #include "progression/novelty/NoveltiesSystem.h"
 #include "progression/profile/Profile.h"
@@ -107,6 +108,9 @@ void MainManager::InitManagers() {
         Social::Social::Instance().TryConnect(connected);
     Social::LeaderBoards::LeaderBoardManager::InitInstance();
     Social::Achievements::AchievementManager::InitInstance();
+    Social::DescribeElementsToPlatform();
+    // The records are written with the profile, so that progress survives a process that ends without shutdown.
+    profile.EventSave.Add(this, [] { Social::SaveRecords(); });
     Analytics::Start();
     AdsHelper::InitInstance();
     AdsHelper::Instance().DefaultMode = AdsHelper::Mode::ShowNotLoaded;

@@ -9,12 +9,14 @@
 #include "flow/FlowTypes.h"
 #include "flow/debug/DebugTypes.h"
 #include "flow/text/TextHelpers.h"
+#include "flow/toggles/Toggles.h"
 #include "flow/tutorial/TutorialTypes.h"
 #include "level/LevelTypes.h"
 #include "player/PlayerTypes.h"
 #include "player/autoplay/AutoplayTypes.h"
 #include "player/rotation/RotationTypes.h"
 #include "progression/ProgressionTypes.h"
+#include "progression/achievements/AchievementTypes.h"
 #include "ui/MenuScreenTypes.h"
 #include "ui/effects/UiEffectsTypes.h"
 #include "ui/hud/HudTypes.h"
@@ -50,6 +52,8 @@ void RegisterTypes() {
     RegisterAdsTypes();
     RegisterShareTypes();
     RegisterDebugTypes();
+    RegisterAchievementTypes();
+    RegisterToggleTypes();
 }
 
 }  // namespace Game

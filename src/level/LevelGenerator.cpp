@@ -26,10 +26,14 @@ void LevelGenerator::Describe(Type<LevelGenerator>& type) {
         .Field("m_interactiveGenerator", &LevelGenerator::m_interactiveGenerator)
         .Field("m_chromactiesGenerator", &LevelGenerator::m_chromactiesGenerator)
         .Field("m_startPosX", &LevelGenerator::m_startPosX)
-        .Field("m_endPosXonStart", &LevelGenerator::m_endPosXonStart);
+        .Field("m_endPosXonStart", &LevelGenerator::m_endPosXonStart)
+        .Field("m_fadeInFogCurve", &LevelGenerator::m_fadeInFogCurve)
+        .Field("m_waitAfterFadeInFogCurve", &LevelGenerator::m_waitAfterFadeInFogCurve)
+        .Field("m_fadeOutFogCurve", &LevelGenerator::m_fadeOutFogCurve);
 }
 
 LevelGenerator::~LevelGenerator() {
+    SubscribeBus(false);
     LevelPlayer::EventNeedTeleport.RemoveAll(&m_interactiveGenerator);
     if (s_current == this) s_current = nullptr;
 }
@@ -66,6 +70,7 @@ void LevelGenerator::Init() {
     GenerateStartModules();
     m_totalTeleportCorrection = 0;
     LevelPlayer::EventNeedTeleport.Add(this, &LevelGenerator::OnNeedTeleport);
+    SubscribeBus(true);
 }
 
 void LevelGenerator::SubscribeDetectors(bool subscribe) {
@@ -173,6 +178,7 @@ void LevelGenerator::DestroySection(Section& section) {
 }
 
 void LevelGenerator::DeInit() {
+    SubscribeBus(false);
     LevelPlayer::EventNeedTeleport.Remove(this, &LevelGenerator::OnNeedTeleport);
     while (!m_activeSections.empty()) {
         Ref<Section> newest = m_activeSections.back();

@@ -1,6 +1,7 @@
 #pragma once
 // The endless track: lays sections ahead of the figure from a row of locations and retires them behind it.
 
+#include "engine/math/Curve.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Event.h"
 #include "level/interactives/ChromactiesGenerator.h"
@@ -9,7 +10,9 @@
 
 #include <vector>
 
+class AfterChangeFormOnOpenFormEvent;
 class Collider;
+class WorldData;
 
 namespace Level {
 
@@ -61,7 +64,16 @@ public:
     void OnTriggerExitDestroy(Collider& other);
     void OnNeedTeleport(float delta);
 
+    // The world switch of the single-figure mode.
+    void OnAfterChangeFormOnOpenForm(const AfterChangeFormOnOpenFormEvent& message);
+    void SwitchSingleLocation(WorldData* prevWorld, WorldData* newWorld, Gate* gate);
+
 private:
+    Routine SwitchLocation(WorldData* newWorld, Ref<Gate> gate);
+    /// Lays the new world's track in place of the old one and moves the two pending gates onto it, in one frame.
+    void SwapToWorld(const WorldData& newWorld, Gate& gate);
+    void RetireBehind(float minX);
+    void SubscribeBus(bool subscribe);
     void GenerateStartModules();
     void SetCurrentLocation(Location* location);
     Location* GetNextLocation();
@@ -83,6 +95,11 @@ private:
     std::vector<Ref<Gate>> m_gatesForDestroy;
     float m_totalTeleportCorrection = 0;
     bool m_detectorsSubscribed = false;
+    bool m_busSubscribed = false;
+    /// Fog-in and fog-out progress over seconds, and the seconds the scene stays hidden between them.
+    Curve m_fadeInFogCurve{{0, 0, 0, 0}, {2, 1, 0, 0}};
+    float m_waitAfterFadeInFogCurve = 0.5f;
+    Curve m_fadeOutFogCurve{{0, 1, 0, 0}, {2, 0, 0, 0}};
 
     static inline LevelGenerator* s_current = nullptr;
 };

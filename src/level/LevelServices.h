@@ -84,6 +84,12 @@ public:
     virtual int MaxPlasticForFigure() const { return 0; }
     /// The long-press speed-up is on: it owns the time scale then.
     virtual bool IsSpeedUpInProcess() const { return false; }
+    /// The main fog box, which hides the track during a world switch.
+    virtual VolumetricFogBase* VolumetricFog() const { return nullptr; }
+    /// Counts column sections skipped by a world switch as passed gates.
+    virtual void AddFakeGatePassCount(int /*n*/) {}
+    /// The music's speed factor for the current figure.
+    virtual float GetMusicKoefficientMultiplier() const { return 1; }
 
     /// Raised with the distance when the whole run is moved back along x.
     static inline Event<float> EventNeedTeleport;
@@ -120,6 +126,8 @@ public:
     virtual bool Exists() const { return true; }
     virtual void Register(ITickable* tickable) = 0;
     virtual void DeRegister(ITickable* tickable) = 0;
+    /// A new world's music, at the player's speed factor.
+    virtual void PlayerNeedChangeMusic(float /*koefficient*/) {}
 
 private:
     static inline LevelServices* s_current = nullptr;

@@ -12,6 +12,7 @@
 #include "figures/FigureStats.h"
 #include "flow/RunParticipants.h"
 #include "level/LevelServices.h"
+#include "level/interactives/Booster.h"
 #include "player/PlayerRecords.h"
 #include "player/rotation/InnertiaRotator.h"
 #include "progression/links/PlayerLink.h"

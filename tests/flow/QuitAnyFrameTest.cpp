@@ -31,7 +31,8 @@ struct ClockInPlace {
     ~ClockInPlace() { Time::SetClock(nullptr); }
 };
 
-/// Runs the way for `frames` frames (or to its end when negative), then shuts the program down.
+/// Runs the way for `frames` frames (or to its end when negative, a minute of game time at most), then shuts the
+/// program down.
 Progress RunAndQuit(int frames, const std::filesystem::path& data) {
     double seconds = 0;
     ClockInPlace clock(&seconds);
@@ -44,7 +45,8 @@ Progress RunAndQuit(int frames, const std::filesystem::path& data) {
     Progress progress;
     {
         Application app(options);
-        for (int frame = 0; frames < 0 || frame < frames; ++frame) {
+        const int limit = frames < 0 ? 60 * 60 : frames;
+        for (int frame = 0; frame < limit; ++frame) {
             if (!progress.started && Settled("MainMenu")) {
                 progress.started = true;
                 StartGameEventArgs start;

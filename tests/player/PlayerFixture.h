@@ -6,6 +6,7 @@
 #include "core/bus/RunMessages.h"
 #include "engine/Engine.h"
 #include "engine/assets/Resources.h"
+#include "game/Application.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "engine/system/Preferences.h"
@@ -118,6 +119,8 @@ protected:
         options.baked = std::filesystem::canonical("/proc/self/exe").parent_path() / "baked";
         engine = std::make_unique<Engine>(options);
         Resources::AddRoot(std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "assets");
+        // The player's template plays baked sounds.
+        if (std::filesystem::path baked = Application::FindBaked(); !baked.empty()) Resources::AddRoot(baked);
         Game::RegisterTypes();
         m_folder =
             std::filesystem::temp_directory_path() / ("tg-player-" + std::to_string(::getpid()) + "-" +

@@ -182,6 +182,8 @@ public:
     bool IsBoosterPickUped() const override { return boosterHeld; }
     bool IsBoosterInProcess() const override { return boosterRunning; }
     void UseBooster() override { boosterRunning = true; }
+    Event<>& EventDead() override { return deadEvent; }
+    Event<> deadEvent;
 
     Figure* nextFigure = nullptr;
     float health = 3;

@@ -13,5 +13,6 @@ void RegisterDebugTypes() {
     TypeRegistry::Register<DebugItems::SwitchAutoPlayer>("DebugMenu.SwitchAutoPlayer");
     TypeRegistry::Register<DebugItems::SwitchSubPanel>("DebugMenu.SwitchSubPanel");
     TypeRegistry::Register<DebugItems::PexomaDebugMenu>("DebugMenu.PexomaDebugMenu");
+    TypeRegistry::Register<DebugItems::SocialScreens>("DebugMenu.SocialScreens");
     TypeRegistry::Register<DebugItems::PromoTestPanel>("DebugMenu.PromoTestPanel");
 }

@@ -5,6 +5,8 @@
 #include "ads/TrelvoAds.h"
 #include "ads/mediation/TrelvoPEXOMAHelper.h"
 #include "ads/promo/TrelvoPromo.h"
+#include "core/social/achievements/AchievementManager.h"
+#include "core/social/leaderboards/LeaderBoardManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Type.h"
 #include "engine/system/Log.h"
@@ -178,6 +180,20 @@ void PexomaDebugMenu::Describe(Type<PexomaDebugMenu>& type) {
 
 void PexomaDebugMenu::OnClick() {
     if (TrelvoPEXOMAHelper* bridge = TrelvoPEXOMAHelper::Instance.Get()) bridge->StartDebugging();
+}
+
+void SocialScreens::Describe(Type<SocialScreens>& type) {
+    type.Base<Component>()
+        .Method("ShowAchievements", &SocialScreens::ShowAchievements)
+        .Method("ShowLeaderboards", &SocialScreens::ShowLeaderboards);
+}
+
+void SocialScreens::ShowAchievements() {
+    if (auto* achievements = Social::Achievements::AchievementManager::TryInstance()) achievements->Show(nullptr);
+}
+
+void SocialScreens::ShowLeaderboards() {
+    if (auto* boards = Social::LeaderBoards::LeaderBoardManager::TryInstance()) boards->Show(nullptr);
 }
 
 void PromoTestPanel::Describe(Type<PromoTestPanel>& type) {

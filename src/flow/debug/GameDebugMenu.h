@@ -92,6 +92,14 @@ public:
     void OnClick();
 };
 
+/// Opens the game services' achievements or leaderboards screen.
+class SocialScreens : public Component {
+public:
+    static void Describe(Type<SocialScreens>& type);
+    void ShowAchievements();
+    void ShowLeaderboards();
+};
+
 /// The promotion's test panel: starts the SDK in debug mode, shows its image or video, shows and removes the
 /// icon-and-title view and reports its exposure.
 class PromoTestPanel : public Component {

@@ -159,6 +159,10 @@ bool FullScreenActivity::Back() {
     return true;
 }
 
+void FullScreenActivity::CloseCurrent() {
+    Close();
+}
+
 void FullScreenActivity::CloseAll() {
     Close();
     S().texture.reset();

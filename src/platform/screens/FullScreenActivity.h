@@ -25,7 +25,9 @@ public:
     /// A tap at a point in pixels from the top left of the screen, for the activity on screen.
     static bool Tap(const Vec2& pixelsFromTop);
     static bool Back();
-    /// Closes the activity on screen at once (the program quits).
+    /// Closes the activity on screen at once, as if it had finished.
+    static void CloseCurrent();
+    /// Closes the activity on screen and frees the drawing resources (the program quits).
     static void CloseAll();
 
     /// A name for logs and the test driver ("video", "promotion"...).

@@ -52,6 +52,11 @@ public:
     /// Sets an achievement's progress in percent; the platform keeps the highest.
     virtual void ReportProgress(const std::string& achievement, double percent, Done done) = 0;
 
+    /// Tells the platform an element's title and description, for its own screens (a phone's platform has them
+    /// from the product's console; the desktop's is told at start-up). A board has no description.
+    virtual void Describe(const std::string& /*id*/, const std::string& /*title*/, const std::string& /*description*/) {
+    }
+
     virtual void ShowAchievements() = 0;
     /// The leaderboards screen: all boards, or only `board` when one is named.
     virtual void ShowLeaderboards(const std::string& board = {}) = 0;

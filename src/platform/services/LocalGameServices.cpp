@@ -1,10 +1,13 @@
 #include "platform/services/LocalGameServices.h"
 
 #include "engine/system/Log.h"
+#include "platform/screens/FullScreenActivity.h"
+#include "platform/services/ServicesScreen.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -28,6 +31,8 @@ LocalGameServices::LocalGameServices(std::filesystem::path folder) : m_folder(st
 }
 
 LocalGameServices::~LocalGameServices() {
+    // Its screen goes with it.
+    if (dynamic_cast<ServicesScreen*>(FullScreenActivity::Current())) FullScreenActivity::CloseCurrent();
     // Only the current world can hold this system; removing it from a world that does not is harmless.
     if (World::Exists()) World::Get().RemoveSystem(this);
 }
@@ -111,12 +116,39 @@ void LocalGameServices::ReportProgress(const std::string& achievement, double pe
     });
 }
 
+void LocalGameServices::Describe(const std::string& id, const std::string& title, const std::string& description) {
+    for (auto& [known, text] : m_described)
+        if (known == id) {
+            text = {title, description};
+            return;
+        }
+    m_described.push_back({id, {title, description}});
+}
+
 void LocalGameServices::ShowAchievements() {
     m_requests.push_back("ShowAchievements");
+    std::vector<ServicesScreen::Row> rows;
+    for (const auto& [id, text] : m_described) {
+        if (text.second.empty()) continue;
+        auto progress = m_progress.find(id);
+        double percent = progress == m_progress.end() ? 0 : progress->second;
+        rows.push_back({text.first, text.second, std::min(1.0, percent / 100.0), percent >= 100 ? "Done" : ""});
+    }
+    // Earned ones first, as a phone's platform lists them.
+    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.progress > b.progress; });
+    FullScreenActivity::Start(std::make_unique<ServicesScreen>("Achievements", std::move(rows)));
 }
 
 void LocalGameServices::ShowLeaderboards(const std::string& board) {
     m_requests.push_back(board.empty() ? "ShowLeaderboards" : "ShowLeaderboards " + board);
+    std::vector<ServicesScreen::Row> rows;
+    for (const auto& [id, text] : m_described) {
+        if (!text.second.empty() || (!board.empty() && id != board)) continue;
+        auto score = m_scores.find(id);
+        std::string value = score == m_scores.end() ? "-" : std::to_string(score->second);
+        rows.push_back({text.first, "#1 " + UserName(), -1, value});
+    }
+    FullScreenActivity::Start(std::make_unique<ServicesScreen>("Leaderboards", std::move(rows)));
 }
 
 std::optional<int64_t> LocalGameServices::BestScore(const std::string& board) const {

@@ -14,7 +14,8 @@ namespace Platform {
 /// The local stand-in for a game-services platform. A request is judged when it is made (signed in, no fault), and
 /// its answer is queued and delivered at the start of the next frame (or by DeliverAnswers); the progress is written
 /// to game-services.json in its folder as each report is accepted. It must not be replaced from inside one of its
-/// own answers. Its screens are not drawn yet: it records that they were asked for.
+/// own answers. Its screens list the described achievements and boards
+/// with the progress kept here, over the suspended game; every request to show them is recorded too.
 class LocalGameServices final : public GameServices, private EngineSystem {
 public:
     /// What tests can make go wrong.
@@ -38,6 +39,7 @@ public:
     void ReportScore(int64_t score, const std::string& board, Done done) override;
     void LoadScores(const std::string& board, ScoresLoaded done) override;
     void ReportProgress(const std::string& achievement, double percent, Done done) override;
+    void Describe(const std::string& id, const std::string& title, const std::string& description) override;
     void ShowAchievements() override;
     void ShowLeaderboards(const std::string& board = {}) override;
 
@@ -66,6 +68,8 @@ private:
     std::map<std::string, int64_t> m_scores;
     std::map<std::string, double> m_progress;
     std::deque<std::function<void()>> m_answers;
+    /// Titles and descriptions by id, in the order they were told.
+    std::vector<std::pair<std::string, std::pair<std::string, std::string>>> m_described;
     std::vector<std::string> m_requests;
 };
 

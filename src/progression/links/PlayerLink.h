@@ -74,6 +74,9 @@ public:
     /// Undamaged gates passed in a row in this run.
     virtual int GatePassInRow() const { return 0; }
 
+    /// Raised when the health falls below zero and the death has played.
+    virtual Event<>& EventDead() = 0;
+
     /// Once per gate after the pass-or-damage decision: the gate left, whether it damaged.
     Event<Level::Gate*, bool> EventGatePassed;
     /// Every change of the current health: the player, previous health, new health.

@@ -26,6 +26,7 @@
 #include "ui/hud/TaskRatingElement.h"
 #include "ui/menu/SliderInfo.h"
 #include "ui/shop/BoostersPanel.h"
+#include "ui/widgets/Rating.h"
 
 #include <algorithm>
 #include <cstdlib>

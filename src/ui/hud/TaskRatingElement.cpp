@@ -8,6 +8,7 @@
 #include "flow/text/TextHelpers.h"
 #include "progression/tasks/Task.h"
 #include "ui/menu/SliderInfo.h"
+#include "ui/widgets/Rating.h"
 
 void TaskRatingElement::Describe(::Type<TaskRatingElement>& type) {
     type.Base<Component>()

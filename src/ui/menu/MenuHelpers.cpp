@@ -1,6 +1,8 @@
 #include "ui/menu/MenuHelpers.h"
 
 #include "engine/scene/FieldTraits.h"
+#include "engine/scene/Type.h"
+#include "engine/ui/RectTransform.h"
 
 namespace MenuHelpers {
 
@@ -19,3 +21,17 @@ std::string FormatModePath(const std::string& path, MainManagerTypes::GameMode m
 }
 
 }  // namespace MenuHelpers
+
+void MaxAspectPage::Describe(Type<MaxAspectPage>& type) {
+    type.Base<Component>().Field("m_maxAspect", &MaxAspectPage::m_maxAspect);
+}
+
+void MaxAspectPage::OnUpdate() {
+    auto* rect = GetComponent<RectTransform>();
+    if (!rect) return;
+    const Rect& parent = rect->ParentRect();
+    float excess = parent.width - parent.height * m_maxAspect;
+    rect->anchorMin.x = 0;
+    rect->anchorMax.x = 1;
+    rect->sizeDelta.x = excess > 0 ? -excess : 0;
+}

@@ -2,6 +2,7 @@
 // Small helpers the menu pages share: mode names in resource paths, and finding a component by an interface.
 
 #include "core/GameMode.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 
 #include <string>
@@ -31,3 +32,14 @@ I* FindInterfaceInChildren(const SceneObject& object) {
 }
 
 }  // namespace MenuHelpers
+
+/// Keeps a full-screen page of a menu no wider than the designed portrait aspect, centred, so that on a wide
+/// window the page stays over the narrowed 3D view.
+class MaxAspectPage : public Component {
+public:
+    static void Describe(Type<MaxAspectPage>& type);
+    void OnUpdate() override;
+
+private:
+    float m_maxAspect = 0.625f;  // width over height
+};

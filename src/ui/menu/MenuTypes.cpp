@@ -2,6 +2,7 @@
 
 #include "engine/scene/Type.h"
 #include "ui/menu/ElementSwitcher.h"
+#include "ui/menu/MenuHelpers.h"
 #include "ui/menu/ModeSlider.h"
 #include "ui/menu/SelectModePanel.h"
 #include "ui/menu/SliderInfo.h"
@@ -13,7 +14,6 @@ void RegisterMenuTypes() {
     TypeRegistry::Register<ElementSwitcher>("ElementSwitcher");
     TypeRegistry::Register<SwipeFormChanger>("SwipeFormChanger");
     TypeRegistry::Register<TargetFormRotator>("TargetFormRotator");
-    TypeRegistry::Register<Rating>("Rating");
     TypeRegistry::Register<UiOpenProgressCurrentNext>("UiOpenProgressCurrentNext");
     TypeRegistry::Register<TipRandom>("TipRandom");
     TypeRegistry::Register<TipSingle>("TipSingle");
@@ -28,4 +28,5 @@ void RegisterMenuTypes() {
     TypeRegistry::Register<StartPlaceGateMode>("StartPlaceGateMode");
     TypeRegistry::Register<SwipeLocationsPanel>("SwipeLocationsPanel");
     TypeRegistry::Register<LocationView>("LocationView");
+    TypeRegistry::Register<MaxAspectPage>("MaxAspectPage");
 }

@@ -1,5 +1,6 @@
 #include "ui/menu/ModeSlider.h"
 
+#include "ads/AdsPlasticGranter.h"
 #include "core/bus/BroadcastEventManager.h"
 #include "core/bus/ProgressionMessages.h"
 #include "core/bus/RunMessages.h"
@@ -25,12 +26,16 @@
 #include "progression/balance/BalanceManager.h"
 #include "progression/novelty/NoveltyUiIndicator.h"
 #include "progression/profile/Profile.h"
+#include "ui/hud/ComplexBar.h"
 #include "ui/menu/ElementSwitcher.h"
 #include "ui/menu/MenuHelpers.h"
 #include "ui/menu/SliderInfo.h"
 #include "ui/menu/SwipeFormsPanel.h"
 #include "ui/menu/TargetFormRotator.h"
 #include "ui/panels/boards/MessageBoardManager.h"
+#include "ui/share/ScreenShotSharing.h"
+#include "ui/share/ScreenshotSharingItem.h"
+#include "ui/widgets/MenuLabels.h"
 
 using BroadcastEvent::BroadcastEventManager;
 using Level::IUnlockableExt::IsBought;
@@ -135,6 +140,13 @@ void ModeSlider::Init(GameMode gameMode, const AnyTouchRecognizer& touchRecogniz
     m_innertiaRotator = std::make_unique<InnertiaRotator>(innertiaRotator);
     m_touchRecognizer = std::make_unique<AnyTouchRecognizer>(touchRecognizer);
     if (m_modeNameText) m_modeNameText->SetText(TextProvider::GetTranslatedGameModeName(gameMode));
+    if (m_modeSwitcher) {
+        // The tips follow the figure carousel's moves.
+        m_modeSwitcher->StartShowElement().Listeners().Add(
+            this, std::function<void(SceneObject*)>([this](SceneObject*) { m_startShowElementEvent.Invoke(); }));
+        m_modeSwitcher->EndShowElement().Listeners().Add(
+            this, std::function<void(SceneObject*)>([this](SceneObject*) { m_endShowElementEvent.Invoke(); }));
+    }
     InitCommon();
     switch (gameMode) {
         case GameMode::Single:
@@ -157,16 +169,15 @@ void ModeSlider::Init(GameMode gameMode, const AnyTouchRecognizer& touchRecogniz
 void ModeSlider::InitCommon() {
     SceneObject* holder = m_holder ? m_holder.Get() : &Owner();
     auto instantiate = [&](const std::string& path) -> SceneObject* {
-        SceneObject* templ = Resources::Load<SceneObject>(MenuHelpers::FormatModePath(path, m_gameMode));
-        if (!templ) {
-            Log::Warning("{}: no menu template at '{}'", Owner().Path(), MenuHelpers::FormatModePath(path, m_gameMode));
-            return nullptr;
-        }
+        // A mode may go without one of these parts.
+        std::string modePath = MenuHelpers::FormatModePath(path, m_gameMode);
+        SceneObject* templ = Resources::Exists(modePath) ? Resources::Load<SceneObject>(modePath) : nullptr;
+        if (!templ) return nullptr;
         // Made inactive, so that the copy's own start-up runs only once it knows its mode.
         return SceneObject::InstantiateInactive(*templ, holder);
     };
     if (SceneObject* stats = instantiate(m_statsTemplatePath)) {
-        m_stats = MenuHelpers::FindInterfaceInChildren<ModeStatsLabelLink>(*stats);
+        m_stats = stats->GetComponentInChildren<FormStatsLabel>(true);
         if (m_stats) m_stats->SetTargetMode(m_gameMode);
         stats->SetActive(true);
     }
@@ -254,6 +265,8 @@ void ModeSlider::InitRandom() {
 
 void ModeSlider::DeInit() {
     if (m_modeSwitcher) {
+        m_modeSwitcher->StartShowElement().Listeners().RemoveAll(this);
+        m_modeSwitcher->EndShowElement().Listeners().RemoveAll(this);
         m_modeSwitcher->OnCurrentChanged().Listeners().Remove(this, &ModeSlider::OnFormChanged);
         m_modeSwitcher->EventShowNext.Remove(this, &ModeSlider::OnShowNextForm);
         m_modeSwitcher->EventShowPrev.Remove(this, &ModeSlider::OnShowPrevForm);
@@ -261,7 +274,7 @@ void ModeSlider::DeInit() {
     if (m_subscribed) BroadcastEventManager::Instance().Remove(this, &ModeSlider::OnPlasticCountChanged);
     m_subscribed = false;
     if (m_adsPlasticGranter) m_adsPlasticGranter->DeInit();
-    if (m_stats) SceneObject::Destroy(m_stats.GetObject());
+    if (m_stats) SceneObject::Destroy(&m_stats->Owner());
     if (m_currentModeTip) SceneObject::Destroy(m_currentModeTip.Get());
 }
 
@@ -505,20 +518,37 @@ void ModeSlider::OnShowPrevForm(SceneObject* curObj, SceneObject* nextObj) {
 
 void ModeSlider::OnShowSharingView() {
     if (!m_sharingItem) return;
-    if (m_sharingItem->IsOpened()) {
-        m_sharingItem->SetOpened(false);
+    m_sharingItem->Owner().SetAsLastSibling();
+    if (m_sharingItem->IsOpenedState()) {
+        if (m_shareSubscribed) m_sharingItem->EventShareClick.Remove(this, &ModeSlider::OnShareClick);
+        m_shareSubscribed = false;
+        m_sharingItem->OnChangeStateClick();
         return;
     }
+    if (!m_shareSubscribed) m_sharingItem->EventShareClick.Add(this, &ModeSlider::OnShareClick);
+    m_shareSubscribed = true;
+    ScreenShotSharing* sharing = ScreenShotSharing::FindInScenes();
+    if (!sharing) return;
     auto& stats = Profile::Instance().GetModeStats(m_gameMode);
-    if (m_gameMode == GameMode::Single)
-        m_sharingItem->OpenWithScore(m_totalShareFormatter, stats.TotalStats().m_scores);
-    else
-        m_sharingItem->OpenWithScore(m_bestShareFormatter, stats.BestsStats().m_scores);
+    bool single = m_gameMode == GameMode::Single;
+    sharing->GenerateRandomScreenshot(Translate(single ? m_totalShareFormatter : m_bestShareFormatter),
+                                      single ? stats.TotalStats().m_scores : stats.BestsStats().m_scores, true,
+                                      [self = Ref<ModeSlider>(this)](Texture* texture) {
+                                          if (self) self->OnRendered(texture);
+                                      });
 }
 
+void ModeSlider::OnRendered(Texture* texture) {
+    if (!m_sharingItem) return;
+    m_sharingItem->SetScreenshot(texture);
+    m_sharingItem->OnChangeStateClick();
+}
+
+void ModeSlider::OnShareClick() {}
+
 bool ModeSlider::OnBack() {
-    if (!m_sharingItem || !m_sharingItem->IsOpened()) return false;
-    m_sharingItem->SetOpened(false);
+    if (!m_sharingItem || !m_sharingItem->IsOpenedState()) return false;
+    m_sharingItem->OnChangeStateClick();
     return true;
 }
 

@@ -7,23 +7,27 @@
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Event.h"
-#include "progression/links/InterfaceRef.h"
-#include "ui/menu/links/MenuWidgetLinks.h"
+#include "ui/panels/links/MainMenuLinks.h"
 
 #include <memory>
 #include <string>
 #include <vector>
 
+class AdsPlasticGranter;
 class Animator;
 class AnyTouchRecognizer;
 class Camera;
 class CanvasGroup;
+class ComplexHealthBar;
 class ElementSwitcher;
 class Figure;
 class FormDeniedView;
+class FormStatsLabel;
 class InnertiaRotator;
 class PlasticChangedEventArg;
+class ScreenshotSharingItem;
 class Selectable;
+class Texture;
 class Text;
 class WorldData;
 namespace Interactives {
@@ -33,7 +37,7 @@ class Chromaticity;
 /// Made by the main menu panel, one per offered mode, and driven by its show and hide. In the single mode every
 /// figure has a preview (shown while bought) and a placeholder (shown while not), in two carousels that move
 /// together; the random mode shows one preview whose figure keeps changing.
-class ModeSlider : public Component {
+class ModeSlider : public Component, public ModeSliderLink {
 public:
     using GameMode = MainManagerTypes::GameMode;
 
@@ -66,10 +70,13 @@ public:
     void OnShowSharingView();
     /// Closes an open share card; true when it did.
     bool OnBack();
-    void DisableSwitcherArrows();
-    void EnableSwitcherArrows();
+    void DisableSwitcherArrows() override;
+    void EnableSwitcherArrows() override;
+    Event<>& StartShowElementEvent() override { return m_startShowElementEvent; }
+    Event<>& EndShowElementEvent() override { return m_endShowElementEvent; }
+    Event<>& StartBuyFormEvent() override { return EventStartBuyForm; }
 
-    GameMode Mode() const { return m_gameMode; }
+    GameMode Mode() const override { return m_gameMode; }
     GameMode GetGameMode() const { return m_gameMode; }
     ElementSwitcher* ModeSwitcher() const { return m_modeSwitcher.Get(); }
     ElementSwitcher* ModeDeniedSwitcher() const { return m_modeDeniedSwitcher.Get(); }
@@ -102,6 +109,8 @@ private:
     void OnShowNextForm(SceneObject* curObj, SceneObject* nextObj);
     void OnShowPrevForm(SceneObject* curObj, SceneObject* nextObj);
     void OnPlasticCountChanged(const PlasticChangedEventArg& message);
+    void OnRendered(Texture* texture);
+    void OnShareClick();
     void FirstShowStep();
     float GetResurectProgress() const;
     void UpdateCircleNavigation();
@@ -132,9 +141,9 @@ private:
     Ref<ElementSwitcher> m_modeSwitcher;
     Ref<ElementSwitcher> m_modeDeniedSwitcher;
     Ref<Text> m_modeNameText;
-    InterfaceRef<PlasticGranterLink> m_adsPlasticGranter;
-    InterfaceRef<ShareCardLink> m_sharingItem;
-    InterfaceRef<ModeHealthBarLink> m_healthBar;
+    Ref<AdsPlasticGranter> m_adsPlasticGranter;
+    Ref<ScreenshotSharingItem> m_sharingItem;
+    Ref<ComplexHealthBar> m_healthBar;
     Ref<SceneObject> m_nextFormButton;
     Ref<Camera> m_camera3D;
     Ref<Animator> m_animator;
@@ -173,11 +182,14 @@ private:
     Rect m_swipeTransform;
     bool m_isShown = false;
     bool m_isShownOnce = false;
-    InterfaceRef<ModeStatsLabelLink> m_stats;
+    Ref<FormStatsLabel> m_stats;
     Ref<SceneObject> m_currentModeTip;
     double m_startResurectTime = 0;
     bool m_subscribed = false;
     /// The figure whose purchase was started and not yet completed.
     Ref<Figure> m_pendingPurchase;
     RoutineHandle m_colorRoutine;
+    bool m_shareSubscribed = false;
+    Event<> m_startShowElementEvent;
+    Event<> m_endShowElementEvent;
 };

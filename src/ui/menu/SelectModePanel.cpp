@@ -26,6 +26,8 @@
 #include "ui/menu/ModeSlider.h"
 #include "ui/menu/SliderInfo.h"
 #include "ui/panels/boards/MessageBoardManager.h"
+#include "ui/widgets/Rating.h"
+#include "ui/widgets/SmallWidgets.h"
 
 using BroadcastEvent::BroadcastEventManager;
 
@@ -246,10 +248,10 @@ void SelectFormPanel::Build() {
     for (Figure* figure : BalanceManager::Instance().Figures()) {
         SceneObject* item = SceneObject::Instantiate(*m_itemPrototype, m_parent ? m_parent.Get() : &Owner());
         item->SetActive(true);
-        auto* link = MenuHelpers::FindInterface<FormIconItemLink>(*item);
-        if (!link) continue;
-        link->Init(*figure);
-        m_items.emplace_back(link);
+        auto* icon = item->GetComponent<FormIconItem>();
+        if (!icon) continue;
+        icon->Init(*figure, *this);
+        m_items.emplace_back(icon);
     }
 }
 

@@ -5,14 +5,13 @@
 #include "core/GameMode.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Toggle.h"
-#include "progression/links/InterfaceRef.h"
-#include "ui/menu/links/MenuWidgetLinks.h"
 #include "ui/panels/PanelContent.h"
 
 #include <string>
 #include <vector>
 
 class CanvasGroup;
+class FormIconItem;
 class PanelHideFinishEvent;
 class Rating;
 class RectTransform;
@@ -106,7 +105,7 @@ private:
 
     Ref<SceneObject> m_parent;
     Ref<SceneObject> m_itemPrototype;
-    std::vector<InterfaceRef<FormIconItemLink>> m_items;
+    std::vector<Ref<FormIconItem>> m_items;
     bool m_built = false;
 };
 

@@ -19,42 +19,13 @@
 #include "progression/profile/Profile.h"
 #include "ui/menu/ModeSlider.h"
 #include "ui/menu/TargetFormRotator.h"
+#include "ui/widgets/Rating.h"
 
 #include <algorithm>
 #include <cmath>
 
 using BroadcastEvent::BroadcastEventManager;
 using Localization::Utils::TextManagerExtensions::Translate;
-
-void Rating::Describe(Type<Rating>& type) {
-    type.Base<Component>()
-        .Field("m_images", &Rating::m_images)
-        .Field("m_onIcon", &Rating::m_onIcon)
-        .Field("m_offIcon", &Rating::m_offIcon)
-        .Field("m_onColor", &Rating::m_onColor)
-        .Field("m_offColor", &Rating::m_offColor);
-}
-
-void Rating::SetRating(float rating) {
-    m_rating = rating;
-    for (size_t i = 0; i < m_images.size(); ++i) {
-        Graphic* image = m_images[i].Get();
-        if (!image) continue;
-        float c = std::clamp(rating - static_cast<float>(i), 0.0f, 1.0f);
-        if (auto* filled = dynamic_cast<UiImage*>(image); filled && filled->type == ImageType::Filled) {
-            filled->SetFillAmount(c);
-        } else if (auto* icon = dynamic_cast<Icon*>(image)) {
-            icon->SetIcon(c >= 0.5f ? m_onIcon : m_offIcon);
-            icon->color = c >= 0.5f ? m_onColor : m_offColor;
-        } else {
-            image->SetEnabled(c >= 0.5f);
-        }
-    }
-}
-
-void Rating::SetRatingNormalized(float fraction) {
-    SetRating(std::isfinite(fraction) ? static_cast<float>(m_images.size()) * fraction : 0.0f);
-}
 
 void UiOpenProgressCurrentNext::Describe(Type<UiOpenProgressCurrentNext>& type) {
     type.Base<Component>()

@@ -13,6 +13,7 @@
 class Animation;
 class AnimationState;
 class Figure;
+class Rating;
 class ModeSlider;
 class PlasticChangedEventArg;
 class TargetFormRotator;
@@ -23,27 +24,6 @@ class Task;
 class TaskConfig;
 class TaskData;
 }  // namespace Tasks
-
-/// A row of star images showing a rating. For star i (from 0), c = clamp(rating - i, 0, 1): a filled image is filled
-/// to c; an icon star shows its full glyph and colour when c is at least one half and its outline otherwise; any
-/// other image shows from one half on.
-class Rating : public Component {
-public:
-    static void Describe(Type<Rating>& type);
-    void SetRating(float rating);
-    /// The rating as a fraction of the number of images; 0 for a fraction that is not a number.
-    void SetRatingNormalized(float fraction);
-    float Value() const { return m_rating; }
-
-    std::vector<Ref<Graphic>> m_images;
-    std::string m_onIcon = "star";
-    std::string m_offIcon = "star-outline";
-    Color m_onColor{0.94f, 0.49f, 0.43f, 1};
-    Color m_offColor{0.85f, 0.8f, 0.9f, 1};
-
-private:
-    float m_rating = 0;
-};
 
 /// The figure's number, the next figure's number and the score that opens it.
 class UiOpenProgressCurrentNext : public Component {

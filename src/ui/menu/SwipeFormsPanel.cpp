@@ -7,7 +7,6 @@
 #include "engine/input/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Type.h"
-#include "engine/scene/World.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "figures/Figure.h"
@@ -16,8 +15,8 @@
 #include "ui/menu/MenuHelpers.h"
 #include "ui/menu/ModeSlider.h"
 #include "ui/menu/SliderInfo.h"
-#include "ui/menu/links/MenuWidgetLinks.h"
 #include "ui/panels/boards/MessageBoardManager.h"
+#include "ui/widgets/SmallWidgets.h"
 
 using BroadcastEvent::BroadcastEventManager;
 using GameMode = MainManagerTypes::GameMode;
@@ -42,7 +41,11 @@ void SwipeFormsPanel::OnDestroy() {
     DeInit();
 }
 
-ModeSlider* SwipeFormsPanel::GetTargetMode() const {
+ModeSliderLink* SwipeFormsPanel::GetTargetMode() const {
+    return TargetSlider();
+}
+
+ModeSlider* SwipeFormsPanel::TargetSlider() const {
     if (!Profile::TryInstance()) return nullptr;
     GameMode mode = Profile::Instance().LastGameMode();
     for (const Ref<ModeSlider>& slider : m_modeSliders)
@@ -115,28 +118,20 @@ void SwipeFormsPanel::SubscribeBoards(bool subscribe) {
 }
 
 void SwipeFormsPanel::SetMenuVisualsAlpha(float alpha) {
-    World& world = World::Get();
-    for (Scene* scene : world.LoadedScenes()) {
-        for (size_t i = 0; i < scene->RootCount(); ++i) {
-            std::vector<Component*> all;
-            scene->Root(i)->GetComponentsInChildren(all, true);
-            for (Component* component : all)
-                if (auto* visual = dynamic_cast<MenuVisualAlphaLink*>(component)) visual->SetAlpha(alpha);
-        }
-    }
+    GalaxyAlphaSetter::SetAlphaForAll(alpha);
 }
 
 void SwipeFormsPanel::OnShow(const std::shared_ptr<PanelShowArgs>& args) {
     if (!m_inited) Build();
     SubscribeBoards(true);
     PanelContent::OnShow(args);
-    if (ModeSlider* slider = GetTargetMode()) slider->OnStartShowElement();
+    if (ModeSlider* slider = TargetSlider()) slider->OnStartShowElement();
     SetMenuVisualsAlpha(1);
 }
 
 void SwipeFormsPanel::OnShowFinish() {
     PanelContent::OnShowFinish();
-    if (ModeSlider* slider = GetTargetMode()) slider->OnEndShowElement();
+    if (ModeSlider* slider = TargetSlider()) slider->OnEndShowElement();
     Profile& profile = Profile::Instance();
     if (profile.LastGameEndPlayerDead) {
         profile.TrelvoCrossPromoDeadsCountForShowAd =
@@ -173,27 +168,27 @@ void SwipeFormsPanel::OnHide() {
     if (m_buySubscribed) BroadcastEventManager::Instance().Remove(this, &SwipeFormsPanel::OnSomeBought);
     m_buySubscribed = false;
     SubscribeBoards(false);
-    if (ModeSlider* slider = GetTargetMode()) slider->OnStartHideElement();
+    if (ModeSlider* slider = TargetSlider()) slider->OnStartHideElement();
     SetMenuVisualsAlpha(0);
     PanelContent::OnHide();
 }
 
 void SwipeFormsPanel::OnHideFinish() {
-    if (ModeSlider* slider = GetTargetMode()) slider->OnEndHideElement();
+    if (ModeSlider* slider = TargetSlider()) slider->OnEndHideElement();
     PanelContent::OnHideFinish();
 }
 
 void SwipeFormsPanel::OnMessageStartShow(MessageBoardPanelShowArgs* /*args*/) {
-    if (ModeSlider* slider = GetTargetMode()) slider->DisableSwitcherArrows();
+    if (ModeSlider* slider = TargetSlider()) slider->DisableSwitcherArrows();
 }
 
 void SwipeFormsPanel::OnMessageStartHide(const BackPanelEventArg& /*args*/) {
-    if (ModeSlider* slider = GetTargetMode()) slider->EnableSwitcherArrows();
+    if (ModeSlider* slider = TargetSlider()) slider->EnableSwitcherArrows();
 }
 
 void SwipeFormsPanel::OnBackClick() {
     if (m_mainCanvasGroup && !m_mainCanvasGroup->interactable) return;
-    if (ModeSlider* slider = GetTargetMode(); slider && slider->OnBack()) return;
+    if (ModeSlider* slider = TargetSlider(); slider && slider->OnBack()) return;
     PanelContent::OnBackClick();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/math/Math.h"
 #include "player/rotation/InnertiaRotator.h"
 #include "ui/panels/PanelContent.h"
+#include "ui/panels/links/MainMenuLinks.h"
 
 #include <memory>
 #include <vector>
@@ -19,15 +20,16 @@ struct MessageBoardPanelShowArgs;
 /// Builds its pages at the first show and keeps them for its life. It shares the touch area, the recogniser and the
 /// rotation template among the pages' previews, forces the rate-us board once a configured figure is bought, and
 /// hides the pages' arrows while a message board is up. The mode list lies beneath it on the screen stack.
-class SwipeFormsPanel : public PanelContent {
+class SwipeFormsPanel : public PanelContent, public SwipeFormsPanelLink {
 public:
     static void Describe(::Type<SwipeFormsPanel>& type);
     SwipeFormsPanel();
     ~SwipeFormsPanel() override;
 
     /// The first page whose mode is the profile's last game mode, or none.
-    ModeSlider* GetTargetMode() const;
-    SceneObject* Holder() const { return m_modeSubPanelParent.Get(); }
+    ModeSlider* TargetSlider() const;
+    ModeSliderLink* GetTargetMode() const override;
+    SceneObject* Holder() const override { return m_modeSubPanelParent.Get(); }
     const std::vector<Ref<ModeSlider>>& Sliders() const { return m_modeSliders; }
 
     /// The touch rectangle (pixels, origin bottom-left) that a rectangle's anchors cover on the screen.

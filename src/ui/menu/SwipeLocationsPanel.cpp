@@ -13,11 +13,15 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "flow/text/TextHelpers.h"
+#include "level/interactives/Chromaticity.h"
 #include "progression/balance/BalanceManager.h"
 #include "progression/profile/Profile.h"
 #include "ui/menu/ElementSwitcher.h"
 #include "ui/menu/SliderInfo.h"
 #include "ui/panels/boards/MessageBoardManager.h"
+#include "ui/share/ScreenShotSharing.h"
+#include "ui/share/ScreenshotSharingItem.h"
+#include "ui/widgets/Rating.h"
 
 using BroadcastEvent::BroadcastEventManager;
 using Localization::Utils::TextManagerExtensions::Translate;
@@ -152,15 +156,22 @@ void SwipeLocationsPanel::OnBuy(const BuyEventArg& message) {
 }
 
 void SwipeLocationsPanel::OnShowSharingView() {
-    if (m_sharingItem && m_currentSelectedView) m_sharingItem->OpenWithPicture(m_currentSelectedView->Icon());
+    ScreenShotSharing* sharing = ScreenShotSharing::FindInScenes();
+    if (!m_sharingItem || !m_currentSelectedView || !m_currentSelectedView->Icon() || !sharing) return;
+    sharing->GenerateRandomScreenshot(m_currentSelectedView->PicturePath(),
+                                      [self = Ref<SwipeLocationsPanel>(this)](Texture* card) {
+                                          if (!self || !self->m_sharingItem) return;
+                                          self->m_sharingItem->SetScreenshot(card);
+                                          self->m_sharingItem->ExternalChangeState(true, true);
+                                      });
 }
 
 void SwipeLocationsPanel::OnShareClick() {}
 
 void SwipeLocationsPanel::OnBackClick() {
     if (m_mainCanvasGroup && !m_mainCanvasGroup->interactable) return;
-    if (m_sharingItem && m_sharingItem->IsOpened()) {
-        m_sharingItem->SetOpened(false);
+    if (m_sharingItem && m_sharingItem->IsOpenedState()) {
+        m_sharingItem->OnChangeStateClick();
         return;
     }
     PanelContent::OnBackClick();
@@ -213,10 +224,18 @@ void LocationView::Init(Level::ILocation* location, SwipeLocationsPanel* panel, 
     }
     m_worldData = location ? BalanceManager::Instance().GetWorld(location) : nullptr;
     std::string name = location ? location->Name() : RandomLocationName;
-    Texture* picture = Resources::Load<Texture>("Textures/UI/Locations/" + name);
+    m_picturePath = "Textures/UI/Locations/" + name;
+    Texture* picture = Resources::Exists(m_picturePath) ? Resources::Load<Texture>(m_picturePath) : nullptr;
     if (!picture && m_worldData) picture = dynamic_cast<Texture*>(m_worldData->Image());
     m_icon = picture;
     if (m_locationView && picture) m_locationView->texture = picture;
+    // Without a picture the card takes the haze of its world's colours and the mark of its kind.
+    if (m_locationView && !picture) {
+        auto* scheme = m_worldData ? dynamic_cast<Interactives::Chromaticity*>(m_worldData->Chromaticity()) : nullptr;
+        if (scheme) m_locationView->color = scheme->GlobalFogColor;
+        if (auto* mark = m_locationView->Owner().GetComponentInChildren<::Icon>(true))
+            mark->SetIcon(location ? "earth" : "dice-5");
+    }
     RefreshView();
 }
 

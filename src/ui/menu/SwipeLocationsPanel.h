@@ -3,7 +3,6 @@
 // chosen and the next location bought.
 
 #include "progression/links/InterfaceRef.h"
-#include "ui/menu/links/MenuWidgetLinks.h"
 #include "ui/panels/PanelContent.h"
 
 #include <string>
@@ -15,6 +14,7 @@ class ElementSwitcher;
 class LocationView;
 class Object;
 class Rating;
+class ScreenshotSharingItem;
 class Text;
 class UiImage;
 class WorldData;
@@ -61,7 +61,7 @@ private:
     Ref<SceneObject> m_selectButton;
     Ref<SceneObject> m_locationViewPrototype;
     Ref<Text> m_locationName;
-    InterfaceRef<ShareCardLink> m_sharingItem;
+    Ref<ScreenshotSharingItem> m_sharingItem;
     Ref<SceneObject> m_openedDummy;
     Ref<Animator> m_animator;
     std::string m_textLocationStageNumberFromTotalId = "LocationStageNumberFromTotal";
@@ -92,6 +92,8 @@ public:
     bool IsReadyToBuy() const;
     std::string GetLocationName() const;
     Object* Icon() const;
+    /// The resource path of the card's picture.
+    const std::string& PicturePath() const { return m_picturePath; }
 
     int Number = 0;
     Level::ILocation* Location() const { return m_location.Get(); }
@@ -113,5 +115,6 @@ private:
     Ref<SceneObject> m_buyButton;
     std::string m_totalNeededFormsId = "FormsTotalNeededInWorld";
     Ref<Object> m_icon;
+    std::string m_picturePath;
     bool m_subscribed = false;
 };
