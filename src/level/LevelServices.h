@@ -78,7 +78,7 @@ public:
     /// The release check; with true the orientation counts as right without a test.
     virtual void TryCheckSuccessPass(bool /*checkedSuccess*/) {}
     /// Adds picked-up plastic to the run.
-    virtual bool AddPlastic(int /*delta*/) { return false; }
+    virtual void AddPlastic(int /*delta*/) {}
     /// The current figure's plastic range per pick-up, both ends included.
     virtual int MinPlasticForFigure() const { return 0; }
     virtual int MaxPlasticForFigure() const { return 0; }

@@ -34,10 +34,7 @@ public:
     Figure* Forma() const override { return nullptr; }
     TriggerDetecter* CreateDetecter() const override { return nullptr; }
     TriggerDetecter* DestroyDetecter() const override { return nullptr; }
-    bool AddPlastic(int delta) override {
-        plastic += delta;
-        return true;
-    }
+    void AddPlastic(int delta) override { plastic += delta; }
     int MinPlasticForFigure() const override { return minPlastic; }
     int MaxPlasticForFigure() const override { return maxPlastic; }
     bool IsSpeedUpInProcess() const override { return speedUp; }
