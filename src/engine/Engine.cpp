@@ -36,6 +36,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/PhysicsRaycaster.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiRenderer.h"
 
@@ -63,6 +64,7 @@ void RegisterEngineTypes() {
     RegisterKeyNames();
     TypeRegistry::Register<RectTransform>("RectTransform");
     TypeRegistry::Register<Canvas>("Canvas");
+    TypeRegistry::Register<PhysicsRaycaster>("PhysicsRaycaster");
     TypeRegistry::Register<CanvasGroup>("CanvasGroup");
     TypeRegistry::Register<RectMask>("RectMask");
     TypeRegistry::Register<UiImage>("Image");
