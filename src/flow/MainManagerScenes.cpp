@@ -30,9 +30,10 @@
 using Bus = BroadcastEvent::BroadcastEventManager;
 
 void MainManager::StartMenu(bool firstLaunch, bool showSplashScreen) {
-    Analytics::FlushEvents();
     OnChangeSceneForPool();
     if (m_runInProgress) DeInitGame();
+    // After the run's end, so that the events of that end go out with the rest.
+    Analytics::FlushEvents();
     m_currentGameMode = GameMode::Single;
     MainMenuFirstColorApplied = false;
     m_music.FadeMusic();
@@ -63,9 +64,10 @@ void MainManager::OnStartGameCallback(const StartGameEventArgs& message) {
 }
 
 void MainManager::StartGame(GameMode gameMode) {
-    Analytics::FlushEvents();
     OnChangeSceneForPool();
     if (m_runInProgress) DeInitGame();
+    // After the run's end, so that the events of that end go out with the rest.
+    Analytics::FlushEvents();
     m_currentGameMode = gameMode;
     m_music.FadeMusic();
     if (m_uiManager) m_uiManager->RemoveAllLoaders();

@@ -1,4 +1,5 @@
 #include "FlowFixture.h"
+#include "analytics/Analytics.h"
 #include "effects/EffectManager.h"
 #include "effects/player/EffectPlayer.h"
 #include "engine/audio/AudioSource.h"
@@ -10,7 +11,12 @@
 #include "flow/Quality.h"
 #include "level/Decoration.h"
 #include "level/LevelGenerator.h"
+#include "platform/DataFolder.h"
+#include "platform/analytics/AnalyticsService.h"
 #include "progression/profile/Profile.h"
+
+#include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -107,6 +113,41 @@ TEST_F(FlowTest, ARestartEndsTheRunningRunFirst) {
     ASSERT_TRUE(StepUntil([&] { return !Loading(); }));
     EXPECT_EQ(Count("session started"), 1);
     EXPECT_EQ(MainManager::Instance().CurrentGameState(), State::Game);
+}
+
+TEST_F(FlowTest, LeavingOrRestartingARunSendsTheEventsOfItsEnd) {
+    const std::filesystem::path dataFolder = Platform::DataFolder();
+    Platform::SetDataFolder(m_folder / "data");
+    std::filesystem::remove(Platform::AnalyticsService::File());
+    Boot();
+    ASSERT_TRUE(InMenu());
+    // An event of the run's end, sent while the run is being ended, is written before the next scene loads.
+    struct EndReporter {
+        void OnEnd(const EndGameEventArgs&) { Analytics::CustomEvent("RunEndProbe"); }
+    } reporter;
+    auto& bus = BroadcastEvent::BroadcastEventManager::Instance();
+    bus.Add(&reporter, &EndReporter::OnEnd);
+    auto written = [] {
+        std::ifstream in(Platform::AnalyticsService::File());
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        int count = 0;
+        for (size_t at = text.find("RunEndProbe"); at != std::string::npos; at = text.find("RunEndProbe", at + 1))
+            ++count;
+        return count;
+    };
+    for (bool restart : {true, false}) {
+        PostStart();
+        ASSERT_TRUE(StepUntil([&] { return !Loading() && SceneName() == "Game"; }));
+        int before = written();
+        if (restart)
+            PostStart();
+        else
+            MainManager::Instance().StartMenu(false, false);
+        EXPECT_EQ(written(), before + 1) << (restart ? "restart" : "menu");
+        ASSERT_TRUE(StepUntil([&] { return !Loading(); }));
+    }
+    bus.Remove(&reporter, &EndReporter::OnEnd);
+    Platform::SetDataFolder(dataFolder);
 }
 
 TEST_F(FlowTest, AStartRequestDuringALoadIsIgnored) {
