@@ -32,6 +32,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/PhysicsRaycaster.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -63,6 +64,7 @@ void RegisterEngineTypes() {
     RegisterKeyNames();
     TypeRegistry::Register<RectTransform>("RectTransform");
     TypeRegistry::Register<Canvas>("Canvas");
+    TypeRegistry::Register<PhysicsRaycaster>("PhysicsRaycaster");
     TypeRegistry::Register<CanvasGroup>("CanvasGroup");
     TypeRegistry::Register<RectMask>("RectMask");
     TypeRegistry::Register<UiImage>("Image");

@@ -9,6 +9,11 @@ namespace Level {
     throw std::logic_error("this player turns no figure by touch");
 }
 
+const std::vector<Ref<SceneObject>>& LevelPlayer::SubCornerTags() const {
+    static const std::vector<Ref<SceneObject>> none;
+    return none;
+}
+
 LevelServices::~LevelServices() {
     if (s_current == this) s_current = nullptr;
 }

@@ -88,6 +88,9 @@ public:
     virtual VolumetricFogBase* VolumetricFog() const { return nullptr; }
     /// Counts column sections skipped by a world switch as passed gates.
     virtual void AddFakeGatePassCount(int /*n*/) {}
+    /// Place-gate: where a shown gate rides with the figure, and the holders its pieces start on.
+    virtual SceneObject* GateTagForAttach() const { return nullptr; }
+    virtual const std::vector<Ref<SceneObject>>& SubCornerTags() const;
     /// The music's speed factor for the current figure.
     virtual float GetMusicKoefficientMultiplier() const { return 1; }
 

@@ -10,6 +10,8 @@
 #include "level/gates/Gate.h"
 #include "level/gates/GateConfigs.h"
 #include "level/gates/GateCorner.h"
+#include "level/gates/GateCornerMover.h"
+#include "level/gates/GateCornerTargetPlace.h"
 #include "level/interactives/Booster.h"
 #include "level/interactives/BoosterKinds.h"
 #include "level/interactives/ChromactiesGenerator.h"
@@ -25,6 +27,8 @@ void RegisterLevelTypes() {
     TypeRegistry::Register<Decoration>("Level.Decoration");
     TypeRegistry::Register<Column>("Level.Column");
     TypeRegistry::Register<Gate>("Level.Gate");
+    TypeRegistry::Register<GateCornerMover>("Level.GateCornerMover");
+    TypeRegistry::Register<GateCornerTargetPlace>("Level.GateCornerTargetPlace");
     TypeRegistry::Register<GateCorner>("Level.GateCorner");
     TypeRegistry::Register<GateConfigs>("Level.GateConfigs");
     TypeRegistry::Register<SequenceCorners>("Level.Gate.SequenceCorners");

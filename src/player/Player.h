@@ -191,8 +191,8 @@ public:
     TriggerDetecter* CreateDetecter() const override;
     TriggerDetecter* DestroyDetecter() const override;
     SceneObject* TagInteractEffect() const override { return m_tagInteractEffect.Get(); }
-    SceneObject* GateTagForAttach() const { return m_gateTagForAttach.Get(); }
-    const std::vector<Ref<SceneObject>>& SubCornerTags() const { return m_subCornerTags; }
+    SceneObject* GateTagForAttach() const override { return m_gateTagForAttach.Get(); }
+    const std::vector<Ref<SceneObject>>& SubCornerTags() const override { return m_subCornerTags; }
     Level::VolumetricFogBase* VolumetricFog() const;
     std::vector<Level::VolumetricFogBase*> VolumetricFogs() const override;
     ParticleSystem* PlanktonSystem() const override;

@@ -50,8 +50,9 @@ void Player::DetectFirstGates() {
     GenerateGate(*section, m_forma->Name(), false);
     PlayerLink::EventFirstSectionOfNotGatePassed.Invoke(section);
     m_successPassCalculated = false;
-    section->EventNeedShowToPlayer.Invoke();
+    // Found before the show: in the place-gate mode the show takes the gate off its section onto the figure.
     m_nextGates = FirstGateUnder(section);
+    section->EventNeedShowToPlayer.Invoke();
     CalcBonusOnGatePassed(*m_firstNotStartSection, m_nextGates.Get());
 }
 

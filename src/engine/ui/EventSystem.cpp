@@ -1,9 +1,11 @@
 #include "engine/ui/EventSystem.h"
 
 #include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
 #include "engine/system/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/PhysicsRaycaster.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
@@ -60,20 +62,38 @@ T* As(const Ref<Component>& target) {
 }
 
 PointerEventData EventOf(const Touch& touch, const Press& press) {
-    return {touch.id, touch.position, press.pressPosition, touch.delta};
+    PointerEventData event{touch.id, touch.position, press.pressPosition, touch.delta};
+    RaycastHit hit;
+    if (PhysicsRaycaster::PointerRaycast(touch.position, hit, event.module)) event.worldPosition = hit.point;
+    return event;
+}
+
+bool HasHandler(SceneObject& object) {
+    return FindHandler<PointerDownHandler>(&object) || FindHandler<PointerClickHandler>(&object) ||
+           FindHandler<DragHandler>(&object);
+}
+
+/// Where no graphic takes the finger, the nearest collider under it does when something there handles pointers;
+/// otherwise the finger stays the game's.
+SceneObject* HitObject(const Touch& touch, const std::vector<DrawnGraphic>& graphics) {
+    if (Graphic* graphic = RaycastIn(graphics, touch.position)) return &graphic->Owner();
+    RaycastHit hit;
+    PhysicsRaycaster* module = nullptr;
+    if (!PhysicsRaycaster::PointerRaycast(touch.position, hit, module) || !hit.collider) return nullptr;
+    return HasHandler(hit.collider->Owner()) ? &hit.collider->Owner() : nullptr;
 }
 
 void Begin(const Touch& touch, const std::vector<DrawnGraphic>& graphics) {
-    Graphic* hit = RaycastIn(graphics, touch.position);
+    SceneObject* hit = HitObject(touch, graphics);
     if (!hit) return;
     Input::MarkOverUi(touch.id);
     Press& press = S().presses[touch.id];
     press = Press{};
-    press.hit = &hit->Owner();
+    press.hit = hit;
     press.pressPosition = touch.position;
-    press.pressed = FindHandler<PointerDownHandler>(&hit->Owner());
-    if (!press.pressed) press.pressed = FindHandler<PointerClickHandler>(&hit->Owner());
-    press.dragger = FindHandler<DragHandler>(&hit->Owner());
+    press.pressed = FindHandler<PointerDownHandler>(hit);
+    if (!press.pressed) press.pressed = FindHandler<PointerClickHandler>(hit);
+    press.dragger = FindHandler<DragHandler>(hit);
     if (auto* down = As<PointerDownHandler>(press.pressed)) down->OnPointerDown(EventOf(touch, press));
 }
 

@@ -4,6 +4,8 @@
 
 #include "engine/math/Math.h"
 
+class PhysicsRaycaster;
+
 struct PointerEventData {
     int pointerId = 0;
     /// Pixels, origin bottom-left.
@@ -11,6 +13,10 @@ struct PointerEventData {
     Vec2 pressPosition{0};
     /// Movement since the previous frame, pixels.
     Vec2 delta{0};
+    /// The pointer's current ray cast into 3D: the ray caster that met a collider under it (none when none did)
+    /// and the world point of that contact.
+    PhysicsRaycaster* module = nullptr;
+    Vec3 worldPosition{0};
 };
 
 class PointerDownHandler {

@@ -7,6 +7,7 @@
 #include "engine/animation/Animation.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimationState.h"
+#include "engine/math/Random.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
@@ -19,6 +20,8 @@
 #include "level/Location.h"
 #include "level/Section.h"
 #include "level/gates/GateCorner.h"
+#include "level/gates/GateCornerMover.h"
+#include "level/gates/GateCornerTargetPlace.h"
 
 #include <algorithm>
 
@@ -65,6 +68,7 @@ void Gate::Describe(Type<Gate>& type) {
         .Field("m_mover", &Gate::m_mover)
         .Field("m_onCorrectFormSeted", &Gate::m_onCorrectFormSeted)
         .Method("StartEnterAlpha", &Gate::StartEnterAlpha)
+        .Method("RandomizePositions", &Gate::RandomizePositions)
         .Method("OnPartsConnected", &Gate::OnPartsConnected);
 }
 
@@ -262,6 +266,12 @@ void Gate::SetCornerColliderState(bool state) {
 }
 
 void Gate::OnNeedShowToPlayer() {
+    if (LevelServices::Current().CurrentGameMode() == LevelServices::GameMode::PlaceGate) {
+        AttachGate();
+        // No entry clip runs in this mode: the colliders come on at the next frame step, as for a gate without one.
+        m_animationPlaying = true;
+        return;
+    }
     Effects::EffectManager* effects = Effects::EffectManager::TryInstance();
     for (EffectConfig& effect : m_fullHover) {
         effect.StopEffect();
@@ -280,7 +290,12 @@ void Gate::OnNeedShowToPlayer() {
     UpdateAnimSpeed();
 }
 
+void Gate::OnPhysicsStep() {
+    CheckDetachedCorners();
+}
+
 void Gate::OnUpdate() {
+    CheckDetachedCorners();
     LevelPlayer* player = LevelServices::Current().Player();
     if (!player || player->GatePassCountForCheckGate() < ColumnSectionIndex() - 1) return;
     UpdateRenderers();
@@ -372,6 +387,7 @@ void Gate::OnPartsConnected() {
 }
 
 void Gate::OnPassedByPlayer(bool isSuccessPassed) {
+    if (m_gatesNeedFullDetach) HideIfNotPlaced();
     if (isSuccessPassed) {
         m_succesPassed.PlayEffect();
     } else {
@@ -391,6 +407,8 @@ void Gate::OnCorrectFormSeted() {
 }
 
 void Gate::DeInit() {
+    if (m_gatesAttachedToPlayer) PreDetachCorners();
+    if (m_gatesNeedFullDetach) DetachCorners();
     if (m_rendererAlpha != 1) SetRendererAlpha(1);
     SetNotLightRendererAlpha(1);
     StopAllRoutines();
@@ -430,6 +448,99 @@ void Gate::DeInit() {
     }
     m_generatedCorners.clear();
     SetMySection(nullptr);
+}
+
+bool Gate::AllCornersAttached() const {
+    return std::all_of(m_createdMoveCorners.begin(), m_createdMoveCorners.end(),
+                       [](const Ref<GateCornerMover>& mover) { return !mover || mover->IsAttached(); });
+}
+
+void Gate::AttachGate() {
+    LevelPlayer* player = LevelServices::Current().Player();
+    SceneObject* tag = player ? player->GateTagForAttach() : nullptr;
+    if (!tag) return;
+    m_gatesAttachedToPlayer = true;
+    m_gatesNeedFullDetach = true;
+    m_gatesAttachPosition = transform().Position();
+    m_originalGatesParent = transform().Parent();
+    Owner().SetParent(tag, true);
+    Owner().SetLocalPosition(Vec3(0));
+    AttachCorners();
+}
+
+void Gate::AttachCorners() {
+    const auto& holders = LevelServices::Current().Player()->SubCornerTags();
+    for (size_t i = 0; i < holders.size() && i < m_generatedCorners.size(); ++i) {
+        SceneObject* slot = m_generatedCorners[i] ? m_generatedCorners[i]->Owner().Parent() : nullptr;
+        if (!slot) continue;
+        m_createdMoveCorners.emplace_back(slot->AddComponent<GateCornerMover>());
+    }
+    std::vector<int> indexes(m_createdMoveCorners.size());
+    for (size_t i = 0; i < indexes.size(); ++i) indexes[i] = static_cast<int>(i);
+    std::vector<Quat> dealt;
+    while (!indexes.empty()) {
+        int pick = Random::Range(0, static_cast<int>(indexes.size()));
+        dealt.push_back(m_createdMoveCorners[indexes[pick]]->Owner().LocalRotation());
+        indexes.erase(indexes.begin() + pick);
+    }
+    for (size_t i = 0; i < m_createdMoveCorners.size(); ++i)
+        if (holders[i]) m_createdMoveCorners[i]->Init(*m_generatedCorners[i], *holders[i], *this, dealt[i]);
+}
+
+void Gate::CheckDetachedCorners() {
+    if (!m_gatesAttachedToPlayer || LevelServices::Current().CurrentGameMode() != LevelServices::GameMode::PlaceGate)
+        return;
+    LevelPlayer* player = LevelServices::Current().Player();
+    SceneObject* tag = player ? player->GateTagForAttach() : nullptr;
+    if (tag && m_gatesAttachPosition.x <= tag->Position().x) PreDetachCorners();
+}
+
+void Gate::PreDetachCorners() {
+    m_gatesAttachedToPlayer = false;
+    if (SceneObject* markers = m_mover.Get()) {
+        std::vector<GateCornerTargetPlace*> places;
+        markers->GetComponentsInChildren(places, false);
+        for (GateCornerTargetPlace* place : places)
+            if (place->IsActiveAndEnabled()) place->StartGoToAlpha();
+    }
+    for (auto& mover : m_createdMoveCorners)
+        if (mover) mover->PreDeInit();
+    Owner().SetParent(m_originalGatesParent.Get(), true);
+    Owner().SetPosition(m_gatesAttachPosition);
+    m_originalGatesParent = nullptr;
+    m_gatesAttachPosition = Vec3(0);
+}
+
+void Gate::DetachCorners() {
+    for (auto& mover : m_createdMoveCorners) {
+        if (!mover) continue;
+        mover->DeInit();
+        SceneObject::DestroyNow(mover.Get());
+    }
+    m_createdMoveCorners.clear();
+    m_gatesNeedFullDetach = false;
+}
+
+void Gate::HideIfNotPlaced() {
+    for (auto& mover : m_createdMoveCorners)
+        if (mover) mover->HideIfNotPlaced();
+}
+
+void Gate::RandomizePositions() {
+    LevelPlayer* player = LevelServices::Current().Player();
+    if (!player) return;
+    const auto& holders = player->SubCornerTags();
+    int count = static_cast<int>(holders.size());
+    for (int i = count - 1; i >= 0; --i) {
+        int j = Random::Range(0, count);
+        SceneObject* a = holders[i].Get();
+        SceneObject* b = holders[j].Get();
+        if (!a || !b || a == b) continue;
+        Vec3 position = a->LocalPosition();
+        Quat rotation = a->LocalRotation();
+        a->SetLocalPose(b->LocalPosition(), b->LocalRotation());
+        b->SetLocalPose(position, rotation);
+    }
 }
 
 }  // namespace Level

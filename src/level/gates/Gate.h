@@ -22,6 +22,7 @@ class SetPauseEventArgs;
 namespace Level {
 
 class GateCorner;
+class GateCornerMover;
 class Section;
 
 /// A pooled gate: built on a section from a configuration, shown by its section, faded in by its entry clip.
@@ -41,7 +42,21 @@ public:
     void OnPassedByPlayer(bool isSuccessPassed);
     void SpentNextGates();
     void OnCorrectFormSeted();
-    bool AllCornersAttached() const { return true; }
+    /// Every place-gate piece is off its holder (true without pieces, so in every other mode).
+    bool AllCornersAttached() const;
+
+    // Place-gate: the gate rides with the figure while its pieces are dragged on.
+    void AttachGate();
+    void CheckDetachedCorners();
+    void HideIfNotPlaced();
+    void PreDetachCorners();
+    void DetachCorners();
+    /// Shuffles the figure's holders' local poses (template data may call it).
+    void RandomizePositions();
+    bool GatesAttachedToPlayer() const { return m_gatesAttachedToPlayer; }
+    bool GatesNeedFullDetach() const { return m_gatesNeedFullDetach; }
+    const std::vector<Ref<GateCornerMover>>& CreatedMoveCorners() const { return m_createdMoveCorners; }
+    SceneObject* Mover() const { return m_mover.Get(); }
 
     // Entry clip events.
     void StartEnterAlpha(int indexOfCornerTag);
@@ -68,8 +83,10 @@ public:
 
     void OnCreate() override;
     void OnUpdate() override;
+    void OnPhysicsStep() override;
 
 private:
+    void AttachCorners();
     void InitRenderersAndPropertyBlocks();
     void DeInitRenderersAndPropertyBlocks();
     /// Applies `alpha` to every renderer, or to the not-lit ones only.
@@ -102,6 +119,11 @@ private:
     EventList<> m_onCorrectFormSeted;
 
     std::vector<Ref<GateCorner>> m_generatedCorners;
+    bool m_gatesAttachedToPlayer = false;
+    bool m_gatesNeedFullDetach = false;
+    Vec3 m_gatesAttachPosition{0};
+    Ref<SceneObject> m_originalGatesParent;
+    std::vector<Ref<GateCornerMover>> m_createdMoveCorners;
     std::vector<Ref<Renderer>> m_myRenderers;
     std::vector<MaterialPropertyBlock> m_myPropertyBlocks;
     /// Per renderer: its material has no emission, so the exit fade reaches it.

@@ -16,8 +16,8 @@
 #include "progression/inventory/Unlockable.h"
 #include "progression/links/PlayerLink.h"
 #include "progression/profile/Profile.h"
-#include "ui/widgets/Rating.h"
 #include "ui/panels/boards/MessageBoardManager.h"
+#include "ui/widgets/Rating.h"
 
 namespace {
 
