@@ -17,8 +17,20 @@ Routine FigureCubeAnimations::ResurectEffect(Figure& figure, std::function<float
         co_return;
     }
     // The figure owns this routine, so it ends with the figure; the asset keeps only the cubes.
+    const unsigned flight = ++m_flyInCount;
+    Ref<Figure> target(&figure);
     StepSequence steps = m_resurectParams->AnimateCubes(figure, std::move(progress), false, true);
-    while (steps.Step()) co_await NextFrame{};
+    while (steps.Step()) {
+        co_await NextFrame{};
+        // Every figure flies in with these parameters, and they run one fly-in at a time: a fly-in started on
+        // another figure has taken the cubes over, so this figure ends as if its cubes had arrived.
+        if (flight == m_flyInCount) continue;
+        if (target) {
+            target->SetIsDeadProcess(false);
+            if (IFigureRenderer* renderer = target->Renderer()) renderer->SetVisible(true);
+        }
+        co_return;
+    }
 }
 
 StepSequence FigureCubeAnimations::ExplodeEffect(Figure& from, Figure& to, Progress wait, Progress explosion,

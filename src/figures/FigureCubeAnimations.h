@@ -26,4 +26,5 @@ public:
 private:
     Ref<FigureCubeAnimParams> m_resurectParams;
     Ref<FigureCubeAnimParams> m_changeParams;
+    unsigned m_flyInCount = 0;  // fly-ins started; the newest one owns the fly-in parameters' cubes
 };

@@ -13,6 +13,7 @@
 #include "figures/AnimCubeHost.h"
 #include "figures/Figure.h"
 #include "figures/FigureCubeAnimParams.h"
+#include "figures/FigureCubeAnimations.h"
 #include "figures/FigureRenderer.h"
 #include "game/Game.h"
 
@@ -143,6 +144,38 @@ TEST_F(FigureCubeAnimTest, TheFlyInGrowsCubesOntoThePointsThenShowsTheFigure) {
     EXPECT_FALSE(figure.Renderer()->Visible());
     EXPECT_FALSE(figure.IsDeadProcess());
     EXPECT_EQ(host.pool.ObjectPool.size(), 3u);
+}
+
+TEST_F(FigureCubeAnimTest, AFlyInStartedOnAnotherFigureTakesTheCubesAndTheFirstFigureShowsAtOnce) {
+    // Every figure flies in with the one shared animator, as in the game.
+    auto* shipped = Resources::Load<FigureCubeAnimations>("Prefabs/Figures/CubeAnimations");
+    ASSERT_NE(shipped, nullptr);
+    SceneObject::Instantiate(shipped->Owner());
+    ASSERT_NE(FigureCubeAnimator::Current(), nullptr);
+    Figure& a = MakeFigure("A", {{0, 0, 0}, {0.2f, 0, 0}});
+    Figure& b = MakeFigure("B", {{0, 0, 0}, {0, 0.2f, 0}, {0, 0.4f, 0}});
+    float p = 0.3f;
+    a.StartResurect([&] { return p; }, true);
+    engine.RunFrame(1.0 / 50, false);
+    engine.RunFrame(1.0 / 50, false);
+    EXPECT_TRUE(a.IsDeadProcess());
+
+    b.StartResurect([&] { return p; }, true);
+    engine.RunFrame(1.0 / 50, false);
+    engine.RunFrame(1.0 / 50, false);
+    EXPECT_FALSE(a.IsDeadProcess());
+    EXPECT_TRUE(a.Renderer()->Visible());
+    EXPECT_TRUE(b.IsDeadProcess());
+    EXPECT_FALSE(b.Renderer()->Visible());
+    ASSERT_EQ(flyIn->Cubes().size(), 3u);
+    for (const Ref<SceneObject>& cube : flyIn->Cubes()) EXPECT_EQ(cube->Parent(), &b.Owner());
+
+    p = 1;
+    for (int i = 0; i < 4; ++i) engine.RunFrame(1.0 / 50, false);
+    EXPECT_FALSE(b.IsDeadProcess());
+    EXPECT_TRUE(b.Renderer()->Visible());
+    EXPECT_EQ(host.pool.ObjectPool.size(), 3u);
+    ExpectAllAtRestInPool(host);
 }
 
 TEST_F(FigureCubeAnimTest, EachOldCubeGoesToTheNearestNewPointAndUncoveredPointsGetExtraCubes) {

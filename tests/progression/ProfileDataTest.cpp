@@ -206,6 +206,11 @@ TEST_F(ProfileDataTest, TheSelectedTextureGoesOnTheSharedMaterial) {
     Record().SetSelectedFormTexture(3);
     EXPECT_EQ(selected.got.size(), 1u);
     EXPECT_EQ(material.MainTexture(), Resources::Load<Object>("Textures/Dots"));
+    // The slot that shows the texture taken off as its icon keeps it.
+    Ref<Object> icon(Resources::Load<Object>("Textures/Stripes"));
+    Record().SetSelectedFormTexture(2);
+    Record().SetSelectedFormTexture(3);
+    EXPECT_TRUE(icon);
     Relaunch();
     EXPECT_EQ(material.MainTexture(), Resources::Load<Object>("Textures/Dots"));
     EXPECT_EQ(Record().SelectedFormTexture(), 3);

@@ -143,7 +143,8 @@ void ProfileData::ApplySelectedTexture() {
     BalanceManager& tables = BalanceManager::Instance();
     IFormMaterial* material = tables.FormMaterial();
     if (!material) return;
-    if (Object* current = material->MainTexture()) Resources::Unload(current);
+    // The texture taken off stays loaded: the texture slots show the same asset as their icon, and an unloaded
+    // asset is freed for every holder. There are a handful of small textures.
     int number = SelectedFormTexture();
     for (const BalanceManager::TextureDesc& texture : tables.Textures()) {
         if (texture.Number() != number) continue;

@@ -132,7 +132,7 @@ public:
     /// The first in-run lesson has been completed.
     static bool TutorialIsDone();
 
-    /// Puts the selected texture on the shared figure material, unloading the one it had.
+    /// Puts the selected texture on the shared figure material.
     void ApplySelectedTexture();
 
     int m_nextLoadingSpriteIndex = 0;
