@@ -295,6 +295,8 @@ private:
 
     // Analytics.
     void SendFormEvent(const char* name) const;
+    /// Sends "FirstDead" at the first death the saved profile has ever seen, and marks it seen.
+    void SendFirstDeadOnce();
 
     // Authored on the template.
     std::vector<Ref<SceneObject>> m_subCornerTags;

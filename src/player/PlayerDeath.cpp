@@ -68,6 +68,7 @@ void Player::OnDamaged() {
         ResetSpeed();
         if (m_animation) m_animation->Play();
         if (m_isDead && !wasDead) {
+            SendFirstDeadOnce();
             SendFormEvent("Dead");
             Bus::Instance().Call(StartDeadProcessEventArg());
             m_becameDead = true;
@@ -87,6 +88,14 @@ void Player::OnDamaged() {
         if (m_animation) m_animation->Play();
     }
     StartCameraProcess(m_damagedCameraLocalPosY, m_damagedCameraLocalPosZ);
+}
+
+void Player::SendFirstDeadOnce() {
+    Profile* profile = Profile::TryInstance();
+    // Only the first death in the life of the saved profile.
+    if (!profile || profile->ProfileData().m_firstDeadDetected) return;
+    profile->ProfileData().m_firstDeadDetected = true;
+    SendFormEvent("FirstDead");
 }
 
 void Player::StartCameraProcess(const Curve& y, const Curve& z) {

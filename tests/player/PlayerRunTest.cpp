@@ -6,8 +6,12 @@
 #include "engine/input/Screen.h"
 #include "engine/math/Random.h"
 #include "level/Section.h"
+#include "player/PlayerAnalyticsLink.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace PlayerTests {
 
@@ -16,6 +20,15 @@ namespace {
 constexpr float kStartSpeed = 6;
 /// The base ramp: 4 units per second over 50 gates.
 constexpr float kRampPerGate = 4.0f / 50.0f;
+
+/// Keeps the names of the analytics events that the run sends.
+class EventNames : public PlayerAnalyticsLink {
+public:
+    EventNames() { Attach(); }
+    void CustomEvent(std::string_view name, const Values&) override { names.emplace_back(name); }
+    int Count(const std::string& name) const { return static_cast<int>(std::count(names.begin(), names.end(), name)); }
+    std::vector<std::string> names;
+};
 
 }  // namespace
 
@@ -171,6 +184,7 @@ TEST_F(PlayerFixture, StruckGatesCostHealthAndTheFatalOneEndsInDeathThenAContinu
     player->SetStartHealth();
     EXPECT_FLOAT_EQ(player->CurHealth(), 2);
     EXPECT_EQ(Profile::Instance().ProfileData().GetStartHealth(GameMode::Single), 0);
+    EventNames analytics;
     int deaths = 0;
     double deadAt = -1;
     player->EventDead().Add(this, [&] {
@@ -187,6 +201,9 @@ TEST_F(PlayerFixture, StruckGatesCostHealthAndTheFatalOneEndsInDeathThenAContinu
     EXPECT_FALSE(player->IsDeadForEndGame());
     EXPECT_EQ(messages.startDead, 1);
     EXPECT_TRUE(messages.scores.empty());
+    // The profile's first death ever is reported once, before the death itself.
+    EXPECT_EQ(analytics.names, (std::vector<std::string>{"FirstDead", "Dead"}));
+    EXPECT_TRUE(Profile::Instance().ProfileData().m_firstDeadDetected);
     // Every strike resets the speed to the ramp alone.
     EXPECT_NEAR(judged[2].targetSpeedX, kStartSpeed + 3 * kRampPerGate, 1e-4f);
 
@@ -209,6 +226,8 @@ TEST_F(PlayerFixture, StruckGatesCostHealthAndTheFatalOneEndsInDeathThenAContinu
     EXPECT_FLOAT_EQ(player->CurHealth(), 1);
     EXPECT_FALSE(player->IsDead());
     EXPECT_EQ(player->ResurectCount(), 1);
+    EXPECT_EQ(analytics.Count("PlayerDead"), 1);
+    EXPECT_EQ(analytics.Count("Resurect"), 1);
     // The resurrection stands still, then the figure flies on.
     for (int i = 0; i < 60; ++i) Frame();
     EXPECT_FLOAT_EQ(player->Position().x, xDead);
