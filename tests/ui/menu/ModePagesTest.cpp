@@ -114,17 +114,18 @@ TEST_F(ModePageTest, TheWorldDecorSlidesWithinAWorldAndIsReplacedAcrossWorlds) {
     Profile::Instance().LastFigureName = "F1";
     Open(GameMode::Single);
     EXPECT_EQ(DecorNames(), (std::vector<std::string>{"-", "W1Decor", "-", "-", "-"}));
-    SceneObject* first = page->WorldDecors()[1].Get();
+    // Held by a reference that reads empty once the decor is gone.
+    Ref<SceneObject> first(page->WorldDecors()[1].Get());
 
     Next();
     Next();
     EXPECT_EQ(DecorNames(), (std::vector<std::string>{"-", "-", "-", "W1Decor", "-"}));
-    EXPECT_EQ(page->WorldDecors()[3].Get(), first);
+    EXPECT_EQ(page->WorldDecors()[3].Get(), first.Get());
 
     Next();  // into the second world: its decor comes in, the first world's leaves and goes
     EXPECT_EQ(DecorNames(), (std::vector<std::string>{"-", "W2Decor", "-", "-", "-"}));
     Frame();
-    EXPECT_FALSE(static_cast<bool>(Ref<SceneObject>(first)));
+    EXPECT_FALSE(static_cast<bool>(first));
 
     Prev();
     EXPECT_EQ(DecorNames(), (std::vector<std::string>{"-", "-", "-", "W1Decor", "-"}));
