@@ -142,8 +142,7 @@ void HUDPanel::OnShowFinish() {
     RefreshCounters();
 }
 
-void HUDPanel::OnHide() {
-    if (m_boosterItem) m_boosterItem->DeInit();
+void HUDPanel::Unsubscribe() {
     if (m_player) m_player->EventHealthChanged.Remove(this, &HUDPanel::OnHealthChanged);
     m_player = nullptr;
     if (m_subscribed) {
@@ -155,6 +154,11 @@ void HUDPanel::OnHide() {
         bus.Remove(this, &HUDPanel::OnScoreChanged);
         m_subscribed = false;
     }
+}
+
+void HUDPanel::OnHide() {
+    if (m_boosterItem) m_boosterItem->DeInit();
+    Unsubscribe();
     PanelContent::OnHide();
 }
 
@@ -165,17 +169,7 @@ void HUDPanel::OnHideFinish() {
 
 void HUDPanel::OnDestroy() {
     DeInitTasks();
-    if (m_player) m_player->EventHealthChanged.Remove(this, &HUDPanel::OnHealthChanged);
-    m_player = nullptr;
-    if (m_subscribed) {
-        auto& bus = RunAccess::Bus();
-        bus.Remove(this, &HUDPanel::OnFigureOpened);
-        bus.Remove(this, &HUDPanel::OnBonusProgress);
-        bus.Remove(this, &HUDPanel::OnBoosterProgress);
-        bus.Remove(this, &HUDPanel::OnPlasticPickUp);
-        bus.Remove(this, &HUDPanel::OnScoreChanged);
-        m_subscribed = false;
-    }
+    Unsubscribe();
 }
 
 void HUDPanel::RemoveRows(std::vector<Ref<TaskRatingElement>>& rows) {

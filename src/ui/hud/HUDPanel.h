@@ -66,6 +66,8 @@ protected:
     void OnHideFinish() override;
 
 private:
+    /// Leaves the player's health callback and the bus messages the display follows while shown.
+    void Unsubscribe();
     void RefreshCounters();
     SceneObject* CreateDynamicPointsFromPrototype(SceneObject* prototype, SceneObject* target);
     void OnScoreChanged(const ScoreChangedEventArgs& message);
