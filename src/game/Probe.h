@@ -11,6 +11,11 @@ namespace Game {
 /// hits, score, health, speed, balance, objects, buttons, texts, autoplay.
 Data Probe();
 
+/// The place-gate gate riding with the figure: "pieces" and "places", each a list of screen positions ("X Y",
+/// fractions from the top left) of the pieces in holder order and of the target places, and "placed", the pieces
+/// moved off their holders; empty lists and none when no such gate rides.
+void PlaceGateState(Data& state);
+
 /// Switches the run's auto-player on or off; false with a reason when there is no run to play.
 bool SetAutoplay(bool on, std::string& error);
 /// The run's auto-player is playing.

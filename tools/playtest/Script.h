@@ -53,6 +53,8 @@ private:
     void DefineServices();
     /// `run resurrect | end`: acts on the run's player as the in-run screens do.
     void DefineRun();
+    /// `dragto KEY.N KEY.N SECONDS`: a drag between two screen positions that the state lists.
+    void DefineStateDrag();
 
     Application& m_app;
     double m_frame;
