@@ -8,7 +8,8 @@
 namespace Game {
 
 /// The state keys the test driver prints and compares: scene, loading, gamestate, panel, board, mode, figure, gates,
-/// hits, score, health, speed, balance, objects, buttons, texts, autoplay.
+/// hits, score, health, speed, balance, objects, buttons, texts, autoplay, the figure's number, mesh, cubes and
+/// texture, and the runs the saved record holds.
 Data Probe();
 
 /// Switches the run's auto-player on or off; false with a reason when there is no run to play.

@@ -28,9 +28,11 @@ public:
     ScriptRunner(Application& app, double fps, double* clock);
 
     /// True when every line held and no exception was logged. A failure names its line on standard error.
-    bool Run(const std::vector<ScriptLine>& lines, const std::string& scriptName);
+    bool Run(const std::vector<ScriptLine>& lines, const std::string& scriptName, int fromLine = 0);
     /// True after `kill`: the program must end at once, with no shutdown.
     bool Killed() const { return m_killed; }
+    /// After `relaunch`: the script's line at which the relaunched program goes on; 0 otherwise.
+    int RelaunchFrom() const { return m_relaunchFrom; }
 
 private:
     using Command = std::function<bool(const ScriptLine&, std::string& error)>;
@@ -53,12 +55,15 @@ private:
     void DefineServices();
     /// `run resurrect | end`: acts on the run's player as the in-run screens do.
     void DefineRun();
+    /// `relaunch`: ends the program as `kill` does and starts it again on the same data folder.
+    void DefineRelaunch();
 
     Application& m_app;
     double m_frame;
     double* m_clock;
     std::map<std::string, Command> m_commands;
     bool m_killed = false;
+    int m_relaunchFrom = 0;
     /// Root mean square of the last `record`, 1 being full scale.
     double m_loudness = 0;
 };

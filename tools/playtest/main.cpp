@@ -1,5 +1,6 @@
 // The test driver: runs the real game with the real content on a simulated clock, as fast as it can.
 
+#include "Relaunch.h"
 #include "Script.h"
 #include "SimulatedClock.h"
 
@@ -42,6 +43,11 @@ int main(int argc, char** argv) {
     bool debug = false;
     cli.add_flag("--debug", debug, "Switch the debug menu on");
     cli.add_option("SCRIPT", scriptPath, "Script file, or - for standard input")->required();
+    // Set by `relaunch` for the program it starts again; not meant to be typed.
+    int fromLine = 0;
+    bool removeDataDir = false;
+    cli.add_option("--from-line", fromLine)->group("");
+    cli.add_flag("--remove-data-dir", removeDataDir)->group("");
     CLI11_PARSE(cli, argc, argv);
 
     LaunchOptions options;
@@ -56,8 +62,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::filesystem::path data = dataDir;
-    bool temporary = data.empty();
-    if (temporary) {
+    bool temporary = data.empty() || removeDataDir;
+    if (data.empty()) {
         char pattern[] = "/tmp/tumblegate-playtest-XXXXXX";
         if (!mkdtemp(pattern)) {
             std::perror("playtest: mkdtemp");
@@ -94,7 +100,12 @@ int main(int argc, char** argv) {
         Time::SetClock(std::make_unique<SimulatedClock>(&simulated, startMs));
         Application app(options);
         ScriptRunner runner(app, fps, &simulated);
-        bool ok = runner.Run(lines, scriptPath == "-" ? "stdin" : scriptPath);
+        bool ok = runner.Run(lines, scriptPath == "-" ? "stdin" : scriptPath, fromLine);
+        if (ok && runner.RelaunchFrom() > 0) {
+            DriverArguments again{"playtest", data, temporary, seed, fps, size, window, debug, scriptPath};
+            std::fprintf(stderr, "%s\n", RelaunchDriver(again, Time::UtcMilliseconds(), runner.RelaunchFrom()).c_str());
+            std::_Exit(1);
+        }
         if (runner.Killed()) {
             // Ends at once, with no shutdown; only a folder of our own making is removed.
             if (temporary) {
