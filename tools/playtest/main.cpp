@@ -2,7 +2,7 @@
 
 #include "Relaunch.h"
 #include "Script.h"
-#include "SimulatedClock.h"
+#include "game/SimulatedClock.h"
 
 #include "engine/system/Log.h"
 #include "engine/system/Time.h"
