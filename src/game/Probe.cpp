@@ -134,6 +134,7 @@ Data Probe() {
     state["autoplay"] = Data::Bool(AutoplayOn());
     ServicesState(state);
     RunState(state);
+    TrackState(state);
     return state;
 }
 

@@ -53,6 +53,8 @@ private:
     void DefineServices();
     /// `run resurrect | end`: acts on the run's player as the in-run screens do.
     void DefineRun();
+    /// `fps N` and `fly N`: the frame rate, and a flight over N gates that fails on a strike or a missed judgement.
+    void DefineFlight();
 
     Application& m_app;
     double m_frame;
