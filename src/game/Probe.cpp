@@ -181,6 +181,7 @@ Data Probe() {
     RunState(state);
     FigureState(state);
     ProgressState(state);
+    TrackState(state);
     return state;
 }
 

@@ -57,6 +57,8 @@ private:
     void DefineRun();
     /// `relaunch`: ends the program as `kill` does and starts it again on the same data folder.
     void DefineRelaunch();
+    /// `fps N` and `fly N`: the frame rate, and a flight over N gates that fails on a strike or a missed judgement.
+    void DefineFlight();
 
     Application& m_app;
     double m_frame;
