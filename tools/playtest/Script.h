@@ -53,6 +53,8 @@ private:
     void DefineServices();
     /// `run resurrect | end`: acts on the run's player as the in-run screens do.
     void DefineRun();
+    /// `world N`: the next single-figure run starts in world N.
+    void DefineWorlds();
 
     Application& m_app;
     double m_frame;
