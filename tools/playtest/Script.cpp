@@ -116,6 +116,7 @@ ScriptRunner::ScriptRunner(Application& app, double fps, double* clock)
     DefineRun();
     DefineRelaunch();
     DefineFlight();
+    DefineWorlds();
 }
 
 Vec2 ScriptRunner::ToPixels(double fx, double fy) const {

@@ -59,6 +59,8 @@ private:
     void DefineRelaunch();
     /// `fps N` and `fly N`: the frame rate, and a flight over N gates that fails on a strike or a missed judgement.
     void DefineFlight();
+    /// `world N`: the next single-figure run starts in world N.
+    void DefineWorlds();
 
     Application& m_app;
     double m_frame;
