@@ -27,10 +27,15 @@ public:
     /// `clock` is the simulated real time that every frame advances.
     ScriptRunner(Application& app, double fps, double* clock);
 
-    /// True when every line held and no exception was logged. A failure names its line on standard error.
-    bool Run(const std::vector<ScriptLine>& lines, const std::string& scriptName);
+    /// True when every line held and no exception was logged. A failure names its line on standard error. Starts
+    /// at line index `first`, and stops after a `kill` or a `relaunch`.
+    bool Run(const std::vector<ScriptLine>& lines, const std::string& scriptName, size_t first = 0);
     /// True after `kill`: the program must end at once, with no shutdown.
     bool Killed() const { return m_killed; }
+    /// True after `relaunch`: the game is to be shut down and started again on the same data folder, and the
+    /// script goes on at line index ResumeAt() with a new runner.
+    bool Relaunching() const { return m_relaunching; }
+    size_t ResumeAt() const { return m_resumeAt; }
 
 private:
     using Command = std::function<bool(const ScriptLine&, std::string& error)>;
@@ -53,12 +58,16 @@ private:
     void DefineServices();
     /// `run resurrect | end`: acts on the run's player as the in-run screens do.
     void DefineRun();
+    /// `relaunch`: a second launch of the game on the same data folder.
+    void DefineLaunch();
 
     Application& m_app;
     double m_frame;
     double* m_clock;
     std::map<std::string, Command> m_commands;
     bool m_killed = false;
+    bool m_relaunching = false;
+    size_t m_resumeAt = 0;
     /// Root mean square of the last `record`, 1 being full scale.
     double m_loudness = 0;
 };
