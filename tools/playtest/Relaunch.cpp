@@ -1,5 +1,6 @@
-// `relaunch`: the program stops as at `kill` (nothing is saved on the way out) and starts again on the same data
-// folder, so that a script sees what the next launch finds. The calendar goes on from where the first run left it.
+// `relaunch`: the game ends with its shutdown, as a player leaving it would, and starts again on the same data folder.
+// `relaunch killed`: the program stops as at `kill` (nothing is saved on the way out) and starts again, so that a
+// script sees what the next launch finds. In both, the calendar goes on from where the first launch left it.
 
 #include "Relaunch.h"
 #include "Script.h"
@@ -13,11 +14,16 @@
 
 void ScriptRunner::DefineRelaunch() {
     m_commands["relaunch"] = [this](const ScriptLine& line, std::string& error) {
-        if (line.words.size() != 1) {
-            error = "relaunch takes nothing";
+        const bool killed = line.words.size() == 2 && line.words[1] == "killed";
+        if (line.words.size() != 1 && !killed) {
+            error = "relaunch takes nothing or killed";
             return false;
         }
-        m_relaunchFrom = line.number + 1;
+        // An orderly end is served by the driver's own loop; a killed program is replaced as a whole.
+        if (killed)
+            m_relaunchFrom = line.number + 1;
+        else
+            m_relaunching = true;
         return true;
     };
 }
