@@ -145,15 +145,19 @@ void FigureState(Data& state) {
 void ProgressState(Data& state) {
     Profile* profile = Profile::TryInstance();
     if (!profile) {
-        for (const char* key : {"unstored_score", "stored_score", "last_added_score"}) state[key] = Data::Null();
+        for (const char* key :
+             {"unstored_score", "unstored_plastic", "stored_score", "last_added_score", "last_added_plastic"})
+            state[key] = Data::Null();
         return;
     }
     state["unstored_score"] = Data::Float(profile->CurStats().m_scores);
+    state["unstored_plastic"] = Data::Int(profile->CurStats().m_plastic);
     float stored = 0;
     for (int mode = 0; mode < static_cast<int>(MainManager::GameMode::Multiplayer); ++mode)
         stored += profile->GetModeStats(static_cast<MainManager::GameMode>(mode)).TotalStats().m_scores;
     state["stored_score"] = Data::Float(stored);
     state["last_added_score"] = Data::Float(profile->ProfileData().LastAddedStats().TotalStats().m_scores);
+    state["last_added_plastic"] = Data::Int(profile->ProfileData().LastAddedStats().TotalStats().m_plastic);
 }
 
 }  // namespace
