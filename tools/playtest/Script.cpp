@@ -114,6 +114,7 @@ ScriptRunner::ScriptRunner(Application& app, double fps, double* clock)
     DefineScreens();
     DefineServices();
     DefineRun();
+    DefineAnalytics();
 }
 
 Vec2 ScriptRunner::ToPixels(double fx, double fy) const {

@@ -53,6 +53,8 @@ private:
     void DefineServices();
     /// `run resurrect | end`: acts on the run's player as the in-run screens do.
     void DefineRun();
+    /// `analytics NAME [KEY=VALUE...]`: the event is in the analytics file.
+    void DefineAnalytics();
 
     Application& m_app;
     double m_frame;

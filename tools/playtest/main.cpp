@@ -88,26 +88,40 @@ int main(int argc, char** argv) {
         lines = ReadScript(in);
     }
 
+    // `restart` ends the program with its shutdown and starts it again on the same data folder: each part of the
+    // script between restarts runs against a program of its own.
+    std::vector<std::vector<ScriptLine>> parts(1);
+    for (ScriptLine& line : lines) {
+        if (line.words[0] == "restart")
+            parts.emplace_back();
+        else
+            parts.back().push_back(std::move(line));
+    }
+
     double simulated = 0;
     int status = 0;
     try {
         Time::SetClock(std::make_unique<SimulatedClock>(&simulated, startMs));
-        Application app(options);
-        ScriptRunner runner(app, fps, &simulated);
-        bool ok = runner.Run(lines, scriptPath == "-" ? "stdin" : scriptPath);
-        if (runner.Killed()) {
-            // Ends at once, with no shutdown; only a folder of our own making is removed.
-            if (temporary) {
-                std::error_code ignored;
-                std::filesystem::remove_all(data, ignored);
+        bool ok = true;
+        for (const std::vector<ScriptLine>& part : parts) {
+            Application app(options);
+            ScriptRunner runner(app, fps, &simulated);
+            ok = runner.Run(part, scriptPath == "-" ? "stdin" : scriptPath) && ok;
+            if (runner.Killed()) {
+                // Ends at once, with no shutdown; only a folder of our own making is removed.
+                if (temporary) {
+                    std::error_code ignored;
+                    std::filesystem::remove_all(data, ignored);
+                }
+                std::_Exit(ok ? 0 : 1);
             }
-            std::_Exit(ok ? 0 : 1);
-        }
-        int before = Log::ExceptionCount();
-        app.Shutdown();
-        if (Log::ExceptionCount() != before) {
-            std::fprintf(stderr, "%s: an exception was logged during shutdown\n", scriptPath.c_str());
-            ok = false;
+            int before = Log::ExceptionCount();
+            app.Shutdown();
+            if (Log::ExceptionCount() != before) {
+                std::fprintf(stderr, "%s: an exception was logged during shutdown\n", scriptPath.c_str());
+                ok = false;
+            }
+            if (!ok) break;
         }
         status = ok ? 0 : 1;
     } catch (const std::exception& e) {

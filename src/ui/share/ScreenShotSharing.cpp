@@ -115,7 +115,8 @@ void ScreenShotSharing::CaptureScreenshot(Image background, Rendered callback) {
 Routine ScreenShotSharing::Render(Image background, Rendered callback) {
     co_await EndOfFrame{};
     Image picture;
-    Camera* camera = m_screenCamera.Get();
+    // A card without a camera of its own shows what the scene's main camera sees.
+    Camera* camera = m_screenCamera ? m_screenCamera.Get() : Camera::Main();
     if (camera && background.width > 0) {
         const int side = background.width * 5 / 6;
         picture = Screenshot::OfCamera(*camera, side, side * 2 / 3);
