@@ -80,6 +80,10 @@ Data TappableButtons() {
 void ServicesState(Data& state) {
     Platform::FullScreenActivity* activity = Platform::FullScreenActivity::Current();
     state["activity"] = Data::String(activity ? activity->Name() : "none");
+    Data texts = Data::List();
+    if (activity)
+        for (const std::string& text : activity->Texts()) texts.Push(Data::String(text));
+    state["activitytexts"] = std::move(texts);
     Profile* profile = Profile::TryInstance();
     state["plastic"] = profile ? Data::Int(profile->Inventory().Plastic()) : Data::Null();
 }

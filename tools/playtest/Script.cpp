@@ -118,6 +118,7 @@ ScriptRunner::ScriptRunner(Application& app, double fps, double* clock)
     DefineRelaunch();
     DefineFlight();
     DefineWorlds();
+    DefineAnalytics();
 }
 
 Vec2 ScriptRunner::ToPixels(double fx, double fy) const {

@@ -66,6 +66,8 @@ private:
     void DefineFlight();
     /// `world N`: the next single-figure run starts in world N.
     void DefineWorlds();
+    /// `analytics NAME [KEY=VALUE...]`: the event is in the analytics file.
+    void DefineAnalytics();
 
     Application& m_app;
     double m_frame;
