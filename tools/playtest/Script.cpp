@@ -114,6 +114,7 @@ ScriptRunner::ScriptRunner(Application& app, double fps, double* clock)
     DefineScreens();
     DefineServices();
     DefineRun();
+    DefineRelaunch();
 }
 
 Vec2 ScriptRunner::ToPixels(double fx, double fy) const {
@@ -418,6 +419,7 @@ void ScriptRunner::Define() {
 bool ScriptRunner::Run(const std::vector<ScriptLine>& lines, const std::string& scriptName) {
     int exceptionsBefore = Log::ExceptionCount();
     for (const ScriptLine& line : lines) {
+        if (line.number < m_fromLine) continue;
         auto command = m_commands.find(line.words[0]);
         std::string error;
         bool held = false;
@@ -440,7 +442,7 @@ bool ScriptRunner::Run(const std::vector<ScriptLine>& lines, const std::string& 
                          line.text.c_str());
             return false;
         }
-        if (m_killed) return true;
+        if (m_killed || m_relaunch) return true;
     }
     return true;
 }

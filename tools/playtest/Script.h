@@ -6,6 +6,7 @@
 #include <functional>
 #include <istream>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,15 @@ public:
     /// True after `kill`: the program must end at once, with no shutdown.
     bool Killed() const { return m_killed; }
 
+    /// After `restart`: the script goes on at `fromLine` in a new launch, the calendar `days` days on.
+    struct Relaunch {
+        int fromLine = 0;
+        int days = 0;
+    };
+    const std::optional<Relaunch>& RelaunchRequested() const { return m_relaunch; }
+    /// Lines before this number are skipped: a new launch goes on where the last one left.
+    int m_fromLine = 0;
+
 private:
     using Command = std::function<bool(const ScriptLine&, std::string& error)>;
 
@@ -53,12 +63,15 @@ private:
     void DefineServices();
     /// `run resurrect | end`: acts on the run's player as the in-run screens do.
     void DefineRun();
+    /// `restart [DAYS]`: a new launch of the program goes on with the script.
+    void DefineRelaunch();
 
     Application& m_app;
     double m_frame;
     double* m_clock;
     std::map<std::string, Command> m_commands;
     bool m_killed = false;
+    std::optional<Relaunch> m_relaunch;
     /// Root mean square of the last `record`, 1 being full scale.
     double m_loudness = 0;
 };
