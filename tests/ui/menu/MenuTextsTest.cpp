@@ -1,4 +1,5 @@
-// The menu's score labels in the shipped languages: a run's score is a fraction, and every label shows it whole.
+// The menu's texts in the shipped languages: a run's score is a fraction and every label shows it whole; every
+// booster the boosters screen lists has its description.
 
 #include "core/localization/LocalizationTypes.h"
 #include "core/localization/TextManager.h"
@@ -48,6 +49,16 @@ TEST_F(MenuTextsTest, TotalAndBestScoresShowWholeNumbersInEveryLanguage) {
         TextManager::Instance().LoadAsCurrent(c.language);
         EXPECT_EQ(TextProvider::GetTotalScore(36.1f), c.total);
         EXPECT_EQ(TextProvider::GetBestScore(1234.6f), c.best);
+    }
+}
+
+TEST_F(MenuTextsTest, EveryShippedBoosterIsDescribedInEveryLanguage) {
+    for (Language language : {Language::English, Language::Russian, Language::ChineseSimplified}) {
+        TextManager::Instance().LoadAsCurrent(language);
+        for (const char* booster : {"AutoSetPlayer", "Slowdown", "StopTime"}) {
+            const std::string key = std::string("Booster") + booster + "Desc";
+            EXPECT_NE(TextProvider::GetBoosterDescription(booster), key) << LanguageNames::ToString(language);
+        }
     }
 }
 
