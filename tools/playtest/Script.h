@@ -36,6 +36,8 @@ public:
     /// script goes on at line index ResumeAt() with a new runner.
     bool Relaunching() const { return m_relaunching; }
     size_t ResumeAt() const { return m_resumeAt; }
+    /// The days that the calendar moves on for the relaunch.
+    int RelaunchDays() const { return m_relaunchDays; }
     /// After `relaunch killed`: the script's line number at which the relaunched program goes on; 0 otherwise.
     int RelaunchFrom() const { return m_relaunchFrom; }
 
@@ -60,7 +62,8 @@ private:
     void DefineServices();
     /// `run resurrect | end`: acts on the run's player as the in-run screens do.
     void DefineRun();
-    /// `relaunch [killed]`: a second launch of the game on the same data folder, after an orderly end or a kill.
+    /// `relaunch [DAYS | killed]`: a second launch of the game on the same data folder, after an orderly end (the
+    /// calendar DAYS days on) or a kill.
     void DefineRelaunch();
     /// `fps N` and `fly N`: the frame rate, and a flight over N gates that fails on a strike or a missed judgement.
     void DefineFlight();
@@ -77,6 +80,7 @@ private:
     int m_relaunchFrom = 0;
     bool m_relaunching = false;
     size_t m_resumeAt = 0;
+    int m_relaunchDays = 0;
     /// Root mean square of the last `record`, 1 being full scale.
     double m_loudness = 0;
 };
