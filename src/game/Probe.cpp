@@ -224,6 +224,7 @@ Data Probe() {
     FigureState(state);
     ProgressState(state);
     TrackState(state);
+    PlaceGateState(state);
     return state;
 }
 

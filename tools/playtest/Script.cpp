@@ -119,6 +119,7 @@ ScriptRunner::ScriptRunner(Application& app, double fps, double* clock)
     DefineFlight();
     DefineWorlds();
     DefineAnalytics();
+    DefineStateDrag();
 }
 
 Vec2 ScriptRunner::ToPixels(double fx, double fy) const {

@@ -71,6 +71,8 @@ private:
     void DefineWorlds();
     /// `analytics NAME [KEY=VALUE...]`: the event is in the analytics file.
     void DefineAnalytics();
+    /// `dragto KEY.N KEY.N SECONDS`: a drag between two screen positions that the state lists.
+    void DefineStateDrag();
 
     Application& m_app;
     double m_frame;
