@@ -1,7 +1,7 @@
 // The test driver: runs the real game with the real content on a simulated clock, as fast as it can.
 
 #include "Script.h"
-#include "SimulatedClock.h"
+#include "game/SimulatedClock.h"
 
 #include "engine/system/Log.h"
 #include "engine/system/Time.h"
