@@ -56,6 +56,8 @@ private:
     void Gesture(const Vec2& from, const Vec2& to, double seconds);
     bool Monkey(double seconds, std::string& error);
     void DefineSound();
+    /// The sound's state keys: the last record's loudness and peak, and the music tracks that play.
+    void SoundState(Data& state) const;
     /// `show PANEL [REASON]`: asks the screen manager for a screen, as the game's own requests do.
     void DefineScreens();
     /// The phone's stand-ins: network, ad and promotion faults, their screens.
@@ -85,4 +87,5 @@ private:
     int m_relaunchDays = 0;
     /// Root mean square of the last `record`, 1 being full scale.
     double m_loudness = 0;
+    double m_peak = 0;
 };
