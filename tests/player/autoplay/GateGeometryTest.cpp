@@ -70,7 +70,9 @@ class GateGeometryTest : public ::testing::Test {
 protected:
     void SetUp() override {
         EngineOptions options;
-        options.graphics = false;
+        // The tables show pictures of the worlds, which load only as textures of a display.
+        options.graphics = true;
+        options.display.visible = false;
         options.audio = false;
         options.assets = fs::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "assets";
         options.baked = fs::canonical("/proc/self/exe").parent_path() / "baked";
