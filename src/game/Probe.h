@@ -12,7 +12,8 @@ namespace Game {
 Data Probe();
 
 /// Where the run is: the figure's world number, the track's location, how far ahead the next gate stands (below 0
-/// once the figure has flown past a gate that was never judged), the booster held and whether it is working.
+/// once the figure has flown past a gate that was never judged), the booster held (its kind, and whether one is)
+/// and whether it is working.
 void TrackState(Data& state);
 
 /// Switches the run's auto-player on or off; false with a reason when there is no run to play.

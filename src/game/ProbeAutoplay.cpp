@@ -33,7 +33,7 @@ const char* BoosterKind(const Interactives::Booster* booster) {
 }  // namespace
 
 void TrackState(Data& state) {
-    for (const char* key : {"world", "location", "ahead", "booster", "boosteron"}) state[key] = Data::Null();
+    for (const char* key : {"world", "location", "ahead", "booster", "held", "boosteron"}) state[key] = Data::Null();
     MainManager* flow = MainManager::TryInstance();
     SceneObject* object = flow ? flow->PlayerObject() : nullptr;
     Player* player = object ? object->GetComponent<Player>() : nullptr;
@@ -46,6 +46,7 @@ void TrackState(Data& state) {
     if (Level::Gate* next = player->NextGates())
         state["ahead"] = Data::Float(next->Owner().Position().x - player->Position().x);
     if (Interactives::Booster* booster = player->Booster()) state["booster"] = Data::String(BoosterKind(booster));
+    state["held"] = Data::Bool(player->IsBoosterPickUped());
     state["boosteron"] = Data::Bool(player->IsBoosterInProcess());
 }
 
