@@ -13,7 +13,7 @@ Data Probe();
 
 /// Where the run is: the figure's world number, the track's location, how far ahead the next gate stands (below 0
 /// once the figure has flown past a gate that was never judged), the booster held (its kind, and whether one is)
-/// and whether it is working.
+/// and whether it is working, and the kinds of booster picked up and used in the run so far.
 void TrackState(Data& state);
 
 /// Switches the run's auto-player on or off; false with a reason when there is no run to play.
