@@ -7,10 +7,14 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "figures/Figure.h"
+#include "figures/FigureCubeAnimParams.h"
+#include "figures/FigureCubeAnimations.h"
+#include "figures/FigureRendering.h"
 #include "flow/LoadingScreen.h"
 #include "flow/MainManager.h"
 #include "platform/screens/FullScreenActivity.h"
 #include "player/Player.h"
+#include "progression/balance/BalanceManager.h"
 #include "progression/profile/Profile.h"
 #include "ui/panels/PanelContent.h"
 #include "ui/panels/PanelLoader.h"
@@ -111,6 +115,47 @@ void RunState(Data& state) {
     state["resurrects"] = Data::Int(player->ResurectCount());
 }
 
+/// The flown figure as the player sees it: its number, whether its own mesh shows, the animation cubes flying
+/// around it, and the texture every figure wears.
+void FigureState(Data& state) {
+    state["figure_number"] = Data::Null();
+    state["figure_shown"] = Data::Null();
+    MainManager* flow = MainManager::TryInstance();
+    SceneObject* object = flow ? flow->PlayerObject() : nullptr;
+    Player* player = object ? object->GetComponent<Player>() : nullptr;
+    if (Figure* figure = player ? player->Forma() : nullptr) {
+        state["figure_number"] = Data::Int(figure->Number());
+        IFigureRenderer* renderer = figure->Renderer();
+        state["figure_shown"] = Data::Bool(renderer && renderer->Visible());
+    }
+    int64_t cubes = 0;
+    if (auto* animations = dynamic_cast<FigureCubeAnimations*>(FigureCubeAnimator::Current()))
+        for (FigureCubeAnimParams* params : {animations->ResurectParams(), animations->ChangeParams()})
+            if (params)
+                for (const Ref<SceneObject>& cube : params->Cubes()) cubes += cube && cube->ActiveInHierarchy();
+    state["figure_cubes"] = Data::Int(cubes);
+    BalanceManager* tables = BalanceManager::TryInstance();
+    IFormMaterial* material = tables ? tables->FormMaterial() : nullptr;
+    Object* texture = material ? material->MainTexture() : nullptr;
+    state["figure_texture"] = texture ? Data::String(texture->Name()) : Data::Null();
+}
+
+/// The saved record's view of runs: the score of a run not yet stored, the total score stored over all modes, and
+/// what the last stored run added.
+void ProgressState(Data& state) {
+    Profile* profile = Profile::TryInstance();
+    if (!profile) {
+        for (const char* key : {"unstored_score", "stored_score", "last_added_score"}) state[key] = Data::Null();
+        return;
+    }
+    state["unstored_score"] = Data::Float(profile->CurStats().m_scores);
+    float stored = 0;
+    for (int mode = 0; mode < static_cast<int>(MainManager::GameMode::Multiplayer); ++mode)
+        stored += profile->GetModeStats(static_cast<MainManager::GameMode>(mode)).TotalStats().m_scores;
+    state["stored_score"] = Data::Float(stored);
+    state["last_added_score"] = Data::Float(profile->ProfileData().LastAddedStats().TotalStats().m_scores);
+}
+
 }  // namespace
 
 Data Probe() {
@@ -134,6 +179,9 @@ Data Probe() {
     state["autoplay"] = Data::Bool(AutoplayOn());
     ServicesState(state);
     RunState(state);
+    FigureState(state);
+    ProgressState(state);
+    TrackState(state);
     return state;
 }
 

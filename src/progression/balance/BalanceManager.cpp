@@ -3,6 +3,7 @@
 #include "core/bus/BroadcastEventManager.h"
 #include "core/bus/ProgressionMessages.h"
 #include "core/bus/RunMessages.h"
+#include "engine/assets/Resources.h"
 #include "engine/scene/Type.h"
 #include "figures/Figure.h"
 #include "figures/FigureRendering.h"
@@ -56,6 +57,7 @@ void BalanceManager::Init() {
     InitWorlds();
     for (size_t i = 0; i < m_chromaticities.size(); ++i) m_chromaticities[i]->SetNumber(static_cast<int>(i) + 1);
     for (size_t i = 0; i < m_textures.size(); ++i) m_textures[i].SetNumber(static_cast<int>(i) + 1);
+    WearFirstTexture();
     for (size_t i = 0; i < m_boosterConfigs.size(); ++i)
         m_boosterConfigs[i].Configurate(static_cast<int>(i) + 1, i == 0 ? nullptr : m_boosterConfigs[i - 1].Booster());
     std::stable_sort(m_healthDescs.begin(), m_healthDescs.end(),
@@ -94,6 +96,15 @@ void BalanceManager::InitForms() {
         figure->SetPrevFigure(i == 0 ? nullptr : m_sortedForms[i - 1]);
         figure->SetNumber(static_cast<int>(i) + 1);
     }
+}
+
+void BalanceManager::WearFirstTexture() const {
+    // A first launch reads no saved record, so nothing else puts a texture on before the first figure is drawn.
+    // Without a display there is no picture to load and the material stays plain, which the first texture is too.
+    IFormMaterial* material = FormMaterial();
+    if (!material || m_textures.empty() || material->MainTexture()) return;
+    material->SetMainTexture(Resources::LoadObject(
+        m_textures.front().TexturePath(), [](Object*) { return true; }, "texture", true));
 }
 
 Figure* BalanceManager::GetNext(int index) const {

@@ -131,6 +131,8 @@ protected:
 private:
     void InitLocations();
     void InitForms();
+    /// Puts the first texture, free for everyone, on the shared material until a saved choice replaces it.
+    void WearFirstTexture() const;
     void InitWorlds();
     void DeInitWorlds();
     void OnStartGameCallback(const StartGameEventArgs& message);
