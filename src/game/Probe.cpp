@@ -1,5 +1,6 @@
 #include "game/Probe.h"
 
+#include "core/localization/TextManager.h"
 #include "engine/scene/FieldTraits.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
@@ -15,10 +16,12 @@
 #include "platform/screens/FullScreenActivity.h"
 #include "player/Player.h"
 #include "progression/balance/BalanceManager.h"
+#include "progression/inventory/Inventory.h"
 #include "progression/profile/Profile.h"
 #include "ui/panels/PanelContent.h"
 #include "ui/panels/PanelLoader.h"
 #include "ui/panels/UIManager.h"
+#include "ui/panels/boards/MessageBoardManager.h"
 
 #include <cmath>
 #include <functional>
@@ -80,8 +83,42 @@ Data TappableButtons() {
 void ServicesState(Data& state) {
     Platform::FullScreenActivity* activity = Platform::FullScreenActivity::Current();
     state["activity"] = Data::String(activity ? activity->Name() : "none");
+    Data texts = Data::List();
+    if (activity)
+        for (const std::string& text : activity->Texts()) texts.Push(Data::String(text));
+    state["activitytexts"] = std::move(texts);
     Profile* profile = Profile::TryInstance();
     state["plastic"] = profile ? Data::Int(profile->Inventory().Plastic()) : Data::Null();
+}
+
+/// What the player owns and has chosen, as the saved profile holds it: the last bought figure, location and colour
+/// scheme by number, the booster levels summed, the textures bought and the one selected, the location chosen for
+/// random runs, the hint bought for the next run, the hearts a single run starts with, the language, the daily-bonus
+/// rows collected, and the tutorial tips done.
+void InventoryState(Data& state) {
+    Profile* profile = Profile::TryInstance();
+    if (!profile) return;
+    Inventory& items = profile->Inventory();
+    ProfileData& data = profile->ProfileData();
+    int levels = 0;
+    for (int level : items.BoosterLevels()) levels += level;
+    state["figuresbought"] = Data::Int(items.Figures().LastBoughtNumber());
+    state["locationsbought"] = Data::Int(items.Locations().LastBoughtNumber());
+    state["colorsbought"] = Data::Int(items.Colors().LastBoughtNumber());
+    state["boosterlevels"] = Data::Int(levels);
+    state["texturesbought"] = Data::Int(static_cast<int64_t>(items.Textures().BoughtNumbers().size()));
+    state["texture"] = Data::Int(data.SelectedFormTexture());
+    state["chosenlocation"] = Data::Int(data.SelectedLocation());
+    state["hint"] = Data::Bool(items.CheckCorrectSetFormBought());
+    state["starthealth"] = Data::Int(data.GetStartHealth(MainManager::GameMode::Single));
+    state["bonusrows"] = Data::Int(data.DailyBonusMarkedCount());
+    if (auto* texts = Localization::TextManager::TryInstance())
+        state["language"] = Data::String(LanguageNames::ToString(texts->CurrentLanguage()));
+    if (auto* boards = MessageBoardManager::TryInstance()) {
+        int done = 0;
+        for (const auto& tip : boards->Tips()) done += tip && tip->IsDone() ? 1 : 0;
+        state["tipsdone"] = Data::Int(done);
+    }
 }
 
 /// The run as the player flies it: figure, gates judged and struck, score, health, target speed along the track,
@@ -145,15 +182,19 @@ void FigureState(Data& state) {
 void ProgressState(Data& state) {
     Profile* profile = Profile::TryInstance();
     if (!profile) {
-        for (const char* key : {"unstored_score", "stored_score", "last_added_score"}) state[key] = Data::Null();
+        for (const char* key :
+             {"unstored_score", "unstored_plastic", "stored_score", "last_added_score", "last_added_plastic"})
+            state[key] = Data::Null();
         return;
     }
     state["unstored_score"] = Data::Float(profile->CurStats().m_scores);
+    state["unstored_plastic"] = Data::Int(profile->CurStats().m_plastic);
     float stored = 0;
     for (int mode = 0; mode < static_cast<int>(MainManager::GameMode::Multiplayer); ++mode)
         stored += profile->GetModeStats(static_cast<MainManager::GameMode>(mode)).TotalStats().m_scores;
     state["stored_score"] = Data::Float(stored);
     state["last_added_score"] = Data::Float(profile->ProfileData().LastAddedStats().TotalStats().m_scores);
+    state["last_added_plastic"] = Data::Int(profile->ProfileData().LastAddedStats().TotalStats().m_plastic);
 }
 
 }  // namespace
@@ -178,10 +219,12 @@ Data Probe() {
     state["texts"] = VisibleTexts();
     state["autoplay"] = Data::Bool(AutoplayOn());
     ServicesState(state);
+    InventoryState(state);
     RunState(state);
     FigureState(state);
     ProgressState(state);
     TrackState(state);
+    PlaceGateState(state);
     return state;
 }
 

@@ -1,4 +1,5 @@
-// `relaunch`: the game ends with its shutdown, as a player leaving it would, and starts again on the same data folder.
+// `relaunch [DAYS]`: the game ends with its shutdown, as a player leaving it would, and starts again on the same data
+// folder, the calendar DAYS days on (default 0).
 // `relaunch killed`: the program stops as at `kill` (nothing is saved on the way out) and starts again, so that a
 // script sees what the next launch finds. In both, the calendar goes on from where the first launch left it.
 
@@ -11,14 +12,31 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <string>
+
+namespace {
+
+bool ParseDays(const std::string& word, int& days) {
+    try {
+        size_t used = 0;
+        days = std::stoi(word, &used);
+        return used == word.size() && days >= 0;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+}  // namespace
 
 void ScriptRunner::DefineRelaunch() {
     m_commands["relaunch"] = [this](const ScriptLine& line, std::string& error) {
         const bool killed = line.words.size() == 2 && line.words[1] == "killed";
-        if (line.words.size() != 1 && !killed) {
-            error = "relaunch takes nothing or killed";
+        int days = 0;
+        if (line.words.size() > 2 || (line.words.size() == 2 && !killed && !ParseDays(line.words[1], days))) {
+            error = "relaunch takes a number of days the calendar moves on, killed, or nothing";
             return false;
         }
+        m_relaunchDays = days;
         // An orderly end is served by the driver's own loop; a killed program is replaced as a whole.
         if (killed)
             m_relaunchFrom = line.number + 1;

@@ -118,6 +118,8 @@ ScriptRunner::ScriptRunner(Application& app, double fps, double* clock)
     DefineRelaunch();
     DefineFlight();
     DefineWorlds();
+    DefineAnalytics();
+    DefineStateDrag();
 }
 
 Vec2 ScriptRunner::ToPixels(double fx, double fy) const {
@@ -302,7 +304,7 @@ bool ScriptRunner::Condition(const ScriptLine& line, size_t first, std::string& 
     std::string value;
     for (size_t i = first + 2; i < line.words.size(); ++i) value += (i > first + 2 ? " " : "") + line.words[i];
     Data state = Game::Probe();
-    state["loudness"] = Data::Float(m_loudness);
+    SoundState(state);
     const Data* actual = state.Find(key);
     if (!actual) {
         error = "unknown state key '" + key + "'";
@@ -340,8 +342,10 @@ void ScriptRunner::Define() {
         bool holds = false;
         return Condition(line, 1, error, holds) && holds;
     };
-    m_commands["state"] = [](const ScriptLine&, std::string&) {
-        std::printf("%s\n", ToJsonLine(Game::Probe()).c_str());
+    m_commands["state"] = [this](const ScriptLine&, std::string&) {
+        Data state = Game::Probe();
+        SoundState(state);
+        std::printf("%s\n", ToJsonLine(state).c_str());
         std::fflush(stdout);
         return true;
     };

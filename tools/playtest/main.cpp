@@ -128,6 +128,10 @@ int main(int argc, char** argv) {
             }
             if (!ok || !runner.Relaunching()) break;
             first = runner.ResumeAt();
+            // The calendar goes on from the game's clock, moved on by the days asked for.
+            const int64_t dayMs = 24LL * 3600 * 1000;
+            startMs += runner.RelaunchDays() * dayMs;
+            Time::SetClock(std::make_unique<SimulatedClock>(&simulated, startMs));
         }
         status = ok ? 0 : 1;
     } catch (const std::exception& e) {

@@ -1,5 +1,6 @@
 #include "ui/menu/SwipeLocationsPanel.h"
 
+#include "analytics/AnalyticsEvents.h"
 #include "core/bus/BroadcastEventManager.h"
 #include "core/bus/ProgressionMessages.h"
 #include "core/helpers/SceneObjectExtension.h"
@@ -166,7 +167,9 @@ void SwipeLocationsPanel::OnShowSharingView() {
                                       });
 }
 
-void SwipeLocationsPanel::OnShareClick() {}
+void SwipeLocationsPanel::OnShareClick() {
+    AnalyticsEvents::ShareClickFromScreen(LastType());
+}
 
 void SwipeLocationsPanel::OnBackClick() {
     if (m_mainCanvasGroup && !m_mainCanvasGroup->interactable) return;
