@@ -115,7 +115,11 @@ ScriptRunner::ScriptRunner(Application& app, double fps, double* clock)
     DefineScreens();
     DefineServices();
     DefineRun();
-    DefineLaunch();
+    DefineRelaunch();
+    DefineFlight();
+    DefineWorlds();
+    DefineAnalytics();
+    DefineStateDrag();
 }
 
 Vec2 ScriptRunner::ToPixels(double fx, double fy) const {
@@ -300,7 +304,7 @@ bool ScriptRunner::Condition(const ScriptLine& line, size_t first, std::string& 
     std::string value;
     for (size_t i = first + 2; i < line.words.size(); ++i) value += (i > first + 2 ? " " : "") + line.words[i];
     Data state = Game::Probe();
-    state["loudness"] = Data::Float(m_loudness);
+    SoundState(state);
     const Data* actual = state.Find(key);
     if (!actual) {
         error = "unknown state key '" + key + "'";
@@ -338,8 +342,10 @@ void ScriptRunner::Define() {
         bool holds = false;
         return Condition(line, 1, error, holds) && holds;
     };
-    m_commands["state"] = [](const ScriptLine&, std::string&) {
-        std::printf("%s\n", ToJsonLine(Game::Probe()).c_str());
+    m_commands["state"] = [this](const ScriptLine&, std::string&) {
+        Data state = Game::Probe();
+        SoundState(state);
+        std::printf("%s\n", ToJsonLine(state).c_str());
         std::fflush(stdout);
         return true;
     };
@@ -417,18 +423,6 @@ void ScriptRunner::Define() {
     };
 }
 
-void ScriptRunner::DefineLaunch() {
-    // The driver ends this game with its shutdown, as a player leaving it would, and starts a new one.
-    m_commands["relaunch"] = [this](const ScriptLine& line, std::string& error) {
-        if (line.words.size() != 1) {
-            error = "relaunch takes nothing";
-            return false;
-        }
-        m_relaunching = true;
-        return true;
-    };
-}
-
 bool ScriptRunner::Run(const std::vector<ScriptLine>& lines, const std::string& scriptName, size_t first) {
     int exceptionsBefore = Log::ExceptionCount();
     for (size_t index = first; index < lines.size(); ++index) {
@@ -455,7 +449,7 @@ bool ScriptRunner::Run(const std::vector<ScriptLine>& lines, const std::string& 
                          line.text.c_str());
             return false;
         }
-        if (m_killed) return true;
+        if (m_killed || m_relaunchFrom > 0) return true;
         if (m_relaunching) {
             m_resumeAt = index + 1;
             return true;
