@@ -1,5 +1,6 @@
 #include "game/Probe.h"
 
+#include "core/localization/TextManager.h"
 #include "engine/scene/FieldTraits.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
@@ -7,14 +8,20 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "figures/Figure.h"
+#include "figures/FigureCubeAnimParams.h"
+#include "figures/FigureCubeAnimations.h"
+#include "figures/FigureRendering.h"
 #include "flow/LoadingScreen.h"
 #include "flow/MainManager.h"
 #include "platform/screens/FullScreenActivity.h"
 #include "player/Player.h"
+#include "progression/balance/BalanceManager.h"
+#include "progression/inventory/Inventory.h"
 #include "progression/profile/Profile.h"
 #include "ui/panels/PanelContent.h"
 #include "ui/panels/PanelLoader.h"
 #include "ui/panels/UIManager.h"
+#include "ui/panels/boards/MessageBoardManager.h"
 
 #include <cmath>
 #include <functional>
@@ -84,6 +91,36 @@ void ServicesState(Data& state) {
     state["plastic"] = profile ? Data::Int(profile->Inventory().Plastic()) : Data::Null();
 }
 
+/// What the player owns and has chosen, as the saved profile holds it: the last bought figure, location and colour
+/// scheme by number, the booster levels summed, the textures bought and the one selected, the location chosen for
+/// random runs, the hint bought for the next run, the hearts a single run starts with, the language, the daily-bonus
+/// rows collected, and the tutorial tips done.
+void InventoryState(Data& state) {
+    Profile* profile = Profile::TryInstance();
+    if (!profile) return;
+    Inventory& items = profile->Inventory();
+    ProfileData& data = profile->ProfileData();
+    int levels = 0;
+    for (int level : items.BoosterLevels()) levels += level;
+    state["figuresbought"] = Data::Int(items.Figures().LastBoughtNumber());
+    state["locationsbought"] = Data::Int(items.Locations().LastBoughtNumber());
+    state["colorsbought"] = Data::Int(items.Colors().LastBoughtNumber());
+    state["boosterlevels"] = Data::Int(levels);
+    state["texturesbought"] = Data::Int(static_cast<int64_t>(items.Textures().BoughtNumbers().size()));
+    state["texture"] = Data::Int(data.SelectedFormTexture());
+    state["chosenlocation"] = Data::Int(data.SelectedLocation());
+    state["hint"] = Data::Bool(items.CheckCorrectSetFormBought());
+    state["starthealth"] = Data::Int(data.GetStartHealth(MainManager::GameMode::Single));
+    state["bonusrows"] = Data::Int(data.DailyBonusMarkedCount());
+    if (auto* texts = Localization::TextManager::TryInstance())
+        state["language"] = Data::String(LanguageNames::ToString(texts->CurrentLanguage()));
+    if (auto* boards = MessageBoardManager::TryInstance()) {
+        int done = 0;
+        for (const auto& tip : boards->Tips()) done += tip && tip->IsDone() ? 1 : 0;
+        state["tipsdone"] = Data::Int(done);
+    }
+}
+
 /// The run as the player flies it: figure, gates judged and struck, score, health, target speed along the track,
 /// death and continues; all none outside a run.
 void RunState(Data& state) {
@@ -115,6 +152,51 @@ void RunState(Data& state) {
     state["resurrects"] = Data::Int(player->ResurectCount());
 }
 
+/// The flown figure as the player sees it: its number, whether its own mesh shows, the animation cubes flying
+/// around it, and the texture every figure wears.
+void FigureState(Data& state) {
+    state["figure_number"] = Data::Null();
+    state["figure_shown"] = Data::Null();
+    MainManager* flow = MainManager::TryInstance();
+    SceneObject* object = flow ? flow->PlayerObject() : nullptr;
+    Player* player = object ? object->GetComponent<Player>() : nullptr;
+    if (Figure* figure = player ? player->Forma() : nullptr) {
+        state["figure_number"] = Data::Int(figure->Number());
+        IFigureRenderer* renderer = figure->Renderer();
+        state["figure_shown"] = Data::Bool(renderer && renderer->Visible());
+    }
+    int64_t cubes = 0;
+    if (auto* animations = dynamic_cast<FigureCubeAnimations*>(FigureCubeAnimator::Current()))
+        for (FigureCubeAnimParams* params : {animations->ResurectParams(), animations->ChangeParams()})
+            if (params)
+                for (const Ref<SceneObject>& cube : params->Cubes()) cubes += cube && cube->ActiveInHierarchy();
+    state["figure_cubes"] = Data::Int(cubes);
+    BalanceManager* tables = BalanceManager::TryInstance();
+    IFormMaterial* material = tables ? tables->FormMaterial() : nullptr;
+    Object* texture = material ? material->MainTexture() : nullptr;
+    state["figure_texture"] = texture ? Data::String(texture->Name()) : Data::Null();
+}
+
+/// The saved record's view of runs: the score of a run not yet stored, the total score stored over all modes, and
+/// what the last stored run added.
+void ProgressState(Data& state) {
+    Profile* profile = Profile::TryInstance();
+    if (!profile) {
+        for (const char* key :
+             {"unstored_score", "unstored_plastic", "stored_score", "last_added_score", "last_added_plastic"})
+            state[key] = Data::Null();
+        return;
+    }
+    state["unstored_score"] = Data::Float(profile->CurStats().m_scores);
+    state["unstored_plastic"] = Data::Int(profile->CurStats().m_plastic);
+    float stored = 0;
+    for (int mode = 0; mode < static_cast<int>(MainManager::GameMode::Multiplayer); ++mode)
+        stored += profile->GetModeStats(static_cast<MainManager::GameMode>(mode)).TotalStats().m_scores;
+    state["stored_score"] = Data::Float(stored);
+    state["last_added_score"] = Data::Float(profile->ProfileData().LastAddedStats().TotalStats().m_scores);
+    state["last_added_plastic"] = Data::Int(profile->ProfileData().LastAddedStats().TotalStats().m_plastic);
+}
+
 }  // namespace
 
 Data Probe() {
@@ -137,7 +219,12 @@ Data Probe() {
     state["texts"] = VisibleTexts();
     state["autoplay"] = Data::Bool(AutoplayOn());
     ServicesState(state);
+    InventoryState(state);
     RunState(state);
+    FigureState(state);
+    ProgressState(state);
+    TrackState(state);
+    PlaceGateState(state);
     return state;
 }
 

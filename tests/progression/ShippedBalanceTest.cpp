@@ -4,6 +4,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/scene/World.h"
 #include "figures/Figure.h"
+#include "figures/FigureRendering.h"
 #include "game/Game.h"
 #include "progression/balance/BalanceManager.h"
 
@@ -20,7 +21,8 @@ class ShippedBalanceTest : public ::testing::Test {
 protected:
     void SetUp() override {
         EngineOptions options;
-        options.graphics = false;
+        options.graphics = m_display;
+        options.display.visible = false;
         options.audio = false;
         options.assets = fs::path(__FILE__).parent_path().parent_path().parent_path() / "assets";
         options.baked = fs::canonical("/proc/self/exe").parent_path() / "baked";
@@ -36,6 +38,16 @@ protected:
 
     std::unique_ptr<Engine> engine;
     BalanceManager* tables = nullptr;
+    bool m_display = false;
+};
+
+/// With a display, so that pictures load as textures.
+class ShippedBalanceOnScreenTest : public ShippedBalanceTest {
+protected:
+    void SetUp() override {
+        m_display = true;
+        ShippedBalanceTest::SetUp();
+    }
 };
 
 TEST_F(ShippedBalanceTest, TheTablesHoldEveryFigureWithItsEconomyTasksAndGates) {
@@ -107,6 +119,17 @@ TEST_F(ShippedBalanceTest, StartedTablesNumberTheFiguresAndGroupThemIntoWorldsOf
         EXPECT_EQ(started.GetWorld(figure)->Number, static_cast<int>(i) / 3 + 1) << figure->Name();
     }
     EXPECT_EQ(started.Locations().size(), 7u);
+    BalanceManager::FreeInstance();
+}
+
+TEST_F(ShippedBalanceOnScreenTest, TheFigureMaterialWearsTheFreeFirstTextureFromTheStart) {
+    IFormMaterial* material = tables->FormMaterial();
+    ASSERT_NE(material, nullptr);
+    EXPECT_EQ(material->MainTexture(), nullptr);
+    BalanceManager::InitInstance();
+    Object* first = Resources::Load<Object>(tables->Textures()[0].TexturePath());
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(material->MainTexture(), first);
     BalanceManager::FreeInstance();
 }
 

@@ -19,6 +19,7 @@
 #include "ui/panels/PanelArgs.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -114,7 +115,11 @@ ScriptRunner::ScriptRunner(Application& app, double fps, double* clock)
     DefineScreens();
     DefineServices();
     DefineRun();
+    DefineRelaunch();
+    DefineFlight();
+    DefineWorlds();
     DefineAnalytics();
+    DefineStateDrag();
 }
 
 Vec2 ScriptRunner::ToPixels(double fx, double fy) const {
@@ -416,9 +421,10 @@ void ScriptRunner::Define() {
     };
 }
 
-bool ScriptRunner::Run(const std::vector<ScriptLine>& lines, const std::string& scriptName) {
+bool ScriptRunner::Run(const std::vector<ScriptLine>& lines, const std::string& scriptName, size_t first) {
     int exceptionsBefore = Log::ExceptionCount();
-    for (const ScriptLine& line : lines) {
+    for (size_t index = first; index < lines.size(); ++index) {
+        const ScriptLine& line = lines[index];
         auto command = m_commands.find(line.words[0]);
         std::string error;
         bool held = false;
@@ -441,10 +447,24 @@ bool ScriptRunner::Run(const std::vector<ScriptLine>& lines, const std::string& 
                          line.text.c_str());
             return false;
         }
-        if (m_killed) return true;
+        if (m_killed || m_relaunchFrom > 0) return true;
+        if (m_relaunching) {
+            m_resumeAt = index + 1;
+            return true;
+        }
     }
     return true;
 }
+
+namespace {
+
+/// A whole number of at most three digits, or none.
+std::optional<int> ScreenNumber(const std::string& word) {
+    if (word.empty() || word.size() > 3 || !std::all_of(word.begin(), word.end(), ::isdigit)) return std::nullopt;
+    return std::stoi(word);
+}
+
+}  // namespace
 
 void ScriptRunner::DefineScreens() {
     // Asks for a screen as its requester would, so that screens nothing opens yet can be looked at. Each screen gets
@@ -453,18 +473,21 @@ void ScriptRunner::DefineScreens() {
     m_commands["show"] = [](const ScriptLine& line, std::string& error) {
         if (line.words.size() < 2 || line.words.size() > 3) {
             error =
-                "show takes a screen's type (PausePanel, ResultPanel...) and for a result screen a reason, for the "
+                "show takes a screen's type (PausePanel, ResultPanel... or a number) and for a result screen a reason, "
+                "for the "
                 "countdown Dead";
             return false;
         }
         const auto& names = EnumNames<PanelType>::values;
         auto named =
             std::find_if(names.begin(), names.end(), [&](const auto& entry) { return entry.first == line.words[1]; });
-        if (named == names.end()) {
+        // A screen without a named type is asked for by its number.
+        std::optional<int> number = ScreenNumber(line.words[1]);
+        if (named == names.end() && !number) {
             error = "no screen type '" + line.words[1] + "'";
             return false;
         }
-        auto type = static_cast<PanelType>(named->second);
+        auto type = static_cast<PanelType>(named != names.end() ? named->second : *number);
         std::shared_ptr<PanelShowArgs> args;
         if (type == PanelType::CountingPanel) {
             // "Dead" makes it the countdown after a death, with the offer of a video.

@@ -27,10 +27,19 @@ public:
     /// `clock` is the simulated real time that every frame advances.
     ScriptRunner(Application& app, double fps, double* clock);
 
-    /// True when every line held and no exception was logged. A failure names its line on standard error.
-    bool Run(const std::vector<ScriptLine>& lines, const std::string& scriptName);
+    /// True when every line held and no exception was logged. A failure names its line on standard error. Starts
+    /// at line index `first`, and stops after a `kill` or a `relaunch`.
+    bool Run(const std::vector<ScriptLine>& lines, const std::string& scriptName, size_t first = 0);
     /// True after `kill`: the program must end at once, with no shutdown.
     bool Killed() const { return m_killed; }
+    /// True after `relaunch`: the game is to be shut down and started again on the same data folder, and the
+    /// script goes on at line index ResumeAt() with a new runner.
+    bool Relaunching() const { return m_relaunching; }
+    size_t ResumeAt() const { return m_resumeAt; }
+    /// The days that the calendar moves on for the relaunch.
+    int RelaunchDays() const { return m_relaunchDays; }
+    /// After `relaunch killed`: the script's line number at which the relaunched program goes on; 0 otherwise.
+    int RelaunchFrom() const { return m_relaunchFrom; }
 
 private:
     using Command = std::function<bool(const ScriptLine&, std::string& error)>;
@@ -53,14 +62,27 @@ private:
     void DefineServices();
     /// `run resurrect | end`: acts on the run's player as the in-run screens do.
     void DefineRun();
+    /// `relaunch [DAYS | killed]`: a second launch of the game on the same data folder, after an orderly end (the
+    /// calendar DAYS days on) or a kill.
+    void DefineRelaunch();
+    /// `fps N` and `fly N`: the frame rate, and a flight over N gates that fails on a strike or a missed judgement.
+    void DefineFlight();
+    /// `world N`: the next single-figure run starts in world N.
+    void DefineWorlds();
     /// `analytics NAME [KEY=VALUE...]`: the event is in the analytics file.
     void DefineAnalytics();
+    /// `dragto KEY.N KEY.N SECONDS`: a drag between two screen positions that the state lists.
+    void DefineStateDrag();
 
     Application& m_app;
     double m_frame;
     double* m_clock;
     std::map<std::string, Command> m_commands;
     bool m_killed = false;
+    int m_relaunchFrom = 0;
+    bool m_relaunching = false;
+    size_t m_resumeAt = 0;
+    int m_relaunchDays = 0;
     /// Root mean square of the last `record`, 1 being full scale.
     double m_loudness = 0;
 };

@@ -1,7 +1,8 @@
 // The test driver: runs the real game with the real content on a simulated clock, as fast as it can.
 
+#include "Relaunch.h"
 #include "Script.h"
-#include "SimulatedClock.h"
+#include "game/SimulatedClock.h"
 
 #include "engine/system/Log.h"
 #include "engine/system/Time.h"
@@ -42,6 +43,11 @@ int main(int argc, char** argv) {
     bool debug = false;
     cli.add_flag("--debug", debug, "Switch the debug menu on");
     cli.add_option("SCRIPT", scriptPath, "Script file, or - for standard input")->required();
+    // Set by `relaunch` for the program it starts again; not meant to be typed.
+    int fromLine = 0;
+    bool removeDataDir = false;
+    cli.add_option("--from-line", fromLine)->group("");
+    cli.add_flag("--remove-data-dir", removeDataDir)->group("");
     CLI11_PARSE(cli, argc, argv);
 
     LaunchOptions options;
@@ -56,8 +62,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::filesystem::path data = dataDir;
-    bool temporary = data.empty();
-    if (temporary) {
+    bool temporary = data.empty() || removeDataDir;
+    if (data.empty()) {
         char pattern[] = "/tmp/tumblegate-playtest-XXXXXX";
         if (!mkdtemp(pattern)) {
             std::perror("playtest: mkdtemp");
@@ -88,25 +94,24 @@ int main(int argc, char** argv) {
         lines = ReadScript(in);
     }
 
-    // `restart` ends the program with its shutdown and starts it again on the same data folder: each part of the
-    // script between restarts runs against a program of its own.
-    std::vector<std::vector<ScriptLine>> parts(1);
-    for (ScriptLine& line : lines) {
-        if (line.words[0] == "restart")
-            parts.emplace_back();
-        else
-            parts.back().push_back(std::move(line));
-    }
-
     double simulated = 0;
     int status = 0;
     try {
         Time::SetClock(std::make_unique<SimulatedClock>(&simulated, startMs));
         bool ok = true;
-        for (const std::vector<ScriptLine>& part : parts) {
+        // Each pass is one launch of the game; `relaunch` ends it with its shutdown and goes on with the next.
+        size_t first = 0;
+        while (first < lines.size() && lines[first].number < fromLine) ++first;
+        for (;;) {
             Application app(options);
             ScriptRunner runner(app, fps, &simulated);
-            ok = runner.Run(part, scriptPath == "-" ? "stdin" : scriptPath) && ok;
+            ok = runner.Run(lines, scriptPath == "-" ? "stdin" : scriptPath, first);
+            if (ok && runner.RelaunchFrom() > 0) {
+                DriverArguments again{"playtest", data, temporary, seed, fps, size, window, debug, scriptPath};
+                std::fprintf(stderr, "%s\n",
+                             RelaunchDriver(again, Time::UtcMilliseconds(), runner.RelaunchFrom()).c_str());
+                std::_Exit(1);
+            }
             if (runner.Killed()) {
                 // Ends at once, with no shutdown; only a folder of our own making is removed.
                 if (temporary) {
@@ -121,7 +126,12 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "%s: an exception was logged during shutdown\n", scriptPath.c_str());
                 ok = false;
             }
-            if (!ok) break;
+            if (!ok || !runner.Relaunching()) break;
+            first = runner.ResumeAt();
+            // The calendar goes on from the game's clock, moved on by the days asked for.
+            const int64_t dayMs = 24LL * 3600 * 1000;
+            startMs += runner.RelaunchDays() * dayMs;
+            Time::SetClock(std::make_unique<SimulatedClock>(&simulated, startMs));
         }
         status = ok ? 0 : 1;
     } catch (const std::exception& e) {

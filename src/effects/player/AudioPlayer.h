@@ -34,6 +34,8 @@ public:
     float StartVolume() const { return m_startVolume; }
     /// The clock of the fades: real seconds since start-up, or scaled game seconds.
     double GetTime() const;
+    /// Authoring: a template without its source reference takes the source on its own object.
+    void OnValidate();
 
 protected:
     void OnCreate() override;

@@ -17,6 +17,7 @@
 #include "flow/text/TextHelpers.h"
 #include "progression/balance/BalanceManager.h"
 #include "progression/profile/Profile.h"
+#include "ui/hud/TaskRatingElement.h"
 #include "ui/menu/ModeSlider.h"
 #include "ui/menu/TargetFormRotator.h"
 #include "ui/widgets/Rating.h"
@@ -118,23 +119,19 @@ void TipSingle::BuildRows() {
     const auto& tasks = balance.TasksFlow().Tasks();
     const auto& configs = balance.TasksFlow().Configs();
     ProfileData& data = Profile::Instance().ProfileData();
+    SceneObject& parent = m_tasksParent ? *m_tasksParent : Owner();
     for (size_t i = 0; i < tasks.size(); ++i) {
-        SceneObject* row =
-            SceneObject::Instantiate(*m_taskRatingTemplate, m_tasksParent ? m_tasksParent.Get() : &Owner());
-        SceneObjectExtension::TrySetActive(*row, true);
-        TaskRowLink* link = nullptr;
-        for (size_t c = 0; c < row->ComponentCount() && !link; ++c)
-            link = dynamic_cast<TaskRowLink*>(row->ComponentAt(c));
-        if (!link) continue;
-        m_createdElements.emplace_back(link);
+        auto* row = SceneObject::Instantiate(m_taskRatingTemplate->Owner(), &parent)->GetComponent<TaskRatingElement>();
+        SceneObjectExtension::TrySetActive(row->Owner(), true);
+        m_createdElements.emplace_back(row);
         const Tasks::TaskConfig* config = configs.empty() ? nullptr : configs[0][static_cast<int>(i)];
-        if (tasks[i]) link->Init(*tasks[i], config, data.GetTaskData(0, static_cast<int>(i)), false);
+        row->Init(tasks[i].Get(), config, &data.GetTaskData(0, static_cast<int>(i)), false);
     }
 }
 
 void TipSingle::ReleaseRows() {
     for (auto& row : m_createdElements)
-        if (row && row->IsBound()) row->DeInit();
+        if (row && row->Task()) row->DeInit();
 }
 
 void TipSingle::UpdateInfo(Figure* formSingle) {
@@ -165,7 +162,7 @@ void TipSingle::UpdateInfo(Figure* formSingle) {
         if (!m_createdElements[i] || !tasks[i] || f < 0) continue;
         const Tasks::TaskConfig* config =
             f < static_cast<int>(configs.size()) ? configs[static_cast<size_t>(f)][static_cast<int>(i)] : nullptr;
-        m_createdElements[i]->Init(*tasks[i], config, data.GetTaskData(f, static_cast<int>(i)), false);
+        m_createdElements[i]->Init(tasks[i].Get(), config, &data.GetTaskData(f, static_cast<int>(i)), false);
     }
     if (m_taskStars) m_taskStars->SetRating(static_cast<float>(f >= 0 ? balance.GetStarsCount(f) : 0));
 }

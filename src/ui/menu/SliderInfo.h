@@ -5,7 +5,6 @@
 #include "effects/configs/EffectConfig.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "progression/links/InterfaceRef.h"
 
 #include <string>
 #include <vector>
@@ -17,6 +16,7 @@ class Figure;
 class ModeSlider;
 class PlasticChangedEventArg;
 class TargetFormRotator;
+class TaskRatingElement;
 class Text;
 class Graphic;
 namespace Tasks {
@@ -35,16 +35,6 @@ private:
     Ref<Text> m_currentText;
     Ref<Text> m_nextText;
     Ref<Text> m_scoreText;
-};
-
-/// One task row of the single-figure info box; the task rows of the interface derive from it.
-class TaskRowLink {
-public:
-    virtual ~TaskRowLink() = default;
-    /// Shows a task with the figure's thresholds and its saved result; `live` follows a run.
-    virtual void Init(Tasks::Task& task, const Tasks::TaskConfig* config, Tasks::TaskData& saved, bool live) = 0;
-    virtual void DeInit() = 0;
-    virtual bool IsBound() const = 0;
 };
 
 /// The random mode's info box: the chosen location and the next score target with its reward.
@@ -72,6 +62,7 @@ public:
     /// Folds the task block in or out; ignored while the fold plays.
     void OnChangeState();
     bool IsOpened() const { return m_isOpened; }
+    const std::vector<Ref<TaskRatingElement>>& Rows() const { return m_createdElements; }
 
     void OnCreate() override;
     void OnEnable() override;
@@ -89,10 +80,10 @@ private:
     Ref<Animation> m_openTasksAnimation;
     std::string m_openAnimationName = "OpenFormInformation";
     Ref<Rating> m_taskStars;
-    Ref<SceneObject> m_taskRatingTemplate;
+    Ref<TaskRatingElement> m_taskRatingTemplate;
     Ref<SceneObject> m_tasksParent;
     bool m_isOpened = false;
-    std::vector<InterfaceRef<TaskRowLink>> m_createdElements;
+    std::vector<Ref<TaskRatingElement>> m_createdElements;
 };
 
 /// Stands in the locked-figure carousel for a figure not yet bought: its price, and a purchase on a tap.

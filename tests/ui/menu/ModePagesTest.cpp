@@ -2,7 +2,11 @@
 
 #include "engine/input/AnyTouchRecognizer.h"
 #include "engine/input/Screen.h"
+#include "engine/ui/Text.h"
 #include "player/rotation/InnertiaRotator.h"
+#include "progression/tasks/Task.h"
+#include "progression/tasks/TasksCollection.h"
+#include "ui/hud/TaskRatingElement.h"
 #include "ui/menu/ElementSwitcher.h"
 #include "ui/menu/ModeSlider.h"
 #include "ui/menu/SelectModePanel.h"
@@ -10,6 +14,7 @@
 #include "ui/menu/SwipeFormsPanel.h"
 #include "ui/menu/SwipeLocationsPanel.h"
 #include "ui/menu/TargetFormRotator.h"
+#include "ui/widgets/Rating.h"
 
 #include <cmath>
 #include <set>
@@ -141,6 +146,34 @@ TEST_F(ModePageTest, TheRandomPageCyclesTheFiguresARandomRunCanFly) {
     Run(3.1);
     EXPECT_NE(preview->CurrentForm(), before);
     EXPECT_NE(page->RandomDecor(), nullptr);
+}
+
+TEST_F(ModePageTest, TheInfoBoxShowsOneRowPerTaskWithTheShownFiguresThresholdsAndSavedResult) {
+    Open(GameMode::Single);
+    auto* tip = page->Owner().GetComponentInChildren<TipSingle>(true);
+    ASSERT_NE(tip, nullptr);
+    const auto& flow = BalanceManager::Instance().TasksFlow();
+    ProfileData& data = Profile::Instance().ProfileData();
+    data.GetTaskData(3, 1).SetFactValue(17);
+    tip->UpdateInfo(FigureAt(3));
+    ASSERT_EQ(tip->Rows().size(), 2u);
+    for (int i = 0; i < 2; ++i) {
+        TaskRatingElement* row = tip->Rows()[static_cast<size_t>(i)].Get();
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->Task(), flow.Tasks()[static_cast<size_t>(i)].Get());
+        EXPECT_EQ(row->TaskConfig(), flow.Configs()[3][i]);
+        EXPECT_EQ(row->TaskData(), &data.GetTaskData(3, i));
+    }
+    // The time row: 17 s earns two of the stars of 13, 23 and 33 s, and shows the thresholds beside them.
+    SceneObject& timeRow = tip->Rows()[1]->Owner();
+    EXPECT_EQ(timeRow.Find("Value")->GetComponent<Text>()->text, "17");
+    EXPECT_EQ(timeRow.Find("Stars/T1")->GetComponent<Text>()->text, "33");
+    EXPECT_EQ(timeRow.Find("Stars/T3")->GetComponent<Text>()->text, "13");
+    EXPECT_FLOAT_EQ(timeRow.Find("Stars")->GetComponent<Rating>()->Value(), 2);
+    // Another figure rebinds the same rows.
+    tip->UpdateInfo(FigureAt(0));
+    ASSERT_EQ(tip->Rows().size(), 2u);
+    EXPECT_EQ(tip->Rows()[0]->TaskConfig(), flow.Configs()[0][0]);
 }
 
 TEST_F(ModePageTest, TheFiltersFollowTheBoughtFigures) {

@@ -1,0 +1,65 @@
+// The menu's texts in the shipped languages: a run's score is a fraction and every label shows it whole; every
+// booster the boosters screen lists has its description.
+
+#include "core/localization/LocalizationTypes.h"
+#include "core/localization/TextManager.h"
+#include "engine/assets/Resources.h"
+#include "engine/scene/World.h"
+#include "engine/system/Preferences.h"
+#include "flow/text/TextHelpers.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Localization::TextManager;
+
+class MenuTextsTest : public ::testing::Test {
+protected:
+    MenuTextsTest() : folder(fs::temp_directory_path() / ("tg-menu-texts-" + std::to_string(::getpid()))) {
+        RegisterLocalizationTypes();
+        Resources::SetRoot(fs::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "assets");
+        fs::remove_all(folder);
+        Preferences::Open(folder);
+    }
+    ~MenuTextsTest() override {
+        world.Quit();
+        Resources::Clear();
+        fs::remove_all(folder);
+    }
+    fs::path folder;
+    World world;
+};
+
+TEST_F(MenuTextsTest, TotalAndBestScoresShowWholeNumbersInEveryLanguage) {
+    struct Case {
+        Language language;
+        const char* total;
+        const char* best;
+    };
+    for (const Case& c :
+         {Case{Language::English, "Total 36", "Best 1,235"}, Case{Language::Russian, "Всего 36", "Рекорд 1,235"},
+          Case{Language::ChineseSimplified, "总计 36", "最高 1,235"}}) {
+        TextManager::Instance().LoadAsCurrent(c.language);
+        EXPECT_EQ(TextProvider::GetTotalScore(36.1f), c.total);
+        EXPECT_EQ(TextProvider::GetBestScore(1234.6f), c.best);
+    }
+}
+
+TEST_F(MenuTextsTest, EveryShippedBoosterIsDescribedInEveryLanguage) {
+    for (Language language : {Language::English, Language::Russian, Language::ChineseSimplified}) {
+        TextManager::Instance().LoadAsCurrent(language);
+        for (const char* booster : {"AutoSetPlayer", "Slowdown", "StopTime"}) {
+            const std::string key = std::string("Booster") + booster + "Desc";
+            EXPECT_NE(TextProvider::GetBoosterDescription(booster), key) << LanguageNames::ToString(language);
+        }
+    }
+}
+
+}  // namespace
