@@ -91,7 +91,13 @@ void ScreenShotSharing::GenerateRandomScreenshot(float score, Rendered callback)
 void ScreenShotSharing::GenerateRandomScreenshot(const std::string& scoreFormatter, float score, bool useSecondImage,
                                                  Rendered callback) {
     std::string caption = scoreFormatter;
-    for (size_t at = caption.find("{0}"); at != std::string::npos; at = caption.find("{0}")) caption.erase(at, 3);
+    // The caption is the format with an empty argument: "{0}" and "{0:N0}" alike give way to nothing.
+    for (size_t at = caption.find("{0"); at != std::string::npos; at = caption.find("{0", at)) {
+        size_t close = caption.find('}', at);
+        if (close == std::string::npos) break;
+        caption.erase(at, close - at + 1);
+    }
+    while (!caption.empty() && caption.back() == ' ') caption.pop_back();
     m_screenText = caption;
     m_scoreText = NumberFormat::Fixed(score, 0);
     m_useLogo = !useSecondImage;
