@@ -126,7 +126,9 @@ Routine ScreenShotSharing::Render(Image background, Rendered callback) {
     Image picture;
     // A card without a camera of its own shows what the scene's main camera sees.
     Camera* camera = m_screenCamera ? m_screenCamera.Get() : Camera::Main();
-    if (camera && background.width > 0) {
+    // A card of a given picture without texts (a location's) is that picture alone.
+    const bool withTexts = !m_screenText.empty() || !m_scoreText.empty();
+    if (camera && background.width > 0 && withTexts) {
         // A wide view of the track: the card's width less its margins, at 16:9.
         const int side = background.width * 13 / 15;
         picture = Screenshot::OfCamera(*camera, side, side * 9 / 16);
