@@ -115,6 +115,7 @@ ScriptRunner::ScriptRunner(Application& app, double fps, double* clock)
     DefineServices();
     DefineRun();
     DefineRelaunch();
+    DefinePlastic();
 }
 
 Vec2 ScriptRunner::ToPixels(double fx, double fy) const {

@@ -65,6 +65,8 @@ private:
     void DefineRun();
     /// `restart [DAYS]`: a new launch of the program goes on with the script.
     void DefineRelaunch();
+    /// `plastic N`: more plastic, for what the runs of a script cannot earn in time.
+    void DefinePlastic();
 
     Application& m_app;
     double m_frame;
