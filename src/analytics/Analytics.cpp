@@ -3,10 +3,14 @@
 #include "engine/assets/Data.h"
 #include "engine/system/Time.h"
 #include "platform/analytics/AnalyticsService.h"
+#include "player/PlayerAnalyticsLink.h"
 #include "ui/panels/links/AnalyticsEventLink.h"
 #include "ui/panels/links/PanelAnalyticsLink.h"
 
 #include <fmt/format.h>
+
+#include <charconv>
+#include <set>
 
 namespace {
 
@@ -54,10 +58,55 @@ bool SendToService(const std::string& name, const Analytics::EventData& data) {
     return Platform::AnalyticsService::Send(event);
 }
 
-/// Lets the screens send their show events through the facade.
+/// A value that reached the facade as text, in the type that the vocabulary gives its key: counts and indices are
+/// integers, durations floats, flags booleans, everything else text. Text that does not read as that type stays
+/// text.
+Analytics::Value TypedValue(const std::string& key, const std::string& text) {
+    static const std::set<std::string> integers{"FormaIndex", "BoughtFigures", "NewPlasticValue", "HealthCount"};
+    static const std::set<std::string> floats{"RealTimeOfPassForm", "GameTimeOfPassForm", "DeltaTime"};
+    const char* first = text.data();
+    const char* last = text.data() + text.size();
+    if (integers.count(key)) {
+        int32_t number = 0;
+        auto [end, error] = std::from_chars(first, last, number);
+        if (error == std::errc() && end == last) return number;
+    } else if (floats.count(key)) {
+        float number = 0;
+        auto [end, error] = std::from_chars(first, last, number);
+        if (error == std::errc() && end == last) return number;
+    } else if (key == "BuyFigureTipDone" && (text == "true" || text == "false")) {
+        return text == "true";
+    }
+    return text;
+}
+
+Analytics::EventData TypedData(const std::vector<std::pair<std::string, std::string>>& values) {
+    Analytics::EventData data;
+    for (const auto& [key, text] : values) data[key] = TypedValue(key, text);
+    return data;
+}
+
+/// Lets the screens send their show events, and the menus their events with data, through the facade.
 class PanelLink final : public PanelAnalyticsLink {
 public:
     void CustomEvent(std::string_view name) override { Analytics::CustomEvent(std::string(name)); }
+    void CustomEvent(std::string_view name, const std::vector<std::pair<std::string, std::string>>& data) override {
+        Analytics::CustomEvent(std::string(name), TypedData(data));
+    }
+    void Start() { Attach(); }
+};
+
+/// Lets the run controller send its events. The death reports carry no data in the vocabulary, so the figure
+/// that the run controller adds to every event is left out of them.
+class PlayerLink final : public PlayerAnalyticsLink {
+public:
+    void CustomEvent(std::string_view name, const Values& values) override {
+        if (name == "Dead" || name == "FirstDead") {
+            Analytics::CustomEvent(std::string(name));
+            return;
+        }
+        Analytics::CustomEvent(std::string(name), TypedData(values));
+    }
     void Start() { Attach(); }
 };
 
@@ -155,6 +204,8 @@ void Analytics::Start() {
     link.Start();
     static EventLink events;
     events.Start();
+    static PlayerLink player;
+    player.Start();
     Platform::AnalyticsService::Start(
         {.attributionKey = "tg-attribution-desktop", .analyticsKey = "tg-analytics-desktop"});
 }

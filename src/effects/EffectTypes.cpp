@@ -3,6 +3,7 @@
 #include "effects/EffectManager.h"
 #include "effects/GameEffectHooks.h"
 #include "effects/changers/StaticStartColorChangerOrbelith.h"
+#include "effects/configs/FigureEffects.h"
 #include "effects/configs/MultiEffectConfig.h"
 #include "effects/music/MusicThemes.h"
 #include "effects/player/GamePlayers.h"
@@ -36,6 +37,7 @@ void RegisterEffectTypes() {
     TypeRegistry::Register<Effects::Configs::EffectConfig>("Effects.Configs.EffectConfig");
     TypeRegistry::Register<Effects::Configs::MultiEffectConfig>("Effects.Configs.MultiEffectConfig");
     TypeRegistry::Register<Effects::Configs::EffectConfigComponent>("Effects.Configs.EffectConfigComponent");
+    TypeRegistry::Register<Effects::Configs::FigureEffects>("Effects.Configs.FigureEffects");
     TypeRegistry::Register<Effects::Configs::PlayEffectBehaviour>("Effects.Configs.PlayEffectBehaviour");
     TypeRegistry::Register<Effects::Configs::PlayAnimationBehaviour>("Effects.Configs.PlayAnimationBehaviour");
 

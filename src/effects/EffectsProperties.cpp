@@ -33,7 +33,9 @@ void EffectsProperties::Describe(Type<EffectsProperties>& type) {
         .Field("m_effectProperties", &EffectsProperties::m_effectProperties)
         .Method("EditorSetAllNotStaticMax", &EffectsProperties::EditorSetAllNotStaticMax)
         .Method("EditorSetMaxTo1", &EffectsProperties::EditorSetMaxTo1)
-        .Method("EditorClearAllStatic", &EffectsProperties::EditorClearAllStatic);
+        .Method("EditorClearAllStatic", &EffectsProperties::EditorClearAllStatic)
+        .Method("FixAssetPath", &EffectsProperties::FixAssetPath)
+        .Authoring();
 }
 
 EffectProperty* EffectsProperties::Find(const std::function<bool(const EffectProperty&)>& match) {
@@ -55,6 +57,10 @@ void EffectsProperties::EditorSetMaxTo1() {
 
 void EffectsProperties::EditorClearAllStatic() {
     for (EffectProperty& property : m_effectProperties) property.m_isStatic = false;
+}
+
+void EffectsProperties::FixAssetPath() {
+    for (EffectProperty& property : m_effectProperties) property.FixAssetPath();
 }
 
 }  // namespace Effects

@@ -56,6 +56,8 @@ public:
     void EditorSetAllNotStaticMax();
     void EditorSetMaxTo1();
     void EditorClearAllStatic();
+    /// Authoring: FixAssetPath on every entry.
+    void FixAssetPath();
 
     std::vector<EffectProperty> m_effectProperties;
 };

@@ -13,7 +13,9 @@ void MeshCombinerBase::Describe(Type<MeshCombinerBase>& type) {
     type.Base<Component>()
         .Field("m_meshFilter", &MeshCombinerBase::m_meshFilter)
         .Field("m_renderer", &MeshCombinerBase::m_renderer)
-        .Field("m_resultMaterials", &MeshCombinerBase::m_resultMaterials);
+        .Field("m_resultMaterials", &MeshCombinerBase::m_resultMaterials)
+        .Method("BaseAutoDetect", &MeshCombinerBase::BaseAutoDetect)
+        .Authoring();
 }
 
 void MeshCombinerSelect::Describe(Type<MeshCombinerSelect>& type) {
@@ -27,7 +29,8 @@ void AutoMeshCombiner::Describe(Type<AutoMeshCombiner>& type) {
 void MeshCombinerConfigurator::Describe(Type<MeshCombinerConfigurator>& type) {
     type.Base<Component>()
         .Field("m_autoApplyOnTemplate", &MeshCombinerConfigurator::m_autoApplyOnTemplate)
-        .Method("TryAutoConfig", &MeshCombinerConfigurator::TryAutoConfig);
+        .Method("TryAutoConfig", &MeshCombinerConfigurator::TryAutoConfig)
+        .Authoring();
 }
 
 void MeshCombinerBase::OnCreate() {

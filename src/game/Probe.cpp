@@ -8,10 +8,14 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "figures/Figure.h"
+#include "figures/FigureCubeAnimParams.h"
+#include "figures/FigureCubeAnimations.h"
+#include "figures/FigureRendering.h"
 #include "flow/LoadingScreen.h"
 #include "flow/MainManager.h"
 #include "platform/screens/FullScreenActivity.h"
 #include "player/Player.h"
+#include "progression/balance/BalanceManager.h"
 #include "progression/inventory/Inventory.h"
 #include "progression/profile/Profile.h"
 #include "ui/panels/PanelContent.h"
@@ -79,6 +83,10 @@ Data TappableButtons() {
 void ServicesState(Data& state) {
     Platform::FullScreenActivity* activity = Platform::FullScreenActivity::Current();
     state["activity"] = Data::String(activity ? activity->Name() : "none");
+    Data texts = Data::List();
+    if (activity)
+        for (const std::string& text : activity->Texts()) texts.Push(Data::String(text));
+    state["activitytexts"] = std::move(texts);
     Profile* profile = Profile::TryInstance();
     state["plastic"] = profile ? Data::Int(profile->Inventory().Plastic()) : Data::Null();
 }
@@ -87,7 +95,7 @@ void ServicesState(Data& state) {
 /// scheme by number, the colour schemes switched off, the booster levels summed, the textures bought and the one
 /// selected, the location chosen for random runs, the hint bought for the next run, the hearts a single run starts
 /// with, the language, the daily-bonus rows collected, and the tutorial tips done.
-void ProgressState(Data& state) {
+void InventoryState(Data& state) {
     Profile* profile = Profile::TryInstance();
     if (!profile) return;
     Inventory& items = profile->Inventory();
@@ -101,7 +109,7 @@ void ProgressState(Data& state) {
     state["boosterlevels"] = Data::Int(levels);
     state["texturesbought"] = Data::Int(static_cast<int64_t>(items.Textures().BoughtNumbers().size()));
     state["texture"] = Data::Int(data.SelectedFormTexture());
-    state["location"] = Data::Int(data.SelectedLocation());
+    state["chosenlocation"] = Data::Int(data.SelectedLocation());
     state["hint"] = Data::Bool(items.CheckCorrectSetFormBought());
     state["starthealth"] = Data::Int(data.GetStartHealth(MainManager::GameMode::Single));
     state["bonusrows"] = Data::Int(data.DailyBonusMarkedCount());
@@ -145,6 +153,51 @@ void RunState(Data& state) {
     state["resurrects"] = Data::Int(player->ResurectCount());
 }
 
+/// The flown figure as the player sees it: its number, whether its own mesh shows, the animation cubes flying
+/// around it, and the texture every figure wears.
+void FigureState(Data& state) {
+    state["figure_number"] = Data::Null();
+    state["figure_shown"] = Data::Null();
+    MainManager* flow = MainManager::TryInstance();
+    SceneObject* object = flow ? flow->PlayerObject() : nullptr;
+    Player* player = object ? object->GetComponent<Player>() : nullptr;
+    if (Figure* figure = player ? player->Forma() : nullptr) {
+        state["figure_number"] = Data::Int(figure->Number());
+        IFigureRenderer* renderer = figure->Renderer();
+        state["figure_shown"] = Data::Bool(renderer && renderer->Visible());
+    }
+    int64_t cubes = 0;
+    if (auto* animations = dynamic_cast<FigureCubeAnimations*>(FigureCubeAnimator::Current()))
+        for (FigureCubeAnimParams* params : {animations->ResurectParams(), animations->ChangeParams()})
+            if (params)
+                for (const Ref<SceneObject>& cube : params->Cubes()) cubes += cube && cube->ActiveInHierarchy();
+    state["figure_cubes"] = Data::Int(cubes);
+    BalanceManager* tables = BalanceManager::TryInstance();
+    IFormMaterial* material = tables ? tables->FormMaterial() : nullptr;
+    Object* texture = material ? material->MainTexture() : nullptr;
+    state["figure_texture"] = texture ? Data::String(texture->Name()) : Data::Null();
+}
+
+/// The saved record's view of runs: the score of a run not yet stored, the total score stored over all modes, and
+/// what the last stored run added.
+void ProgressState(Data& state) {
+    Profile* profile = Profile::TryInstance();
+    if (!profile) {
+        for (const char* key :
+             {"unstored_score", "unstored_plastic", "stored_score", "last_added_score", "last_added_plastic"})
+            state[key] = Data::Null();
+        return;
+    }
+    state["unstored_score"] = Data::Float(profile->CurStats().m_scores);
+    state["unstored_plastic"] = Data::Int(profile->CurStats().m_plastic);
+    float stored = 0;
+    for (int mode = 0; mode < static_cast<int>(MainManager::GameMode::Multiplayer); ++mode)
+        stored += profile->GetModeStats(static_cast<MainManager::GameMode>(mode)).TotalStats().m_scores;
+    state["stored_score"] = Data::Float(stored);
+    state["last_added_score"] = Data::Float(profile->ProfileData().LastAddedStats().TotalStats().m_scores);
+    state["last_added_plastic"] = Data::Int(profile->ProfileData().LastAddedStats().TotalStats().m_plastic);
+}
+
 }  // namespace
 
 Data Probe() {
@@ -167,8 +220,12 @@ Data Probe() {
     state["texts"] = VisibleTexts();
     state["autoplay"] = Data::Bool(AutoplayOn());
     ServicesState(state);
-    ProgressState(state);
+    InventoryState(state);
     RunState(state);
+    FigureState(state);
+    ProgressState(state);
+    TrackState(state);
+    PlaceGateState(state);
     return state;
 }
 

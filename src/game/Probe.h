@@ -8,8 +8,17 @@
 namespace Game {
 
 /// The state keys the test driver prints and compares: scene, loading, gamestate, panel, board, mode, figure, gates,
-/// hits, score, health, speed, balance, objects, buttons, texts, autoplay.
+/// hits, score, health, speed, balance, objects, buttons, texts, autoplay, the figure's number, mesh, cubes and
+/// texture, and the runs the saved record holds.
 Data Probe();
+
+/// Where the run is: the figure's world number, the track's location, how far ahead the next gate stands (below 0
+/// once the figure has flown past a gate that was never judged), the booster held and whether it is working.
+void TrackState(Data& state);
+/// The place-gate gate riding with the figure: "pieces" and "places", each a list of screen positions ("X Y",
+/// fractions from the top left) of the pieces in holder order and of the target places, and "placed", the pieces
+/// moved off their holders; empty lists and none when no such gate rides.
+void PlaceGateState(Data& state);
 
 /// Switches the run's auto-player on or off; false with a reason when there is no run to play.
 bool SetAutoplay(bool on, std::string& error);

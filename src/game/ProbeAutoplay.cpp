@@ -1,9 +1,17 @@
 #include "engine/scene/SceneObject.h"
+#include "figures/Figure.h"
 #include "flow/MainManager.h"
 #include "flow/RunParticipants.h"
 #include "game/Probe.h"
+#include "level/LevelGenerator.h"
 #include "level/LevelServices.h"
+#include "level/Location.h"
+#include "level/gates/Gate.h"
+#include "level/interactives/BoosterKinds.h"
+#include "player/Player.h"
 #include "player/autoplay/AutoPlayer.h"
+#include "progression/balance/BalanceManager.h"
+#include "progression/balance/WorldData.h"
 
 namespace Game {
 
@@ -15,7 +23,31 @@ AutoPlayer* RunAutoPlayer() {
     return player ? player->Owner().GetComponent<AutoPlayer>() : nullptr;
 }
 
+const char* BoosterKind(const Interactives::Booster* booster) {
+    if (dynamic_cast<const Interactives::AutoSetPlayer*>(booster)) return "AutoSetPlayer";
+    if (dynamic_cast<const Interactives::Slowdown*>(booster)) return "Slowdown";
+    if (dynamic_cast<const Interactives::StopTime*>(booster)) return "StopTime";
+    return "Booster";
+}
+
 }  // namespace
+
+void TrackState(Data& state) {
+    for (const char* key : {"world", "location", "ahead", "booster", "boosteron"}) state[key] = Data::Null();
+    MainManager* flow = MainManager::TryInstance();
+    SceneObject* object = flow ? flow->PlayerObject() : nullptr;
+    Player* player = object ? object->GetComponent<Player>() : nullptr;
+    if (!player) return;
+    BalanceManager* balance = BalanceManager::TryInstance();
+    if (WorldData* world = balance && player->Forma() ? balance->GetWorld(player->Forma()) : nullptr)
+        state["world"] = Data::Int(world->Number);
+    if (Level::LevelGenerator* level = Level::LevelGenerator::Current(); level && level->CurrentLocation())
+        state["location"] = Data::String(level->CurrentLocation()->Owner().Name());
+    if (Level::Gate* next = player->NextGates())
+        state["ahead"] = Data::Float(next->Owner().Position().x - player->Position().x);
+    if (Interactives::Booster* booster = player->Booster()) state["booster"] = Data::String(BoosterKind(booster));
+    state["boosteron"] = Data::Bool(player->IsBoosterInProcess());
+}
 
 bool SetAutoplay(bool on, std::string& error) {
     AutoPlayer* autoPlayer = RunAutoPlayer();

@@ -19,7 +19,8 @@ void Decoration::Describe(Type<Decoration>& type) {
         .Field("m_maxRandomSpeedModificator", &Decoration::m_maxRandomSpeedModificator)
         .Field("m_maxRandomStartTime", &Decoration::m_maxRandomStartTime)
         .Field("m_randomSpeedMinusSupport", &Decoration::m_randomSpeedMinusSupport)
-        .Method("Reconfig", &Decoration::Reconfig);
+        .Method("Reconfig", &Decoration::Reconfig)
+        .Authoring();
 }
 
 void Column::Describe(Type<Column>& type) {

@@ -29,7 +29,9 @@ void LevelGenerator::Describe(Type<LevelGenerator>& type) {
         .Field("m_endPosXonStart", &LevelGenerator::m_endPosXonStart)
         .Field("m_fadeInFogCurve", &LevelGenerator::m_fadeInFogCurve)
         .Field("m_waitAfterFadeInFogCurve", &LevelGenerator::m_waitAfterFadeInFogCurve)
-        .Field("m_fadeOutFogCurve", &LevelGenerator::m_fadeOutFogCurve);
+        .Field("m_fadeOutFogCurve", &LevelGenerator::m_fadeOutFogCurve)
+        .Method("OnValidate", &LevelGenerator::OnValidate)
+        .Validation();
 }
 
 LevelGenerator::~LevelGenerator() {

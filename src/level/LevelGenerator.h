@@ -31,6 +31,8 @@ public:
     static LevelGenerator* Current() { return s_current; }
 
     void Init();
+    /// Authoring: the validation of its interactive generator.
+    void OnValidate() { m_interactiveGenerator.OnValidate(); }
     void GenerateNextSection();
     void InitStartGame() {}
     void DeInit();

@@ -46,6 +46,8 @@ public:
     int ColumnEverySection() const { return m_columnEverySection; }
     int TotalSections() const { return m_totalSections; }
     int CurrentSection() const { return m_currentSection; }
+    /// The section templates it draws from.
+    const std::vector<Ref<Section>>& Sections() const { return m_sections; }
 
 private:
     std::vector<Ref<Section>> m_sections;

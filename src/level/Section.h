@@ -31,6 +31,9 @@ public:
     float Width() const { return m_width; }
     Location* GetLocation() const { return m_location.Get(); }
     const std::vector<Ref<SceneObject>>& Tags() const { return m_tags; }
+    /// What ordinary slots draw from, and what every slot of a column section holds.
+    const std::vector<Ref<Decoration>>& PossibleDecorations() const { return m_possibleDecorations; }
+    Decoration* ColumnTemplate() const { return m_column.Get(); }
     /// The decoration in slot `index`, or none.
     Decoration* DecorationAt(size_t index) const;
 

@@ -101,7 +101,11 @@ void Player::Describe(Type<Player>& type) {
         .Method("ResetInput", &Player::ResetInput)
         .Method("SetStartHealth", &Player::SetStartHealth)
         .Method("SetSlowDownKoefficient", &Player::SetSlowDownKoefficient)
-        .Method("AddFakeGatePassCount", &Player::AddFakeGatePassCount);
+        .Method("AddFakeGatePassCount", &Player::AddFakeGatePassCount)
+        .Method("OnValidate", &Player::OnValidate)
+        .Validation()
+        .Method("OnValidateHealth", &Player::OnValidateHealth)
+        .Validation();
 }
 
 Player::Player() {

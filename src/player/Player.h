@@ -61,6 +61,10 @@ public:
     static constexpr float DeltaForDecFixedTime = 0.02f;
 
     static void Describe(Type<Player>& type);
+    /// Authoring: the lists of the template made long enough for their indexes, and the health gains for every
+    /// health point of the balance tables, read from their template without creating them.
+    void OnValidate() { FillAuthoredLists(); }
+    void OnValidateHealth();
     Player();
     ~Player() override;
 

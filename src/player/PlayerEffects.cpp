@@ -49,6 +49,11 @@ void Player::FillAuthoredLists() {
                     0.05f);
 }
 
+void Player::OnValidateHealth() {
+    if (BalanceManager* balance = BalanceManager::GetComponentOnly())
+        ValidationAddTo(m_increaseHealthOnHole, static_cast<size_t>(std::max(1, balance->MaxHealth())), 0.05f);
+}
+
 Effects::Player::EffectPlayer* Player::PlayerEffectInTagWithOtherMesh(EffectConfig& effect, SceneObject* tag,
                                                                       Object* mesh) {
     effect.m_parent = tag;

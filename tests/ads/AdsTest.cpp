@@ -1,8 +1,10 @@
 #include "ads/AdsHelper.h"
 #include "ads/AdsImplementationBase.h"
+#include "ads/AdsPlasticGranter.h"
 #include "ads/PexomaAds.h"
 #include "ads/TrelvoAds.h"
 #include "ads/mediation/TrelvoPEXOMAHelper.h"
+#include "ads/promo/PromoteViewManager.h"
 #include "effects/EffectManager.h"
 #include "engine/Engine.h"
 #include "engine/assets/Resources.h"
@@ -18,6 +20,7 @@
 #include "platform/promotion/PromoPluginActivity.h"
 #include "platform/screens/FullScreenActivity.h"
 #include "progression/profile/Profile.h"
+#include "progression/profile/ProfileData.h"
 #include "progression/profile/Settings.h"
 #include "ui/panels/PanelContent.h"
 #include "ui/panels/PanelLoader.h"
@@ -54,6 +57,18 @@ class Requester : public Component {
 public:
     void OnResult(Result result) { results.push_back(result); }
     std::vector<Result> results;
+};
+
+/// An implementation whose loads the test reports by hand, and which counts its shows.
+class HandLoaded final : public AdsImplementationBase {
+public:
+    void InitAd() override { OnInitialize(); }
+    void OnShowAd(const std::string& id, AdType adType) override {
+        AdsImplementationBase::OnShowAd(id, adType);
+        ++shows;
+        InvokeCallback(Result::Showed);
+    }
+    int shows = 0;
 };
 
 /// The real ad manager, boards and stand-in plugins on the game's content, without a display.
@@ -231,6 +246,72 @@ TEST_F(AdsTest, ThePromotionShowsOnceUntilThePluginIsReadyAgain) {
     AdsHelper::Instance().ShowAd<TrelvoAds>(record, AdsHelper::Placement::Default, AdsHelper::AdType::Video,
                                             AdsHelper::Mode::Silent);
     EXPECT_NE(Platform::FullScreenActivity::Current(), nullptr) << "ready again once the plugin said so";
+}
+
+TEST_F(AdsTest, AWaitingRequestShowsWhenItsAdLoadsAndIsDroppedWhenTheLoadFails) {
+    HandLoaded ad;
+    ad.InitAd();
+    auto request = [&] {
+        AdsHelper::Instance().ShowAd(&ad, AdsHelper::Bind(requester, &Requester::OnResult),
+                                     AdsHelper::Placement::BuyHint, AdsHelper::AdType::RewardedVideo,
+                                     AdsHelper::Mode::WaitForLoad);
+    };
+    // Loaded: the loading board closes and the waiting request shows.
+    request();
+    Seconds(0.5);
+    ASSERT_TRUE(BoardUp(PanelType::MessageBoardLoading));
+    ad.SetAdLoaded("BuyHint", AdsHelper::AdType::RewardedVideo, true);
+    Seconds(1);
+    EXPECT_EQ(ad.shows, 1);
+    EXPECT_EQ(requester->results, std::vector<Result>{Result::Showed});
+    EXPECT_FALSE(BoardUp(PanelType::MessageBoardLoading)) << "the loading board has done its work";
+    // Failed: Fail, and a later load does not show the dropped request out of the blue.
+    requester->results.clear();
+    request();
+    Seconds(0.5);
+    ad.SetAdLoaded("BuyHint", AdsHelper::AdType::RewardedVideo, false);
+    Seconds(0.2);
+    EXPECT_EQ(requester->results, std::vector<Result>{Result::Fail});
+    ad.LoadAd("BuyHint", AdsHelper::AdType::RewardedVideo);
+    ad.SetAdLoaded("BuyHint", AdsHelper::AdType::RewardedVideo, true);
+    Seconds(0.5);
+    EXPECT_EQ(ad.shows, 1);
+    ad.DeInit();
+}
+
+TEST_F(AdsTest, TheIconViewShowsNothingAndReportsNoExposureForContentItCannotUse) {
+    using Promo = Platform::Promotion::PromoPluginActivity;
+    // No title, an icon that is not one of ours (nothing is fetched from the network), no content at all.
+    for (const char* content : {"no separator at all", "https://example.invalid/icon.png&Elsewhere", ""}) {
+        SCOPED_TRACE(content);
+        Promo::Reset();
+        SceneObject* object = SceneObject::Create("Promo view");
+        SceneObject* layers = SceneObject::Create("Layers", object);
+        layers->SetActive(false);
+        object->AddComponent<PromoteViewManager>()->ParsingCallback(content);
+        Seconds(0.5);
+        EXPECT_EQ(Promo::Exposures(), 0);
+        EXPECT_FALSE(layers->ActiveSelf()) << "the view stays empty";
+        SceneObject::DestroyNow(object);
+    }
+}
+
+TEST_F(AdsTest, ThePlasticOfferStampsTheInterstitialTimeAndComesBackAfterAFailedVideo) {
+    Mediation::SetFaults({.noFill = true});
+    Seconds(1);
+    SceneObject* object = SceneObject::Create("Offer holder");
+    SceneObject* offer = SceneObject::Create("Offer", object);
+    auto* granter = object->AddComponent<AdsPlasticGranter>();
+    granter->m_dummyForDisable = offer;
+    ASSERT_EQ(Profile::Instance().LastIntersentialShowTimeTicks, INT64_MAX);
+    const int64_t before = ProfileData::NowTicks();
+    granter->OnShowAdsForPlastic();
+    EXPECT_GE(Profile::Instance().LastIntersentialShowTimeTicks, before) << "stamped like every video request";
+    EXPECT_FALSE(offer->ActiveSelf()) << "hidden while the video is asked for";
+    Seconds(0.5);
+    EXPECT_TRUE(offer->ActiveSelf()) << "back after the video was not ready";
+    EXPECT_FALSE(granter->AdsPlayed());
+    SceneObject::DestroyNow(object);
 }
 
 }  // namespace

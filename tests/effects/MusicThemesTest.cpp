@@ -138,6 +138,28 @@ TEST_F(MusicThemesTest, ASwitchInARunFadesTheTrackOutAndAnotherIn) {
     EXPECT_NEAR(second->Volume(), 0.3f, 1e-3f);
 }
 
+TEST_F(MusicThemesTest, AFadeOfTheThemeDuringASwitchSteersTheNewTrackAndTheOldOneStillEnds) {
+    // The old track comes first in the list, so a holder that still knew it would hand it out as the theme's player.
+    flow.played = 9;
+    flow.inGame = true;
+    music.m_lastSelectedGameMusic = 0;
+    flow.cameFromGame = true;
+    AudioPlayerOrbelith* first = music.FadeInMusic(true, -1);
+    Frames(130);
+    AudioPlayerOrbelith* second = music.PlayerNeedChangeMusic(0.5f);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(music.GetMainThemePlayer(), second);
+
+    // A pause in the middle of the switch dips the theme, as the run's fade slots do.
+    Frames(10);
+    music.GetMainThemePlayer()->Fade(0.5f, 0.2f, false);
+    Frames(120);
+    EXPECT_TRUE(IsParked(first));
+    EXPECT_TRUE(second->IsPlaying());
+    EXPECT_NEAR(second->Volume(), 0.2f, 1e-3f);
+    EXPECT_EQ(ActiveCount(), 1u);
+}
+
 TEST_F(MusicThemesTest, AThemeThatIsNotTheGamesAudioPlayerPlaysButIsNotFadedIn) {
     music.m_mainMenuSoundTheme = EffectConfig("Blip", anchor);
     EXPECT_EQ(music.FadeInMusic(false, -1), nullptr);

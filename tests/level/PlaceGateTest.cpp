@@ -63,7 +63,7 @@ TEST_F(PlaceGateTest, PieceRidesOnItsHolderCountsOnceMovedOffAndReturnsToItsSlot
     EXPECT_EQ(slot->Parent(), carrier);
     EXPECT_EQ(frame->Parent(), gateObject);
     // The slot's box centre, taken with the slot unturned, lies 1.5 above the gate's origin.
-    ExpectNear(frame->LocalPosition(), Vec3(0, 2.5f, 0));
+    ExpectNear(frame->LocalPosition(), Vec3(0, 1.5f, 0));
     ExpectNear(carrier->Position(), holder->Position());
     EXPECT_LT(Math::Angle(holder->LocalRotation(), dealt), 0.01f);
     EXPECT_LT(Math::Angle(frame->LocalRotation(), dealt), 0.01f);
@@ -85,6 +85,43 @@ TEST_F(PlaceGateTest, PieceRidesOnItsHolderCountsOnceMovedOffAndReturnsToItsSlot
     EXPECT_FALSE(clicker->Enabled());
     EXPECT_FALSE(mover->CreatedCentroid());
     EXPECT_FALSE(mover->CreatedCentroidParent());
+}
+
+TEST_F(PlaceGateTest, PieceDroppedOnThePlaceAtItsSlotsBoxCentreIsBackWhereItWasUnderAFrameOfItsOwn) {
+    // The shipped gate's layout: the slots hang under a frame object raised inside the gate.
+    SceneObject* gateObject = SceneObject::Create("Gate");
+    gateObject->SetPosition(Vec3(10, 0, 0));
+    auto* gate = gateObject->AddComponent<Level::Gate>();
+    SceneObject* slots = SceneObject::Create("Frame", gateObject);
+    slots->SetLocalPosition(Vec3(0, 2.6f, 0));
+    SceneObject* slot = SceneObject::Create("S1", slots);
+    slot->SetLocalRotation(Math::Euler(90, 0, 0));
+    auto* clicker = slot->AddComponent<BoxCollider>();
+    clicker->center = Vec3(0, 1.25f, 1.25f);
+    SceneObject* pieceObject = SceneObject::Create("Piece", slot);
+    pieceObject->SetLocalPosition(Vec3(0, 1, 2));
+    auto* piece = pieceObject->AddComponent<Level::GateCorner>();
+    const Vec3 pieceAtStart = pieceObject->Position();
+    // The place for this piece: at the box centre of the slot as it stands, turned as the slot.
+    SceneObject* place = SceneObject::Create("Place", gateObject);
+    place->SetPosition(slot->TransformPoint(clicker->center));
+    place->SetRotation(slot->Rotation());
+    SceneObject* holder = SceneObject::Create("Holder");
+    holder->SetPosition(Vec3(0, -2, 1));
+    holder->SetLocalScale(Vec3(0.1f));
+
+    auto* mover = slot->AddComponent<Level::GateCornerMover>();
+    mover->Init(*piece, *holder, *gate, Math::Euler(180, 0, 0));
+    ExpectNear(mover->CreatedCentroidParent()->Position(), Vec3(10, 3.85f, 1.25f));
+    ExpectNear(mover->CreatedCentroid()->Position(), holder->Position());
+
+    // Dropped as a drag drops it: onto the place's pose, at scale one.
+    SceneObject* carrier = mover->CreatedCentroid();
+    carrier->SetParent(place, true);
+    carrier->SetRotation(place->Rotation());
+    carrier->SetPosition(place->Position());
+    carrier->SetLocalScale(Vec3(1));
+    ExpectNear(pieceObject->Position(), pieceAtStart);
 }
 
 TEST_F(PlaceGateTest, PieceLeftOnItsHolderIsHiddenAtThePass) {

@@ -2,6 +2,7 @@
 
 #include "LevelFixture.h"
 #include "core/CoreTypes.h"
+#include "effects/EffectTypes.h"
 #include "engine/Engine.h"
 #include "engine/assets/Resources.h"
 #include "engine/physics/BoxCollider.h"
@@ -47,6 +48,7 @@ protected:
         engine = std::make_unique<Engine>(options);
         Resources::AddRoot(std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "assets");
         RegisterCoreTypes();
+        RegisterEffectTypes();  // the gates play their effects
         RegisterFigureTypes();
         RegisterProgressionTypes();
         RegisterLevelTypes();

@@ -143,4 +143,18 @@ TEST_F(NoveltyTest, AnIndicatorStaysOnWhileAnyKindOfItsMaskIsNew) {
     Items().SetPlastic(121);
 }
 
+TEST_F(NoveltyTest, StoredMarksThatDoNotReadStartEmpty) {
+    const char* figureKey = "NoveltiesSystem.NoveltiesSystem+FigureElement.Figure";
+    const char* textureKey = "NoveltiesSystem.NoveltiesSystem+TextureElement.Texture";
+    Preferences::Get().SetString(figureKey, R"({"m_markedElements": ["B")");
+    Preferences::Get().SetString(textureKey, R"({"m_markedElements": 7})");
+    Items().SetPlastic(500);
+    Start();
+    EXPECT_TRUE(Element(0).MarkedElements().empty());
+    EXPECT_TRUE(Element(1).MarkedElements().empty());
+    EXPECT_EQ(Element(0).TargetElement(), &FigureAt(2));
+    EXPECT_TRUE(flow.novelties.IsNovelty(Kind::Figure));
+    EXPECT_TRUE(flow.novelties.IsNovelty(Kind::Texture));
+}
+
 }  // namespace

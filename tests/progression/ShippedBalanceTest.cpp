@@ -4,6 +4,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/scene/World.h"
 #include "figures/Figure.h"
+#include "figures/FigureRendering.h"
 #include "game/Game.h"
 #include "progression/balance/BalanceManager.h"
 
@@ -20,7 +21,9 @@ class ShippedBalanceTest : public ::testing::Test {
 protected:
     void SetUp() override {
         EngineOptions options;
-        options.graphics = false;
+        // The tables show pictures of the worlds, which load only as textures of a display.
+        options.graphics = true;
+        options.display.visible = false;
         options.audio = false;
         options.assets = fs::path(__FILE__).parent_path().parent_path().parent_path() / "assets";
         options.baked = fs::canonical("/proc/self/exe").parent_path() / "baked";
@@ -107,6 +110,17 @@ TEST_F(ShippedBalanceTest, StartedTablesNumberTheFiguresAndGroupThemIntoWorldsOf
         EXPECT_EQ(started.GetWorld(figure)->Number, static_cast<int>(i) / 3 + 1) << figure->Name();
     }
     EXPECT_EQ(started.Locations().size(), 7u);
+    BalanceManager::FreeInstance();
+}
+
+TEST_F(ShippedBalanceTest, TheFigureMaterialWearsTheFreeFirstTextureFromTheStart) {
+    IFormMaterial* material = tables->FormMaterial();
+    ASSERT_NE(material, nullptr);
+    EXPECT_EQ(material->MainTexture(), nullptr);
+    BalanceManager::InitInstance();
+    Object* first = Resources::Load<Object>(tables->Textures()[0].TexturePath());
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(material->MainTexture(), first);
     BalanceManager::FreeInstance();
 }
 

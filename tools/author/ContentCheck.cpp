@@ -1,5 +1,7 @@
 #include "author/ContentCheck.h"
 
+#include "author/ContentWriter.h"
+
 #include "core/localization/Language.h"
 #include "core/localization/XmlSerializableDictionary.h"
 #include "effects/EffectsProperties.h"
@@ -56,11 +58,30 @@ void StringsAt(const Data& data, std::string_view key, const std::function<void(
     }
 }
 
-void Walk(SceneObject& object, const std::string& where, Found& found) {
+/// Runs the type's validation hooks on one loaded object. A hook that changes the authored data means the content
+/// was not saved through it: the change is reported, with the command that writes it.
+void Validate(Object& object, const TypeInfo& type, const std::string& where, const std::string& file,
+              const std::function<std::string()>& written, ContentCheckReport& report) {
+    for (const MethodInfo& method : type.methods) {
+        if (!method.validation) continue;
+        std::string before = written();
+        method.invoke(type.fromObject ? type.fromObject(&object) : &object, CallArg{});
+        if (written() == before) continue;
+        std::string resource = file.substr(0, file.rfind('.'));
+        report.problems.push_back(
+            {file, fmt::format("the validation hook {}.{} changes {}; `author run {} {}.{} --write` "
+                               "saves the change",
+                               type.name, method.name, where, resource, type.name, method.name)});
+    }
+}
+
+void Walk(SceneObject& object, const std::string& where, Found& found, ContentCheckReport& report) {
     for (size_t i = 0; i < object.ComponentCount(); ++i) {
         Component* component = object.ComponentAt(i);
         const TypeInfo* type = TypeRegistry::FindByRuntimeType(typeid(*component));
         if (!type) continue;
+        Validate(
+            *component, *type, object.Name(), where, [&] { return EmitYaml(Fields(*component, *type)); }, report);
         Data fields = Fields(*component, *type);
         std::string place = where + " (" + object.Name() + ", " + type->name + ")";
         if (type->name == "Localization.Utils.TextTranslate")
@@ -80,7 +101,7 @@ void Walk(SceneObject& object, const std::string& where, Found& found) {
                 add(*value);
         }
     }
-    for (size_t i = 0; i < object.ChildCount(); ++i) Walk(*object.Child(i), where, found);
+    for (size_t i = 0; i < object.ChildCount(); ++i) Walk(*object.Child(i), where, found, report);
 }
 
 /// Decodes UTF-8; malformed bytes come out as U+FFFD, which no font draws.
@@ -228,7 +249,7 @@ ContentCheckReport CheckContent(const fs::path& assets, const fs::path& baked) {
                 if (data.IsList())
                     for (const Data& root : data.Items()) reader.BuildRoot(root);
                 for (SceneObject* root : reader.Finish()) {
-                    Walk(*root, current, found);
+                    Walk(*root, current, found, report);
                     SceneObject::DestroyNow(root);
                 }
             } catch (const std::exception& e) {
@@ -239,7 +260,12 @@ ContentCheckReport CheckContent(const fs::path& assets, const fs::path& baked) {
         std::string path = current.substr(0, current.size() - file.extension().string().size());
         Object* asset = Resources::LoadObject(
             path, [](Object*) { return true; }, "asset", true);
-        if (auto* root = dynamic_cast<SceneObject*>(asset)) Walk(*root, current, found);
+        if (auto* root = dynamic_cast<SceneObject*>(asset)) {
+            Walk(*root, current, found, report);
+        } else if (const TypeInfo* type = asset ? TypeRegistry::FindByRuntimeType(typeid(*asset)) : nullptr) {
+            Validate(
+                *asset, *type, "the asset", current, [&] { return EmitYaml(WriteAsset(*asset)); }, report);
+        }
     }
     current.clear();
     for (const auto& [path, where] : found.resourcePaths)

@@ -306,6 +306,18 @@ int main(int argc, char** argv) {
     picture->add_option("--color", pictures.color, "A figure colour to wear, as #RRGGBB");
     picture->add_option("--assets", pictures.assets, "The content folder (default: the game's own)");
     picture->add_option("--baked", pictures.baked, "The build's content folder (default: the game's own)");
+    LocationPictureSettings places;
+    picture->add_option("--location", places.locations,
+                        "LOCATION:SCHEME[:FIGURE]: draws that location under that colour scheme (with the figure "
+                        "over the track) into PNG/LOCATION.png, PNG then being a folder; repeated");
+    picture->add_option("--width", places.width, "Location pictures' width in pixels")
+        ->capture_default_str()
+        ->check(CLI::Range(64, 2048));
+    picture->add_option("--height", places.height, "Location pictures' height in pixels")
+        ->capture_default_str()
+        ->check(CLI::Range(64, 2048));
+    picture->add_option("--mix", places.mixName,
+                        "Also writes PNG/NAME.png with the location pictures side by side in slanted strips");
 
     cli.add_subcommand("list",
                        "Names every authoring operation, with the kind of argument it takes, and the "
@@ -348,6 +360,12 @@ int main(int argc, char** argv) {
         } catch (const std::exception& e) {
             std::fprintf(stderr, "author: %s\n", e.what());
             return 1;
+        }
+        if (!places.locations.empty()) {
+            places.assets = pictures.assets;
+            places.baked = pictures.baked;
+            places.folder = pictures.png;
+            return DrawLocationPictures(places);
         }
         return DrawFigurePictures(pictures);
     }

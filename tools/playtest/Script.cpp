@@ -19,6 +19,7 @@
 #include "ui/panels/PanelArgs.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -116,6 +117,10 @@ ScriptRunner::ScriptRunner(Application& app, double fps, double* clock)
     DefineRun();
     DefineRelaunch();
     DefinePlastic();
+    DefineFlight();
+    DefineWorlds();
+    DefineAnalytics();
+    DefineStateDrag();
 }
 
 Vec2 ScriptRunner::ToPixels(double fx, double fy) const {
@@ -285,6 +290,24 @@ bool ScriptRunner::Compare(const Data& actual, const std::string& op, const std:
     return false;
 }
 
+bool ScriptRunner::Recall(std::string& value, std::string& error) const {
+    if (!value.starts_with("$")) return true;
+    size_t sign = value.find_first_of("+-", 1);
+    const std::string name = value.substr(1, sign == std::string::npos ? std::string::npos : sign - 1);
+    auto found = s_remembered.find(name);
+    if (found == s_remembered.end()) {
+        error = "nothing remembered as '" + name + "'";
+        return false;
+    }
+    double offset = 0;
+    if (sign != std::string::npos && !ParseDouble(value.substr(sign), offset)) {
+        error = "'" + value + "' is not $NAME, $NAME+N or $NAME-N";
+        return false;
+    }
+    value = fmt::format("{}", found->second + offset);
+    return true;
+}
+
 bool ScriptRunner::Condition(const ScriptLine& line, size_t first, std::string& error, bool& holds) {
     if (line.words.size() < first + 3) {
         error = "expected KEY OP VALUE";
@@ -299,8 +322,9 @@ bool ScriptRunner::Condition(const ScriptLine& line, size_t first, std::string& 
     // The value is the rest of the line, so that texts with spaces compare whole.
     std::string value;
     for (size_t i = first + 2; i < line.words.size(); ++i) value += (i > first + 2 ? " " : "") + line.words[i];
+    if (!Recall(value, error)) return false;
     Data state = Game::Probe();
-    state["loudness"] = Data::Float(m_loudness);
+    SoundState(state);
     const Data* actual = state.Find(key);
     if (!actual) {
         error = "unknown state key '" + key + "'";
@@ -334,12 +358,24 @@ void ScriptRunner::Define() {
         error = "gave up after " + std::to_string(static_cast<int>(kUntilLimit)) + " game seconds: " + error;
         return false;
     };
+    m_commands["remember"] = [](const ScriptLine& line, std::string& error) {
+        const Data state = Game::Probe();
+        const Data* value = line.words.size() == 2 ? state.Find(line.words[1]) : nullptr;
+        if (!value || !value->AsFloat()) {
+            error = "remember takes a state key with a number";
+            return false;
+        }
+        s_remembered[line.words[1]] = *value->AsFloat();
+        return true;
+    };
     m_commands["expect"] = [this](const ScriptLine& line, std::string& error) {
         bool holds = false;
         return Condition(line, 1, error, holds) && holds;
     };
-    m_commands["state"] = [](const ScriptLine&, std::string&) {
-        std::printf("%s\n", ToJsonLine(Game::Probe()).c_str());
+    m_commands["state"] = [this](const ScriptLine&, std::string&) {
+        Data state = Game::Probe();
+        SoundState(state);
+        std::printf("%s\n", ToJsonLine(state).c_str());
         std::fflush(stdout);
         return true;
     };
@@ -417,10 +453,10 @@ void ScriptRunner::Define() {
     };
 }
 
-bool ScriptRunner::Run(const std::vector<ScriptLine>& lines, const std::string& scriptName) {
+bool ScriptRunner::Run(const std::vector<ScriptLine>& lines, const std::string& scriptName, size_t first) {
     int exceptionsBefore = Log::ExceptionCount();
-    for (const ScriptLine& line : lines) {
-        if (line.number < m_fromLine) continue;
+    for (size_t index = first; index < lines.size(); ++index) {
+        const ScriptLine& line = lines[index];
         auto command = m_commands.find(line.words[0]);
         std::string error;
         bool held = false;
@@ -443,10 +479,24 @@ bool ScriptRunner::Run(const std::vector<ScriptLine>& lines, const std::string& 
                          line.text.c_str());
             return false;
         }
-        if (m_killed || m_relaunch) return true;
+        if (m_killed || m_relaunchFrom > 0) return true;
+        if (m_relaunching) {
+            m_resumeAt = index + 1;
+            return true;
+        }
     }
     return true;
 }
+
+namespace {
+
+/// A whole number of at most three digits, or none.
+std::optional<int> ScreenNumber(const std::string& word) {
+    if (word.empty() || word.size() > 3 || !std::all_of(word.begin(), word.end(), ::isdigit)) return std::nullopt;
+    return std::stoi(word);
+}
+
+}  // namespace
 
 void ScriptRunner::DefineScreens() {
     // Asks for a screen as its requester would, so that screens nothing opens yet can be looked at. Each screen gets
@@ -455,18 +505,21 @@ void ScriptRunner::DefineScreens() {
     m_commands["show"] = [](const ScriptLine& line, std::string& error) {
         if (line.words.size() < 2 || line.words.size() > 3) {
             error =
-                "show takes a screen's type (PausePanel, ResultPanel...) and for a result screen a reason, for the "
+                "show takes a screen's type (PausePanel, ResultPanel... or a number) and for a result screen a reason, "
+                "for the "
                 "countdown Dead";
             return false;
         }
         const auto& names = EnumNames<PanelType>::values;
         auto named =
             std::find_if(names.begin(), names.end(), [&](const auto& entry) { return entry.first == line.words[1]; });
-        if (named == names.end()) {
+        // A screen without a named type is asked for by its number.
+        std::optional<int> number = ScreenNumber(line.words[1]);
+        if (named == names.end() && !number) {
             error = "no screen type '" + line.words[1] + "'";
             return false;
         }
-        auto type = static_cast<PanelType>(named->second);
+        auto type = static_cast<PanelType>(named != names.end() ? named->second : *number);
         std::shared_ptr<PanelShowArgs> args;
         if (type == PanelType::CountingPanel) {
             // "Dead" makes it the countdown after a death, with the offer of a video.

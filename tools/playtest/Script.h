@@ -6,7 +6,6 @@
 #include <functional>
 #include <istream>
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,19 +27,19 @@ public:
     /// `clock` is the simulated real time that every frame advances.
     ScriptRunner(Application& app, double fps, double* clock);
 
-    /// True when every line held and no exception was logged. A failure names its line on standard error.
-    bool Run(const std::vector<ScriptLine>& lines, const std::string& scriptName);
+    /// True when every line held and no exception was logged. A failure names its line on standard error. Starts
+    /// at line index `first`, and stops after a `kill` or a `relaunch`.
+    bool Run(const std::vector<ScriptLine>& lines, const std::string& scriptName, size_t first = 0);
     /// True after `kill`: the program must end at once, with no shutdown.
     bool Killed() const { return m_killed; }
-
-    /// After `restart`: the script goes on at `fromLine` in a new launch, the calendar `days` days on.
-    struct Relaunch {
-        int fromLine = 0;
-        int days = 0;
-    };
-    const std::optional<Relaunch>& RelaunchRequested() const { return m_relaunch; }
-    /// Lines before this number are skipped: a new launch goes on where the last one left.
-    int m_fromLine = 0;
+    /// True after `relaunch`: the game is to be shut down and started again on the same data folder, and the
+    /// script goes on at line index ResumeAt() with a new runner.
+    bool Relaunching() const { return m_relaunching; }
+    size_t ResumeAt() const { return m_resumeAt; }
+    /// The days that the calendar moves on for the relaunch.
+    int RelaunchDays() const { return m_relaunchDays; }
+    /// After `relaunch killed`: the script's line number at which the relaunched program goes on; 0 otherwise.
+    int RelaunchFrom() const { return m_relaunchFrom; }
 
 private:
     using Command = std::function<bool(const ScriptLine&, std::string& error)>;
@@ -49,6 +48,8 @@ private:
     /// One frame on the simulated clock; draws only when asked. False once the game wants to end.
     bool Step(bool draw = false);
     bool Compare(const Data& actual, const std::string& op, const std::string& expected) const;
+    /// Replaces a value written $KEY, $KEY+N or $KEY-N by the number remembered, moved by N.
+    bool Recall(std::string& value, std::string& error) const;
     bool Condition(const ScriptLine& line, size_t first, std::string& error, bool& holds);
     void DefineInput();
     /// Screen fractions from the top left to pixels from the bottom left.
@@ -57,23 +58,41 @@ private:
     void Gesture(const Vec2& from, const Vec2& to, double seconds);
     bool Monkey(double seconds, std::string& error);
     void DefineSound();
+    /// The sound's state keys: the last record's loudness and peak, and the music tracks that play.
+    void SoundState(Data& state) const;
     /// `show PANEL [REASON]`: asks the screen manager for a screen, as the game's own requests do.
     void DefineScreens();
     /// The phone's stand-ins: network, ad and promotion faults, their screens.
     void DefineServices();
     /// `run resurrect | end`: acts on the run's player as the in-run screens do.
     void DefineRun();
-    /// `restart [DAYS]`: a new launch of the program goes on with the script.
+    /// `relaunch [DAYS | killed]`: a second launch of the game on the same data folder, after an orderly end (the
+    /// calendar DAYS days on) or a kill.
     void DefineRelaunch();
     /// `plastic N`: more plastic, for what the runs of a script cannot earn in time.
     void DefinePlastic();
+    /// `fps N` and `fly N`: the frame rate, and a flight over N gates that fails on a strike or a missed judgement.
+    void DefineFlight();
+    /// `world N`: the next single-figure run starts in world N.
+    void DefineWorlds();
+    /// `analytics NAME [KEY=VALUE...]`: the event is in the analytics file.
+    void DefineAnalytics();
+    /// `dragto KEY.N KEY.N SECONDS`: a drag between two screen positions that the state lists.
+    void DefineStateDrag();
 
     Application& m_app;
     double m_frame;
     double* m_clock;
     std::map<std::string, Command> m_commands;
     bool m_killed = false;
-    std::optional<Relaunch> m_relaunch;
+    int m_relaunchFrom = 0;
+    bool m_relaunching = false;
+    size_t m_resumeAt = 0;
+    int m_relaunchDays = 0;
+    /// Values kept by `remember KEY`, for comparisons with $KEY, $KEY+N or $KEY-N; they outlive a relaunch within
+    /// this program.
+    static inline std::map<std::string, double> s_remembered;
     /// Root mean square of the last `record`, 1 being full scale.
     double m_loudness = 0;
+    double m_peak = 0;
 };

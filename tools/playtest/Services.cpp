@@ -4,7 +4,7 @@
 //   services nofill | closewithoutreward | showfails | noactivity | normal   the ad plugin's faults
 //   services promonofill                      the promotion never becomes ready
 //   services close | tap X Y                  closes the platform's screen, or taps it at screen fractions
-//   services debugmenu                        shows the testers' overlay, as --debug does
+//   services debugmenu [off]                  shows the testers' overlay, as --debug does, or hides it again
 
 #include "Script.h"
 
@@ -65,7 +65,7 @@ void ScriptRunner::DefineServices() {
                 error = "the debug menu is made once the splash has been shown";
                 return false;
             }
-            menu->Owner().SetActive(true);
+            menu->Owner().SetActive(line.words.size() < 3 || line.words[2] != "off");
         } else {
             error = "services does not know '" + word + "'";
             return false;

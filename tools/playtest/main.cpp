@@ -1,7 +1,8 @@
 // The test driver: runs the real game with the real content on a simulated clock, as fast as it can.
 
+#include "Relaunch.h"
 #include "Script.h"
-#include "SimulatedClock.h"
+#include "game/SimulatedClock.h"
 
 #include "engine/system/Log.h"
 #include "engine/system/Time.h"
@@ -14,11 +15,6 @@
 #include <ctime>
 #include <fstream>
 #include <iostream>
-#include <optional>
-#include <string>
-#include <vector>
-
-#include <unistd.h>
 
 namespace {
 
@@ -28,31 +24,6 @@ bool ParseUtc(const std::string& text, int64_t& ms) {
     if (!strptime(text.c_str(), "%Y-%m-%dT%H:%M:%SZ", &tm)) return false;
     ms = static_cast<int64_t>(timegm(&tm)) * 1000;
     return true;
-}
-
-std::string FormatUtc(int64_t ms) {
-    std::time_t seconds = static_cast<std::time_t>(ms / 1000);
-    std::tm tm{};
-    gmtime_r(&seconds, &tm);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &tm);
-    return text;
-}
-
-/// Starts this program afresh on the same folder and script, from the line after `restart`, at `nowMs`. Returns
-/// only when the program cannot be started.
-void Relaunch(char* program, const std::vector<std::string>& kept, const std::filesystem::path& data, bool owned,
-              int64_t nowMs, int fromLine, const std::string& script) {
-    std::vector<std::string> words = {program,          "--data-dir",  data.string(),           "--now",
-                                      FormatUtc(nowMs), "--from-line", std::to_string(fromLine)};
-    words.insert(words.end(), kept.begin(), kept.end());
-    if (owned) words.push_back("--owns-data-dir");
-    words.push_back(script);
-    std::vector<char*> argv;
-    for (std::string& word : words) argv.push_back(word.data());
-    argv.push_back(nullptr);
-    execv("/proc/self/exe", argv.data());
-    std::perror("playtest: restart");
 }
 
 }  // namespace
@@ -71,13 +42,12 @@ int main(int argc, char** argv) {
     cli.add_flag("--window", window, "Draw every frame to a real window");
     bool debug = false;
     cli.add_flag("--debug", debug, "Switch the debug menu on");
-    // A launch made by `restart` goes on from a line of the script, and removes the folder at its end when the first
-    // launch made it.
-    int fromLine = 0;
-    bool ownsDataDir = false;
-    cli.add_option("--from-line", fromLine)->group("");
-    cli.add_flag("--owns-data-dir", ownsDataDir)->group("");
     cli.add_option("SCRIPT", scriptPath, "Script file, or - for standard input")->required();
+    // Set by `relaunch` for the program it starts again; not meant to be typed.
+    int fromLine = 0;
+    bool removeDataDir = false;
+    cli.add_option("--from-line", fromLine)->group("");
+    cli.add_flag("--remove-data-dir", removeDataDir)->group("");
     CLI11_PARSE(cli, argc, argv);
 
     LaunchOptions options;
@@ -92,7 +62,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::filesystem::path data = dataDir;
-    bool temporary = data.empty() || ownsDataDir;
+    bool temporary = data.empty() || removeDataDir;
     if (data.empty()) {
         char pattern[] = "/tmp/tumblegate-playtest-XXXXXX";
         if (!mkdtemp(pattern)) {
@@ -126,48 +96,47 @@ int main(int argc, char** argv) {
 
     double simulated = 0;
     int status = 0;
-    std::optional<ScriptRunner::Relaunch> relaunch;
     try {
         Time::SetClock(std::make_unique<SimulatedClock>(&simulated, startMs));
-        Application app(options);
-        ScriptRunner runner(app, fps, &simulated);
-        runner.m_fromLine = fromLine;
-        bool ok = runner.Run(lines, scriptPath == "-" ? "stdin" : scriptPath);
-        if (runner.Killed()) {
-            // Ends at once, with no shutdown; only a folder of our own making is removed.
-            if (temporary) {
-                std::error_code ignored;
-                std::filesystem::remove_all(data, ignored);
+        bool ok = true;
+        // Each pass is one launch of the game; `relaunch` ends it with its shutdown and goes on with the next.
+        size_t first = 0;
+        while (first < lines.size() && lines[first].number < fromLine) ++first;
+        for (;;) {
+            Application app(options);
+            ScriptRunner runner(app, fps, &simulated);
+            ok = runner.Run(lines, scriptPath == "-" ? "stdin" : scriptPath, first);
+            if (ok && runner.RelaunchFrom() > 0) {
+                DriverArguments again{"playtest", data, temporary, seed, fps, size, window, debug, scriptPath};
+                std::fprintf(stderr, "%s\n",
+                             RelaunchDriver(again, Time::UtcMilliseconds(), runner.RelaunchFrom()).c_str());
+                std::_Exit(1);
             }
-            std::_Exit(ok ? 0 : 1);
-        }
-        int before = Log::ExceptionCount();
-        app.Shutdown();
-        if (Log::ExceptionCount() != before) {
-            std::fprintf(stderr, "%s: an exception was logged during shutdown\n", scriptPath.c_str());
-            ok = false;
+            if (runner.Killed()) {
+                // Ends at once, with no shutdown; only a folder of our own making is removed.
+                if (temporary) {
+                    std::error_code ignored;
+                    std::filesystem::remove_all(data, ignored);
+                }
+                std::_Exit(ok ? 0 : 1);
+            }
+            int before = Log::ExceptionCount();
+            app.Shutdown();
+            if (Log::ExceptionCount() != before) {
+                std::fprintf(stderr, "%s: an exception was logged during shutdown\n", scriptPath.c_str());
+                ok = false;
+            }
+            if (!ok || !runner.Relaunching()) break;
+            first = runner.ResumeAt();
+            // The calendar goes on from the game's clock, moved on by the days asked for.
+            const int64_t dayMs = 24LL * 3600 * 1000;
+            startMs += runner.RelaunchDays() * dayMs;
+            Time::SetClock(std::make_unique<SimulatedClock>(&simulated, startMs));
         }
         status = ok ? 0 : 1;
-        if (ok) relaunch = runner.RelaunchRequested();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "playtest: %s\n", e.what());
         status = 1;
-    }
-    if (relaunch) {
-        if (scriptPath == "-") {
-            std::fprintf(stderr, "playtest: restart needs a script file, not standard input\n");
-            status = 1;
-        } else {
-            std::vector<std::string> kept = {"--seed", std::to_string(seed), "--fps", std::to_string(fps), "--size",
-                                             size};
-            if (window) kept.push_back("--window");
-            if (debug) kept.push_back("--debug");
-            const int64_t dayMs = 24LL * 3600 * 1000;
-            Relaunch(argv[0], kept, data, temporary,
-                     startMs + static_cast<int64_t>(simulated * 1000.0) + relaunch->days * dayMs, relaunch->fromLine,
-                     scriptPath);
-            status = 1;
-        }
     }
     if (temporary) {
         std::error_code ignored;

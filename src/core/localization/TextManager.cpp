@@ -6,6 +6,8 @@
 #include "platform/localization/SystemLanguage.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <unordered_set>
 
 namespace Localization {
@@ -66,7 +68,41 @@ void TextManager::Describe(Type<TextManager>& type) {
         .Field("m_defaultLanguage", &TextManager::m_defaultLanguage)
         .Field("m_supportedLanguages", &TextManager::m_supportedLanguages)
         .Field("m_replaceLanguages", &TextManager::m_replaceLanguages)
-        .Field("m_languagesForLocalizationBuild", &TextManager::m_languagesForLocalizationBuild);
+        .Field("m_languagesForLocalizationBuild", &TextManager::m_languagesForLocalizationBuild)
+        .Method("OnValidate", &TextManager::OnValidate)
+        .Validation()
+        .Method("EditorCheckSupportedLanguages", &TextManager::EditorCheckSupportedLanguages);
+}
+
+void TextManager::OnValidate() {
+    if (std::find(m_supportedLanguages.begin(), m_supportedLanguages.end(), m_defaultLanguage) !=
+        m_supportedLanguages.end())
+        return;
+    m_defaultLanguage = Language::English;
+    m_supportedLanguages.push_back(Language::English);
+    const std::string& english = LanguageNames::ToString(Language::English);
+    std::filesystem::path file = Resources::Root() / (m_pathToLanguages + english + ".xml");
+    if (std::filesystem::exists(file)) return;
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << Core::Utils::XmlSerializableDictionary().WriteXml();
+    Resources::Refresh();
+    ::Log::Info("Created new text file for localization");
+}
+
+void TextManager::EditorCheckSupportedLanguages() {
+    for (int i = 0; i <= static_cast<int>(Language::Unknown); ++i) {
+        auto language = static_cast<Language>(i);
+        const std::string& name = LanguageNames::ToString(language);
+        auto listed = std::find(m_supportedLanguages.begin(), m_supportedLanguages.end(), language);
+        bool hasFile = Resources::Exists(m_pathToLanguages + name);
+        if (hasFile && listed == m_supportedLanguages.end()) {
+            m_supportedLanguages.push_back(language);
+            ::Log::Info("Textmanager.Added to supported {}", name);
+        } else if (!hasFile && listed != m_supportedLanguages.end()) {
+            m_supportedLanguages.erase(listed);
+            ::Log::Info("Textmanager.Deleted from supported {}", name);
+        }
+    }
 }
 
 void TextManager::Init() {

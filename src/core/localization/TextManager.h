@@ -44,6 +44,11 @@ public:
     const std::vector<Language>& SupportedLanguages() const { return m_supportedLanguages; }
     const std::vector<Language>& LanguagesForLocalizationBuild() const { return m_languagesForLocalizationBuild; }
 
+    /// Authoring: a default language that is not supported gives way to English, whose file is made when missing.
+    void OnValidate();
+    /// Authoring: the supported list becomes exactly the languages that have a file under the language folder.
+    void EditorCheckSupportedLanguages();
+
     /// Set when a load replaced an earlier language; cleared by whoever stores the choice.
     bool CurrentLanguageChanged = false;
     /// Raised after every load that replaced the texts.

@@ -18,7 +18,10 @@ public:
 }  // namespace
 
 void BaseElement::Describe(Type<BaseElement>& type) {
-    type.Base<ConfigAsset>().Field("m_localId", &BaseElement::m_localId);
+    type.Base<ConfigAsset>()
+        .Field("m_localId", &BaseElement::m_localId)
+        .Method("OnValidate", &BaseElement::OnValidate)
+        .Validation();
 }
 
 void BaseElement::OnLoad() {

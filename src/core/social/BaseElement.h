@@ -33,6 +33,10 @@ public:
     const std::string& LocalId() const { return m_localId; }
     /// An asset without a local id takes its name, so that two elements never share a record.
     void OnLoad() override;
+    /// Authoring: the same rule for an asset edited since it was loaded.
+    void OnValidate() {
+        if (m_localId.empty()) AutoConfig();
+    }
 
     /// The game's own name of the element: the key into the identifier map and the saved records.
     std::string m_localId;

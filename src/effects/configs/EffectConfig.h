@@ -41,6 +41,8 @@ public:
     void StopEffect();
     /// Fades the current player out and forgets it; the manager takes it back once it has played out.
     void FadeEffect();
+    /// Forgets the current player and leaves it to whatever it was told last (a fade of its own, say).
+    void ReleaseEffect() { SetCurrentPlayer(nullptr); }
     /// Changes the suffix of the played name (variants of one effect, such as one per score multiplier).
     void SetSuffix(const std::string& suffix);
 

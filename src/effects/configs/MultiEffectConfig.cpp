@@ -27,6 +27,11 @@ void MultiEffectConfig::FadeEffect() {
         if (member.CurrentEffectPlayer()) member.FadeEffect();
 }
 
+void MultiEffectConfig::ReleaseEffect(const Player::EffectPlayer* player) {
+    for (EffectConfig& member : m_effects)
+        if (player && member.CurrentEffectPlayer() == player) member.ReleaseEffect();
+}
+
 Player::EffectPlayer* MultiEffectConfig::CurrentEffectPlayer() const {
     for (const EffectConfig& member : m_effects)
         if (Player::EffectPlayer* player = member.CurrentEffectPlayer()) return player;

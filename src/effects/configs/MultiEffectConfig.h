@@ -24,6 +24,8 @@ public:
     /// Every member in list order.
     void StopEffect();
     void FadeEffect();
+    /// Every member that holds this player forgets it and leaves it playing.
+    void ReleaseEffect(const Player::EffectPlayer* player);
     /// The player of the first member, in list order, that has one; none when no member has.
     Player::EffectPlayer* CurrentEffectPlayer() const;
 

@@ -51,8 +51,12 @@ AudioPlayerOrbelith* MusicThemes::FadeInMusic(bool forGame, float koefficient) {
 }
 
 AudioPlayerOrbelith* MusicThemes::PlayerNeedChangeMusic(float koefficient) {
-    if (AudioPlayerOrbelith* playing = GetMainThemePlayer())
+    // The outgoing track is forgotten at once: while it fades out, a later fade of the theme (a pause, a speed
+    // change) must steer the new track, or it would cancel the fade-out and leave both tracks playing.
+    if (AudioPlayerOrbelith* playing = GetMainThemePlayer()) {
         playing->Fade(m_mainSoundThemeSwitchInGameFadeOut, 0, true);
+        m_mainSoundTheme.ReleaseEffect(playing);
+    }
     m_ingameMainMusicRandomEnabled = true;
     AudioPlayerOrbelith* started = FadeInMusic(true, koefficient);
     m_ingameMainMusicRandomEnabled = false;

@@ -20,7 +20,13 @@ void AudioPlayer::Describe(Type<AudioPlayer>& type) {
         .Field("m_audioSource", &AudioPlayer::m_audioSource)
         .Field("m_soundType", &AudioPlayer::m_soundType)
         .Field("m_fadeTime", &AudioPlayer::m_fadeTime)
-        .Field("m_fadeRealTime", &AudioPlayer::m_fadeRealTime);
+        .Field("m_fadeRealTime", &AudioPlayer::m_fadeRealTime)
+        .Method("OnValidate", &AudioPlayer::OnValidate)
+        .Validation();
+}
+
+void AudioPlayer::OnValidate() {
+    if (!m_audioSource) m_audioSource = GetComponent<AudioSource>();
 }
 
 AudioSource& AudioPlayer::Source() const {

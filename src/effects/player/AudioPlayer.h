@@ -30,10 +30,14 @@ public:
     float Length() const;
     float RemainLength() const;
     float FadeTime() const { return m_fadeTime; }
+    /// The kind whose switch mutes this player.
+    EffectType SoundType() const { return m_soundType; }
     /// The authored volume of the source, which every play starts at.
     float StartVolume() const { return m_startVolume; }
     /// The clock of the fades: real seconds since start-up, or scaled game seconds.
     double GetTime() const;
+    /// Authoring: a template without its source reference takes the source on its own object.
+    void OnValidate();
 
 protected:
     void OnCreate() override;

@@ -121,6 +121,10 @@ void Display::Present() {
     SDL_GL_SwapWindow(static_cast<SDL_Window*>(m_window));
 }
 
+void Display::Finish() {
+    glFinish();
+}
+
 void Display::RefreshSize() {
     SDL_GL_GetDrawableSize(static_cast<SDL_Window*>(m_window), &m_width, &m_height);
 }

@@ -37,6 +37,8 @@ public:
     bool Minimized() const;
     /// Shows the back buffer.
     void Present();
+    /// Waits until the graphics processor has done all drawing asked of it (for measuring frame times).
+    void Finish();
     /// Reads the size again after a resize event.
     void RefreshSize();
     /// Sets the window's icon from RGBA pixels.

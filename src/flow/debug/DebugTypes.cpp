@@ -8,6 +8,7 @@ void RegisterDebugTypes() {
     RegisterEnum<Kind>({{"Trelvo", Kind::Trelvo}, {"Pexoma", Kind::Pexoma}, {"Number", Kind::Number}});
     TypeRegistry::Register<GameDebugMenu>("GameDebugMenu");
     TypeRegistry::Register<DebugItems::AddPlastic>("DebugMenu.AddPlastic");
+    TypeRegistry::Register<DebugItems::AddScore>("DebugMenu.AddScore");
     TypeRegistry::Register<DebugItems::Crash>("DebugMenu.Crash");
     TypeRegistry::Register<DebugItems::PlayAd>("DebugMenu.PlayAd");
     TypeRegistry::Register<DebugItems::SwitchAutoPlayer>("DebugMenu.SwitchAutoPlayer");

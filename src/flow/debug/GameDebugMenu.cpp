@@ -5,6 +5,8 @@
 #include "ads/TrelvoAds.h"
 #include "ads/mediation/TrelvoPEXOMAHelper.h"
 #include "ads/promo/TrelvoPromo.h"
+#include "core/bus/BroadcastEventManager.h"
+#include "core/bus/RunMessages.h"
 #include "core/social/achievements/AchievementManager.h"
 #include "core/social/leaderboards/LeaderBoardManager.h"
 #include "engine/scene/SceneObject.h"
@@ -12,9 +14,12 @@
 #include "engine/system/Log.h"
 #include "engine/system/Preferences.h"
 #include "engine/ui/Text.h"
+#include "figures/Figure.h"
+#include "figures/FigureStats.h"
 #include "flow/MainManager.h"
 #include "level/LevelServices.h"
 #include "platform/Device.h"
+#include "progression/balance/BalanceManager.h"
 #include "progression/inventory/Inventory.h"
 #include "progression/links/PlayerLink.h"
 #include "progression/profile/Profile.h"
@@ -58,6 +63,30 @@ void AddPlastic::Add(int count) {
     Profile* profile = Profile::TryInstance();
     if (!profile) return;
     profile->Inventory().SetPlastic(profile->Inventory().Plastic() + count);
+}
+
+void AddScore::Describe(Type<AddScore>& type) {
+    type.Base<Component>().Method("Add", &AddScore::Add);
+}
+
+void AddScore::Add(int count) {
+    MainManager* flow = MainManager::TryInstance();
+    PlayerLink* player = flow ? flow->Player() : nullptr;
+    if (!player) return;
+    Figure* current = player->Forma();
+    if (Figure* next = player->NextFigureForOpen(); next && current) {
+        float needed = next->StatsForOpen().m_scores;
+        if (needed <= 0)
+            if (BalanceManager* balance = BalanceManager::TryInstance()) needed = balance->ScoreForNextGameMultiplier();
+        float have = player->FigureSessionStats().m_scores;
+        if (Profile* profile = Profile::TryInstance()) have += profile->GetFigureStats(*current).TotalStats().m_scores;
+        if (const FigureStats* restored = player->FigureRestoredSessionStats()) have += restored->m_scores;
+        count = static_cast<int>(needed - have - 1);
+    }
+    player->TotalSessionStats().m_scores += static_cast<float>(count);
+    player->FigureSessionStats().m_scores += static_cast<float>(count);
+    BroadcastEvent::BroadcastEventManager::Instance().Call(
+        ScoreChangedEventArgs(static_cast<float>(count), 1, 0, static_cast<float>(count), 0));
 }
 
 void Crash::Describe(Type<Crash>& type) {

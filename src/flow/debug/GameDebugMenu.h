@@ -38,6 +38,13 @@ public:
 };
 
 /// Raises an exception that the crash reporter records.
+/// Adds score to the run; on a figure that opens a next one, just enough that the next is one point short.
+class AddScore : public Component {
+public:
+    static void Describe(Type<AddScore>& type);
+    void Add(int count);
+};
+
 class Crash : public Component {
 public:
     static void Describe(Type<Crash>& type);

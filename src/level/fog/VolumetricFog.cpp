@@ -29,7 +29,10 @@ void VolumetricFogMorvane::Describe(Type<VolumetricFogMorvane>& type) {
         .Field("EndFade", &VolumetricFogMorvane::EndFade)
         .Field("_material", &VolumetricFogMorvane::m_material)
         .Method("UpdateVolumetricFog", &VolumetricFogMorvane::UpdateVolumetricFog)
-        .Method("ResetScale", &VolumetricFogMorvane::ResetScale);
+        .Method("ResetScale", &VolumetricFogMorvane::ResetScale)
+        .Authoring()
+        .Method("OnValidate", &VolumetricFogMorvane::UpdateVolumetricFog)
+        .Validation();
 }
 
 VolumetricFogMorvane::VolumetricFogMorvane() = default;

@@ -81,10 +81,25 @@ Gate* Gate::Instantiate(Gate& templ) {
 
 void Gate::OnCreate() {
     if (m_animation) m_animation->SetEnabled(false);
-    for (auto& slot : m_cornerTags) {
-        m_slotPoses.emplace_back(slot ? slot->LocalPosition() : Vec3(0),
-                                 slot ? slot->LocalRotation() : Quat(1, 0, 0, 0));
-        m_slotScales.push_back(slot ? slot->LocalScale() : Vec3(1));
+    for (auto& slot : m_cornerTags)
+        m_slotPoses.push_back(slot ? SlotPose{slot->LocalPosition(), slot->LocalRotation(), slot->LocalScale()}
+                                   : SlotPose{});
+}
+
+std::vector<Gate::SlotPose> Gate::StandSlotsAtRest() {
+    std::vector<SlotPose> now;
+    for (auto& slot : m_cornerTags)
+        now.push_back(slot ? SlotPose{slot->LocalPosition(), slot->LocalRotation(), slot->LocalScale()} : SlotPose{});
+    // Place-gate pieces are placed by the finger, not by a clip: their slots stay where they are.
+    if (!m_gatesAttachedToPlayer && !m_gatesNeedFullDetach) RestoreSlots(m_slotPoses);
+    return now;
+}
+
+void Gate::RestoreSlots(const std::vector<SlotPose>& poses) {
+    for (size_t i = 0; i < m_cornerTags.size() && i < poses.size(); ++i) {
+        if (!m_cornerTags[i]) continue;
+        m_cornerTags[i]->SetLocalPose(poses[i].position, poses[i].rotation);
+        m_cornerTags[i]->SetLocalScale(poses[i].scale);
     }
 }
 
@@ -433,11 +448,7 @@ void Gate::DeInit() {
     StopAll(m_stopAnimation);
     m_succesPassed.StopEffect();
     m_failPassed.StopEffect();
-    for (size_t i = 0; i < m_cornerTags.size() && i < m_slotPoses.size(); ++i) {
-        if (!m_cornerTags[i]) continue;
-        m_cornerTags[i]->SetLocalPose(m_slotPoses[i].first, m_slotPoses[i].second);
-        m_cornerTags[i]->SetLocalScale(m_slotScales[i]);
-    }
+    RestoreSlots(m_slotPoses);
     DeInitRenderersAndPropertyBlocks();
     LevelServices& services = LevelServices::Current();
     for (auto& piece : m_generatedCorners) {

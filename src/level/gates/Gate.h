@@ -76,6 +76,18 @@ public:
     bool ExitedAlpha() const { return m_exitedAlpha; }
     bool ExitAlphaInProcess() const { return m_exitAlphaInProcess; }
 
+    /// A slot's local pose and scale.
+    struct SlotPose {
+        Vec3 position{0};
+        Quat rotation{1, 0, 0, 0};
+        Vec3 scale{1};
+    };
+    /// Stands every slot where the gate was built, which is where every entry clip leaves it, so that a sweep sees
+    /// the hole the figure will meet even while the pieces fly in; returns the poses the slots had.
+    std::vector<SlotPose> StandSlotsAtRest();
+    /// Gives the slots back the poses `StandSlotsAtRest` returned.
+    void RestoreSlots(const std::vector<SlotPose>& poses);
+
     float RendererAlpha() const { return m_rendererAlpha; }
     void SetRendererAlpha(float value);
     float NotLightRendererAlpha() const { return m_notLightRendererAlpha; }
@@ -141,8 +153,7 @@ private:
     GateConfigs* m_currentConfigs = nullptr;
     Ref<Section> m_mySection;
     /// The slots' authored local poses, restored at every retirement (a clip may leave them anywhere).
-    std::vector<std::pair<Vec3, Quat>> m_slotPoses;
-    std::vector<Vec3> m_slotScales;
+    std::vector<SlotPose> m_slotPoses;
 };
 
 }  // namespace Level

@@ -64,11 +64,16 @@ void GateCornerMover::Init(GateCorner& targCorner, SceneObject& subCornerTag, Ga
     m_originalLocalPosition = slot.LocalPosition();
     m_subCornerTag = &subCornerTag;
 
-    Vec3 boxCentre(0);
-    if (BoxCollider* clicker = m_gateClickerCollider.Get())
-        boxCentre = gate.Owner().InverseTransformPoint(clicker->Owner().TransformPoint(clicker->center));
+    // The target frame stands at the slot's box centre, expressed where the frame is made: under the slot's parent.
+    // (Taken in the gate's coordinates, it would be off by the parent's own offset in the gate when the slots
+    // hang under a frame object of their own.)
+    Vec3 framePosition = m_originalLocalPosition;
+    if (BoxCollider* clicker = m_gateClickerCollider.Get()) {
+        Vec3 centre = clicker->Owner().TransformPoint(clicker->center);
+        framePosition = m_originalParent ? m_originalParent->InverseTransformPoint(centre) : centre;
+    }
     SceneObject* frame = SceneObject::Create(slot.Name() + "CentroidParent", m_originalParent.Get());
-    frame->SetLocalPose(m_originalLocalPosition + boxCentre, Math::Identity());
+    frame->SetLocalPose(framePosition, Math::Identity());
     frame->SetLocalScale(Vec3(1));
     SceneObject* carrier = SceneObject::Create(slot.Name() + "Centroid", frame);
     carrier->SetLocalPose(Vec3(0), Math::Identity());
@@ -99,6 +104,10 @@ void GateCornerMover::HideIfNotPlaced() {
     if (!carrier || IsAttached()) return;
     carrier->SetActive(false);
     carrier->SetParent(nullptr, true);
+}
+
+void GateCornerMover::PreDeInit() {
+    if (BoxCollider* clicker = m_gateClickerCollider.Get()) clicker->SetEnabled(false);
 }
 
 void GateCornerMover::DeInit() {

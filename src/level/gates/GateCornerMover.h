@@ -24,7 +24,9 @@ public:
     /// The piece's carrier has left its holder.
     bool IsAttached() const;
     void HideIfNotPlaced();
-    void PreDeInit() {}
+    /// The gate is back on the track: its piece can no longer be grabbed, so that a finger reaches the pieces of
+    /// the next gate through it while it is still between the camera and the figure.
+    void PreDeInit();
     /// Puts the slot back into the gate and removes the carriers.
     void DeInit();
 

@@ -1,5 +1,7 @@
 #include "level/gates/GateCornerTargetPlace.h"
 
+#include "engine/physics/Collider.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/Type.h"
 #include "engine/system/Time.h"
 #include "engine/ui/UiImage.h"
@@ -13,11 +15,30 @@ void GateCornerTargetPlace::Describe(Type<GateCornerTargetPlace>& type) {
     type.Base<Component>()
         .Field("m_image", &GateCornerTargetPlace::m_image)
         .Field("m_toAlphaSpeed", &GateCornerTargetPlace::m_toAlphaSpeed)
+        .Field("m_mark", &GateCornerTargetPlace::m_mark)
         .Method("StartGoToAlpha", &GateCornerTargetPlace::StartGoToAlpha);
 }
 
 void GateCornerTargetPlace::OnEnable() {
     if (UiImage* image = m_image.Get()) m_startColor = image->color;
+    SetReachable(true);
+}
+
+void GateCornerTargetPlace::SetReachable(bool reachable) {
+    m_reachable = reachable;
+    std::vector<Collider*> colliders;
+    Owner().GetComponents(colliders);
+    for (Collider* collider : colliders) collider->SetEnabled(reachable);
+    OnUpdate();
+}
+
+void GateCornerTargetPlace::OnUpdate() {
+    SceneObject* mark = m_mark.Get();
+    if (!mark) return;
+    // A piece on the place hangs below it beside the mark, and covers the spot the mark shows.
+    bool occupied = false;
+    for (size_t i = 0; i < Owner().ChildCount(); ++i) occupied = occupied || Owner().Child(i) != mark;
+    if (mark->ActiveSelf() != (m_reachable && !occupied)) mark->SetActive(m_reachable && !occupied);
 }
 
 void GateCornerTargetPlace::OnDisable() {
@@ -27,6 +48,9 @@ void GateCornerTargetPlace::OnDisable() {
 }
 
 void GateCornerTargetPlace::StartGoToAlpha() {
+    // The released gate takes no more pieces; while it is still between the camera and the figure, the finger
+    // reaches the next gate's pieces through it.
+    SetReachable(false);
     StartRoutine(GoToAlpha());
 }
 

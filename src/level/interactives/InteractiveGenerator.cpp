@@ -25,6 +25,11 @@ void InteractiveGenerator::Describe(Type<InteractiveGenerator>& type) {
         .Field("m_startSegmentsNotGenerate", &InteractiveGenerator::m_startSegmentsNotGenerate);
 }
 
+void InteractiveGenerator::OnValidate() {
+    std::erase_if(m_interactiveObjects,
+                  [](const Ref<Interactive>& templ) { return dynamic_cast<Chromaticity*>(templ.Get()) != nullptr; });
+}
+
 void InteractiveGenerator::Init(Level::LevelGenerator& levelGenerator) {
     IsBoosterGenerated = false;
     Level::LevelPlayer::EventNeedTeleport.Add(this, [this](float delta) { OnNeedTeleport(delta); });

@@ -28,6 +28,8 @@ public:
     void DeInit();
     void DestroyInteractive(Interactive& interactive);
     void GenerateStartChromocity();
+    /// Authoring: colour schemes are handed out by their own generator, never placed from this list.
+    void OnValidate();
     const std::vector<Ref<Interactive>>& CreatedInteractives() const { return m_createdIntarctives; }
     const std::vector<float>& PendingSlots() const { return m_generationsX; }
 

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Platform {
 
@@ -40,6 +41,8 @@ public:
     virtual void OnBack() = 0;
     /// Called once when it leaves the screen.
     virtual void OnClosed() {}
+    /// The lines of text it shows, for the test driver.
+    virtual std::vector<std::string> Texts() const { return {}; }
 };
 
 }  // namespace Platform

@@ -2,6 +2,12 @@
 
 namespace Platform {
 
+std::vector<std::string> ServicesScreen::Texts() const {
+    std::vector<std::string> texts{m_title};
+    for (const Row& row : m_rows) texts.push_back(row.value.empty() ? row.title : row.title + ": " + row.value);
+    return texts;
+}
+
 void ServicesScreen::Paint(Painter& painter) {
     const float w = static_cast<float>(painter.Width()), h = static_cast<float>(painter.Height()), s = w / 540;
     const Color ink = Color::FromHex("#2A2650"), accent = Color::FromHex("#4C58A8");

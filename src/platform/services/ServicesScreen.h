@@ -26,6 +26,8 @@ public:
     void Paint(Painter& painter) override;
     void OnTap(const Vec2&) override { m_done = true; }
     void OnBack() override { m_done = true; }
+    /// The title, then each row as "title: value" (or the title alone when it has no value).
+    std::vector<std::string> Texts() const override;
 
 private:
     std::string m_title;

@@ -100,7 +100,11 @@ Routine AutoPlayer::CheckThisGateRoutine(Ref<Level::Gate> gate, bool wantPass) {
     co_await PhysicsStep{};
     if (!m_player) co_return;
     InnertiaRotator& rotator = m_player->InnertiaRotator();
-    Quat found = FindTargetRotation(rotator, *m_player, m_checkDistance, m_targetRotation, wantPass);
+    Quat found;
+    {
+        GateAtRest resting(gate.Get());
+        found = FindTargetRotation(rotator, *m_player, m_checkDistance, m_targetRotation, wantPass);
+    }
     rotator.SetTargetAutoRotation(found);
     rotator.BlockInputToEndOfRotation();
     co_await PhysicsStep{};
@@ -121,7 +125,11 @@ Routine AutoPlayer::CheckGatesForTargetRotOnly(Level::Gate* nextGate, Level::Lev
     if (!platform) co_return;
     Quat saved = platform->Rotation();
     platform->SetRotation(rotator.TargetAutoRotation());
-    bool hit = CheckColliders(*player, distance, false);
+    bool hit = false;
+    {
+        GateAtRest resting(gate.Get());
+        hit = CheckColliders(*player, distance, false);
+    }
     platform->SetRotation(saved);
     if (callback) callback(!hit);
     co_await PhysicsStep{};

@@ -2,6 +2,7 @@
 // Switches a gate's wall colliders on for a check and puts each back as it was, however the check ends.
 
 #include "engine/scene/Ref.h"
+#include "level/gates/Gate.h"
 
 #include <vector>
 
@@ -26,4 +27,23 @@ private:
         bool enabled = false;
     };
     std::vector<Remembered> m_remembered;
+};
+
+/// While it lives, a gate's slots stand where the gate was built, as the figure will meet them, however far its
+/// entry clip has carried the pieces; the clip's poses come back when it goes. Held only within one step, between
+/// which no clip runs.
+class GateAtRest {
+public:
+    explicit GateAtRest(Level::Gate* gate) : m_gate(gate) {
+        if (gate) m_clipPoses = gate->StandSlotsAtRest();
+    }
+    GateAtRest(const GateAtRest&) = delete;
+    GateAtRest& operator=(const GateAtRest&) = delete;
+    ~GateAtRest() {
+        if (Level::Gate* gate = m_gate.Get()) gate->RestoreSlots(m_clipPoses);
+    }
+
+private:
+    Ref<Level::Gate> m_gate;
+    std::vector<Level::Gate::SlotPose> m_clipPoses;
 };

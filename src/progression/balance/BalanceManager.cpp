@@ -3,7 +3,9 @@
 #include "core/bus/BroadcastEventManager.h"
 #include "core/bus/ProgressionMessages.h"
 #include "core/bus/RunMessages.h"
+#include "engine/assets/Resources.h"
 #include "engine/scene/Type.h"
+#include "engine/system/Log.h"
 #include "figures/Figure.h"
 #include "figures/FigureRendering.h"
 #include "progression/inventory/Inventory.h"
@@ -43,7 +45,52 @@ void BalanceManager::Describe(Type<BalanceManager>& type) {
         .Field("m_flowTasks", &BalanceManager::m_flowTasks)
         .Field("m_randomMainTask", &BalanceManager::m_randomMainTask)
         .Field("m_randomTaskValues", &BalanceManager::m_randomTaskValues)
-        .Field("m_starsReward", &BalanceManager::m_starsReward);
+        .Field("m_starsReward", &BalanceManager::m_starsReward)
+        .Method("EditorSortForms", &BalanceManager::EditorSortForms)
+        .Method("CheckInstances", &BalanceManager::CheckInstances)
+        .Authoring()
+        .Method("OnValidate", &BalanceManager::OnValidate)
+        .Validation()
+        .Method("TaskCreator", &BalanceManager::TaskCreator)
+        .Authoring();
+}
+
+void BalanceManager::EditorSortForms() {
+    size_t leading = 0;
+    while (leading < m_forms.size() && m_forms[leading]) ++leading;
+    if (m_formConfigs.size() < leading) {
+        Log::Error("{} figures lead the figure list but only {} figure configurations follow them", leading,
+                   m_formConfigs.size());
+        return;
+    }
+    InitForms();
+    std::vector<Figure*> left;
+    for (const Ref<Figure>& figure : m_forms)
+        if (figure && std::find(m_sortedForms.begin(), m_sortedForms.end(), figure.Get()) == m_sortedForms.end())
+            left.push_back(figure.Get());
+    m_forms.clear();
+    for (Figure* figure : m_sortedForms) m_forms.emplace_back(figure);
+    for (Figure* figure : left) m_forms.emplace_back(figure);
+    m_sortedForms.clear();
+    if (left.empty()) return;
+    Log::Warning("Some forms in list not sorted, because sequence configurated wrong!");
+    Log::Warning("Next forms not in range:");
+    for (Figure* figure : left) Log::Warning("\r{}", figure->Name());
+}
+
+void BalanceManager::CheckInstances() {
+    for (const Ref<Figure>& figure : m_forms)
+        Log::Info("{}; {}", figure ? figure->Name() : std::string("null"), figure ? "True" : "False");
+}
+
+void BalanceManager::OnValidate() {
+    if (m_randomTaskValues.empty()) return;
+    if (m_starsReward.empty()) m_starsReward.push_back(1);
+    while (m_starsReward.size() < m_randomTaskValues.size()) m_starsReward.push_back(m_starsReward.back());
+}
+
+void BalanceManager::TaskCreator() {
+    m_randomTaskValues.emplace_back();
 }
 
 void BalanceManager::Init() {
@@ -56,6 +103,7 @@ void BalanceManager::Init() {
     InitWorlds();
     for (size_t i = 0; i < m_chromaticities.size(); ++i) m_chromaticities[i]->SetNumber(static_cast<int>(i) + 1);
     for (size_t i = 0; i < m_textures.size(); ++i) m_textures[i].SetNumber(static_cast<int>(i) + 1);
+    WearFirstTexture();
     for (size_t i = 0; i < m_boosterConfigs.size(); ++i)
         m_boosterConfigs[i].Configurate(static_cast<int>(i) + 1, i == 0 ? nullptr : m_boosterConfigs[i - 1].Booster());
     std::stable_sort(m_healthDescs.begin(), m_healthDescs.end(),
@@ -94,6 +142,15 @@ void BalanceManager::InitForms() {
         figure->SetPrevFigure(i == 0 ? nullptr : m_sortedForms[i - 1]);
         figure->SetNumber(static_cast<int>(i) + 1);
     }
+}
+
+void BalanceManager::WearFirstTexture() const {
+    // A first launch reads no saved record, so nothing else puts a texture on before the first figure is drawn.
+    // Without a display there is no picture to load and the material stays plain, which the first texture is too.
+    IFormMaterial* material = FormMaterial();
+    if (!material || m_textures.empty() || material->MainTexture()) return;
+    material->SetMainTexture(Resources::LoadObject(
+        m_textures.front().TexturePath(), [](Object*) { return true; }, "texture", true));
 }
 
 Figure* BalanceManager::GetNext(int index) const {

@@ -124,6 +124,16 @@ public:
     /// Before every run: the pick bookkeeping of gate configurations, locations and figures is reset.
     void PrepareTemplates();
 
+    // Authoring tools on the balance template; the game never calls them.
+    /// The figure list keeps the figures in play order and then those cut off by a missing entry.
+    void EditorSortForms();
+    /// Logs each entry of the figure list and whether it is set.
+    void CheckInstances();
+    /// Pads the stars reward of the random targets to one entry per target.
+    void OnValidate();
+    /// Appends a new empty random-mode target.
+    void TaskCreator();
+
 protected:
     void Init() override;
     void DeInit() override;
@@ -131,6 +141,8 @@ protected:
 private:
     void InitLocations();
     void InitForms();
+    /// Puts the first texture, free for everyone, on the shared material until a saved choice replaces it.
+    void WearFirstTexture() const;
     void InitWorlds();
     void DeInitWorlds();
     void OnStartGameCallback(const StartGameEventArgs& message);

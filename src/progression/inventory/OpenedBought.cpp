@@ -65,6 +65,17 @@ void OpenedBoughtAllNames::Buy(const Level::IBuyable& b) {
     m_boughtNumbers.push_back(b.Number());
 }
 
+void OpenedBought::EditorClearBought() {
+    m_newOpenedNumbers.clear();
+    for (int number = 0; number < m_lastBoughtNumber; ++number) m_newOpenedNumbers.push_back(number);
+    m_lastBoughtNumber = -1;
+    m_lastOpenedNumber = -1;
+}
+
+void OpenedBoughtAllNames::EditorClearBought() {
+    m_boughtNumbers.clear();
+}
+
 bool OpenedBoughtAllNames::IsBought(const Level::IUnlockable& u) const {
     return OpenedBought::IsBought(u) ||
            std::find(m_boughtNumbers.begin(), m_boughtNumbers.end(), u.Number()) != m_boughtNumbers.end();

@@ -24,6 +24,8 @@ public:
     /// Every item up to b's number is bought; no plastic is taken here.
     virtual void Buy(const Level::IBuyable& b);
     virtual bool IsBought(const Level::IUnlockable& u) const;
+    /// Authoring: nothing is bought or opened any more; the items once bought wait to be acknowledged as new.
+    virtual void EditorClearBought();
     /// False unless the prerequisite is met; then true when free, else when its number is reached.
     bool IsOpened(const Level::IUnlockable& u) const;
     /// Adds u to the new-opened numbers when it has just met its requirement with `curTotalStats`.
@@ -63,6 +65,7 @@ public:
     /// Appends b's number; the highest bought number stays.
     void Buy(const Level::IBuyable& b) override;
     bool IsBought(const Level::IUnlockable& u) const override;
+    void EditorClearBought() override;
     const std::vector<int>& BoughtNumbers() const { return m_boughtNumbers; }
 
 private:

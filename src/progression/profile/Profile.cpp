@@ -14,7 +14,63 @@ using GameMode = MainManagerTypes::GameMode;
 using GameState = MainManagerTypes::GameState;
 
 void Profile::Describe(Type<Profile>& type) {
-    type.Base<Component>();
+    type.Base<Component>()
+        .Method("Clear", &Profile::Clear)
+        .Authoring()
+        .Method("ClearBought", &Profile::ClearBought)
+        .Authoring()
+        .Method("ClearLastFigureReachedScore", &Profile::ClearLastFigureReachedScore)
+        .Authoring()
+        .Method("EditorBuyAllForms", &Profile::EditorBuyAllForms)
+        .Method("EditorSetPlastic1", &Profile::EditorSetPlastic1)
+        .Method("EditorDecOneDay", &Profile::EditorDecOneDay);
+}
+
+void Profile::Clear() {
+    Preferences& store = Preferences::Get();
+    store.DeleteAll();
+    Log::Info("Cleared");
+    m_profileData = ::ProfileData();
+    store.Save();
+}
+
+void Profile::ClearBought() {
+    Load();
+    ::Inventory& inventory = Inventory();
+    for (InventoryTrackers::OpenedBought* tracker :
+         {&inventory.Locations(), &inventory.Figures(), &inventory.Colors(), &inventory.Boosters(),
+          static_cast<InventoryTrackers::OpenedBought*>(&inventory.Textures())})
+        tracker->EditorClearBought();
+    Save();
+    Log::Info("ClearBought");
+}
+
+void Profile::ClearLastFigureReachedScore() {
+    Load();
+    Inventory().m_lastFigureOpened = false;
+    Save();
+    Log::Info("Clear LastFigure done");
+}
+
+void Profile::EditorBuyAllForms() {
+    Load();
+    ::Inventory& inventory = Inventory();
+    if (BalanceManager* balance = BalanceManager::TryInstance())
+        for (Figure* figure : balance->Figures())
+            if (!inventory.Figures().IsBought(*figure)) inventory.Figures().Buy(*figure);
+    Save();
+}
+
+void Profile::EditorSetPlastic1() {
+    Load();
+    Inventory().SetPlastic(1);
+    Save();
+}
+
+void Profile::EditorDecOneDay() {
+    Load();
+    m_profileData.EditorDecOneDay();
+    Save();
 }
 
 void Profile::Init() {

@@ -47,6 +47,18 @@ public:
 
     void OnFocus(bool focused) override;
 
+    // Authoring tools on the saved profile; the game never calls them.
+    /// Deletes every key of the store and starts a fresh record, which is not written.
+    void Clear();
+    /// Every tracker of the inventory forgets what was bought and opened.
+    void ClearBought();
+    void ClearLastFigureReachedScore();
+    /// Every figure of the balance tables is bought, without taking plastic.
+    void EditorBuyAllForms();
+    void EditorSetPlastic1();
+    /// The last launch moves one day back, so that the next launch counts as a new day.
+    void EditorDecOneDay();
+
     /// Raised at every save, after the record is stored and before the store is flushed: others that keep their
     /// own keys write them here, so one flush carries everything.
     Event<> EventSave;

@@ -4,6 +4,7 @@
 #include "core/bus/ProgressionMessages.h"
 #include "engine/assets/Resources.h"
 #include "engine/scene/Type.h"
+#include "engine/system/Log.h"
 #include "engine/system/Preferences.h"
 #include "engine/system/Time.h"
 #include "figures/Figure.h"
@@ -177,6 +178,14 @@ void ProfileData::GameLaunched() {
     DetectDailyBonuses();
     ++m_gameLaunchesCount;
     m_lastGameLaunchTime = NowTicks();
+}
+
+void ProfileData::EditorDecOneDay() {
+    if (m_lastGameLaunchTime == 0) {
+        Log::Info("Not specifed time");
+        return;
+    }
+    m_lastGameLaunchTime -= kTicksPerDay;
 }
 
 void ProfileData::DetectDailyBonuses() {

@@ -93,6 +93,8 @@ public:
     /// Ticks since 0001-01-01 (UTC) of the last launch.
     int64_t LastGameLaunchTime() const { return m_lastGameLaunchTime; }
     void SetLastGameLaunchTime(int64_t ticks) { m_lastGameLaunchTime = ticks; }
+    /// Authoring: the last launch one day earlier; a record that never saw a launch is left alone.
+    void EditorDecOneDay();
     /// The current UTC time as ticks since 0001-01-01.
     static int64_t NowTicks();
 

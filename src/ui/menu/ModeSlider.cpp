@@ -1,6 +1,7 @@
 #include "ui/menu/ModeSlider.h"
 
 #include "ads/AdsPlasticGranter.h"
+#include "analytics/AnalyticsEvents.h"
 #include "core/bus/BroadcastEventManager.h"
 #include "core/bus/ProgressionMessages.h"
 #include "core/bus/RunMessages.h"
@@ -485,6 +486,7 @@ void ModeSlider::FactOfBuyForm() {
     inventory.Figures().SetCheckedNewOpened(*figure);
     inventory.Buy(*figure);
     if (m_gameMode == GameMode::Single) UpdateCircleNavigation();
+    AnalyticsEvents::SkipForm(figure->Name(), figure->OverridedCost() >= 0);
     Profile::Instance().ProfileData().SetStartHealth(m_gameMode, BalanceManager::Instance().MaxHealth());
     SceneObject* current = m_modeSwitcher ? m_modeSwitcher->CurrentElement() : nullptr;
     OnFormChanged(current);
@@ -510,10 +512,12 @@ void ModeSlider::ShowFirstNotBought() {
 
 void ModeSlider::OnShowNextForm(SceneObject* curObj, SceneObject* nextObj) {
     if (m_modeSwitcher) StartAnimateDecor(curObj, nextObj, m_modeSwitcher->SwitchTime(), true);
+    AnalyticsEvents::SwipeForm(m_gameMode, Profile::Instance().ProfileData().m_buyFigureTipDone, true);
 }
 
 void ModeSlider::OnShowPrevForm(SceneObject* curObj, SceneObject* nextObj) {
     if (m_modeSwitcher) StartAnimateDecor(curObj, nextObj, m_modeSwitcher->SwitchTime(), false);
+    AnalyticsEvents::SwipeForm(m_gameMode, Profile::Instance().ProfileData().m_buyFigureTipDone, false);
 }
 
 void ModeSlider::OnShowSharingView() {
@@ -544,7 +548,9 @@ void ModeSlider::OnRendered(Texture* texture) {
     m_sharingItem->OnChangeStateClick();
 }
 
-void ModeSlider::OnShareClick() {}
+void ModeSlider::OnShareClick() {
+    AnalyticsEvents::ShareClickFromCarousel(m_gameMode);
+}
 
 bool ModeSlider::OnBack() {
     if (!m_sharingItem || !m_sharingItem->IsOpenedState()) return false;

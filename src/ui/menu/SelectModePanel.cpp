@@ -1,5 +1,6 @@
 #include "ui/menu/SelectModePanel.h"
 
+#include "analytics/AnalyticsEvents.h"
 #include "core/bus/BroadcastEventManager.h"
 #include "core/bus/BroadcastEventManagerExtensions.h"
 #include "core/bus/PanelMessages.h"
@@ -228,6 +229,7 @@ void SetModeToggle::OnPointerClick(const PointerEventData& eventData) {
     Toggle::OnPointerClick(eventData);
     if (!IsOn() || !IsInteractable()) return;
     if (m_clickEffect) m_clickEffect->PlayInPos();
+    AnalyticsEvents::SelectMode(m_mode);
     if (m_panel) m_panel->AnimateSelection(true, m_targetSelectedRect.Get(), m_mode);
 }
 

@@ -1,5 +1,6 @@
 #include "ui/menu/SwipeLocationsPanel.h"
 
+#include "analytics/AnalyticsEvents.h"
 #include "core/bus/BroadcastEventManager.h"
 #include "core/bus/ProgressionMessages.h"
 #include "core/helpers/SceneObjectExtension.h"
@@ -166,7 +167,9 @@ void SwipeLocationsPanel::OnShowSharingView() {
                                       });
 }
 
-void SwipeLocationsPanel::OnShareClick() {}
+void SwipeLocationsPanel::OnShareClick() {
+    AnalyticsEvents::ShareClickFromScreen(LastType());
+}
 
 void SwipeLocationsPanel::OnBackClick() {
     if (m_mainCanvasGroup && !m_mainCanvasGroup->interactable) return;
@@ -228,7 +231,12 @@ void LocationView::Init(Level::ILocation* location, SwipeLocationsPanel* panel, 
     Texture* picture = Resources::Exists(m_picturePath) ? Resources::Load<Texture>(m_picturePath) : nullptr;
     if (!picture && m_worldData) picture = dynamic_cast<Texture*>(m_worldData->Image());
     m_icon = picture;
-    if (m_locationView && picture) m_locationView->texture = picture;
+    if (m_locationView && picture) {
+        // The picture shows itself: no tint and no mark over it.
+        m_locationView->texture = picture;
+        m_locationView->color = Color(1, 1, 1, 1);
+        if (auto* mark = m_locationView->Owner().GetComponentInChildren<::Icon>(true)) mark->Owner().SetActive(false);
+    }
     // Without a picture the card takes the haze of its world's colours and the mark of its kind.
     if (m_locationView && !picture) {
         auto* scheme = m_worldData ? dynamic_cast<Interactives::Chromaticity*>(m_worldData->Chromaticity()) : nullptr;

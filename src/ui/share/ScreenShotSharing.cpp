@@ -1,5 +1,6 @@
 #include "ui/share/ScreenShotSharing.h"
 
+#include "core/localization/TextManagerExtensions.h"
 #include "core/sharing/SharingWrappers.h"
 #include "engine/assets/Resources.h"
 #include "engine/math/Random.h"
@@ -14,6 +15,8 @@
 #include "platform/screens/Painter.h"
 #include "ui/panels/boards/MessageBoardManager.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 
 using Platform::Painter;
@@ -115,10 +118,12 @@ void ScreenShotSharing::CaptureScreenshot(Image background, Rendered callback) {
 Routine ScreenShotSharing::Render(Image background, Rendered callback) {
     co_await EndOfFrame{};
     Image picture;
-    Camera* camera = m_screenCamera.Get();
+    // A card without a camera of its own shows what the scene's main camera sees.
+    Camera* camera = m_screenCamera ? m_screenCamera.Get() : Camera::Main();
     if (camera && background.width > 0) {
-        const int side = background.width * 5 / 6;
-        picture = Screenshot::OfCamera(*camera, side, side * 2 / 3);
+        // A wide view of the track: the card's width less its margins, at 16:9.
+        const int side = background.width * 13 / 15;
+        picture = Screenshot::OfCamera(*camera, side, side * 9 / 16);
     }
     Image card = Compose(background, picture);
     std::unique_ptr<Texture> texture = Texture::FromImage(card, TextureFilter::Linear);
@@ -128,36 +133,61 @@ Routine ScreenShotSharing::Render(Image background, Rendered callback) {
     if (callback) callback(rendered);
 }
 
+namespace {
+
+/// A text of digits (and the signs a formatted number holds): the card's number, drawn large.
+bool IsNumber(const std::string& text) {
+    if (text.empty()) return false;
+    for (char c : text)
+        if (!std::isdigit(static_cast<unsigned char>(c)) && c != ',' && c != '.' && c != ' ' && c != '+') return false;
+    return true;
+}
+
+}  // namespace
+
 Image ScreenShotSharing::Compose(const Image& background, const Image& picture) const {
     Painter painter(background);
     const float w = static_cast<float>(painter.Width()), h = static_cast<float>(painter.Height()), s = w / 1080.0f;
-    const Color ink = Color::FromHex("#2A2650"), accent = Color::FromHex("#FF6B6B");
-    float y = 72 * s;
+    const Color ink = Color::FromHex("#2A2650"), accent = Color::FromHex("#F07E6E"), shadow(0.16f, 0.1f, 0.3f, 0.18f);
+    float y = 56 * s;
     if (m_useLogo || m_useSecondLogo) {
-        painter.TurnedSquare(w / 2 - 250 * s, y + 36 * s, 44 * s, 20, accent);
-        painter.Text("TUMBLEGATE", w / 2 + 24 * s, y + 56 * s, 64 * s, ink, Painter::Align::Center, "ExtraBold");
-        if (m_useSecondLogo)
-            painter.Text("turn the figure, fit the gate", w / 2, y + 104 * s, 30 * s, ink.WithAlpha(0.75f),
-                         Painter::Align::Center, "Medium");
-        y += 140 * s;
+        const float title = 72 * s;
+        const float width = Painter::MeasureText("TUMBLEGATE", title, "ExtraBold");
+        painter.TurnedSquare(w / 2 - width / 2 - 44 * s, y + 48 * s, 44 * s, 20, accent);
+        painter.Text("TUMBLEGATE", w / 2 + 8 * s, y + 74 * s, title, ink, Painter::Align::Center, "ExtraBold");
+        y += 104 * s;
+        if (m_useSecondLogo) {
+            painter.Text(Localization::Utils::TextManagerExtensions::Translate("ShareCardTagline"), w / 2, y + 28 * s,
+                         32 * s, ink.WithAlpha(0.75f), Painter::Align::Center, "Medium");
+            y += 48 * s;
+        }
+        y += 20 * s;
     }
     if (!picture.Empty()) {
-        float pw = static_cast<float>(picture.width), ph = static_cast<float>(picture.height);
-        float px = (w - pw) / 2;
-        painter.RoundRect(px - 12 * s, y - 12 * s, pw + 24 * s, ph + 24 * s, 36 * s, Color(1, 1, 1, 0.95f));
+        const float pw = static_cast<float>(picture.width), ph = static_cast<float>(picture.height);
+        const float px = (w - pw) / 2;
+        painter.RoundRect(px - 14 * s, y - 6 * s, pw + 28 * s, ph + 28 * s, 40 * s, shadow);
+        painter.RoundRect(px - 14 * s, y - 14 * s, pw + 28 * s, ph + 28 * s, 40 * s, Color(1, 1, 1, 1));
         painter.Picture(picture, px, y, pw, ph);
-        y += ph + 40 * s;
+        y += ph + 44 * s;
     } else {
-        y = h * 0.38f;
+        y = std::max(y, h * 0.3f);
     }
-    // The score card: big number, caption under it.
-    const float cardHeight = h - y - 48 * s;
-    if (cardHeight > 80 * s && (!m_screenText.empty() || !m_scoreText.empty())) {
-        painter.RoundRect(90 * s, y, w - 180 * s, cardHeight, 40 * s, Color(1, 1, 1, 0.9f));
-        float big = std::min(150 * s, cardHeight * 0.55f);
-        painter.Text(m_screenText, w / 2, y + cardHeight * 0.5f + big * 0.3f, big, ink, Painter::Align::Center,
-                     "ExtraBold");
-        painter.Text(m_scoreText, w / 2, y + cardHeight - 36 * s, 40 * s, accent, Painter::Align::Center, "Bold");
+    // The number large, its caption under it; menu cards hand the caption first, the result card the number.
+    std::string number = m_screenText, caption = m_scoreText;
+    if (!IsNumber(number) && IsNumber(caption)) std::swap(number, caption);
+    if (caption.empty() && IsNumber(number))
+        caption = Localization::Utils::TextManagerExtensions::Translate("ShareCardPoints");
+    const float panel = h - y - 48 * s;
+    if (panel > 80 * s && (!number.empty() || !caption.empty())) {
+        painter.RoundRect(72 * s, y + 8 * s, w - 144 * s, panel, 44 * s, shadow);
+        painter.RoundRect(72 * s, y, w - 144 * s, panel, 44 * s, Color(1, 1, 1, 0.96f));
+        const float big = std::min(150 * s, panel * 0.5f);
+        const float captionSize = std::min(40 * s, panel * 0.16f);
+        const float block = big * 0.75f + 24 * s + captionSize;
+        const float top = y + (panel - block) / 2;
+        painter.Text(number, w / 2, top + big * 0.75f, big, ink, Painter::Align::Center, "ExtraBold");
+        painter.Text(caption, w / 2, top + block, captionSize, accent, Painter::Align::Center, "Bold");
     }
     return painter.Picture();
 }

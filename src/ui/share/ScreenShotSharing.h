@@ -49,7 +49,7 @@ public:
     const Image* PictureOf(const Texture* texture) const;
 
     // Authored.
-    /// Renders the game's picture on the card; none leaves the card without it.
+    /// Renders the game's picture on the card; when none is set, the scene's main camera does.
     Ref<Camera> m_screenCamera;
     /// Background pictures (resource paths of pictures, or the names of the painted styles).
     std::vector<std::string> m_possibleSpritePathes;

@@ -262,7 +262,8 @@ void ButtonClickSoundSetter::Describe(::Type<ButtonClickSoundSetter>& type) {
     type.Base<Component>()
         .Field("m_defaultEffectName", &ButtonClickSoundSetter::m_defaultEffectName)
         .Field("m_exceptButtons", &ButtonClickSoundSetter::m_exceptButtons)
-        .Method("FillButtons", &ButtonClickSoundSetter::FillButtons);
+        .Method("FillButtons", &ButtonClickSoundSetter::FillButtons)
+        .Authoring();
 }
 
 void ButtonClickSoundSetter::FillButtons() {

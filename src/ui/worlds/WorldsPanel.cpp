@@ -91,7 +91,13 @@ void WorldElement::Init(WorldData& world, WorldsPanel& panel) {
         prototype.SetActive(false);
     }
     if (m_mainImage) {
-        if (auto* picture = dynamic_cast<Texture*>(world.Image())) m_mainImage->texture = picture;
+        if (auto* picture = dynamic_cast<Texture*>(world.Image())) {
+            // The world's picture shows itself: no tint and no mark over it.
+            m_mainImage->texture = picture;
+            m_mainImage->color = Color(1, 1, 1, 1);
+            if (m_openedDummy)
+                if (auto* mark = m_openedDummy->GetComponentInChildren<::Icon>(true)) mark->Owner().SetActive(false);
+        }
     }
     RefreshView();
 }

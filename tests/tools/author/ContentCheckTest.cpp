@@ -74,4 +74,16 @@ TEST_F(ContentCheckTest, AMalformedLanguageFileOneThatStopsEarlyOrAMissingDefaul
     EXPECT_TRUE(Find(report, "French.xml", "only 0 of its 1 entries are read"));
 }
 
+TEST_F(ContentCheckTest, ContentThatAValidationHookWouldChangeIsAProblemThatNamesTheFix) {
+    Write("Prefabs/Effects/Bare.yaml", "components:\n  AudioSource: {}\n  Effects.Player.Audio.AudioPlayer: {}\n");
+    Write("Prefabs/Effects/Set.yaml",
+          "components:\n  AudioSource: {}\n  Effects.Player.Audio.AudioPlayer: {m_audioSource: .}\n");
+    Write("Configs/Languages/English.xml", "<Dictionary></Dictionary>");
+    ContentCheckReport report = CheckContent(root, {});
+    EXPECT_TRUE(Find(report, "Bare.yaml",
+                     "author run Prefabs/Effects/Bare Effects.Player.Audio.AudioPlayer.OnValidate --write"));
+    EXPECT_FALSE(Find(report, "Set.yaml", ""));
+    EXPECT_EQ(report.problems.size(), 1u);
+}
+
 }  // namespace

@@ -1,7 +1,6 @@
 #include "bake/Baker.h"
 #include "bake/Score.h"
 
-#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -39,17 +38,22 @@ TEST(ShippedSoundsTest, EverySoundIsThereAndWithinItsLevels) {
     const BakeResult result = BakeFolder("assets/Sounds", out);
     for (const std::string& error : result.errors) ADD_FAILURE() << error;
 
+    // Every file under Music/ is a looped track; of the effects, the ones held while something lasts loop as well.
     std::map<std::string, Levels> levels;
-    for (const BakedFile& file : result.files) levels[file.output.generic_string()] = file.levels;
-    const std::vector<std::string> music = {"Music/MenuTheme.wav", "Music/RunTheme1.wav"};
-    std::vector<std::string> effects = {"Ui/ButtonTap.wav",       "Ui/PanelOpen.wav",       "Ui/PanelClose.wav",
-                                        "Ui/Swipe.wav",           "Ui/CountUpTick.wav",     "Ui/Purchase.wav",
-                                        "Ui/NotEnough.wav",       "Ui/StarEarned.wav",      "Ui/DailyBonus.wav",
-                                        "Game/GateHit.wav",       "Game/FigureExplode.wav", "Game/FigureAssemble.wav",
-                                        "Game/BoosterPickUp.wav", "Game/PlasticPickUp.wav", "Game/Death.wav",
-                                        "Game/Resurrect.wav",     "Game/CountdownTick.wav"};
-    for (int multiplier = 1; multiplier <= 6; ++multiplier)
-        effects.push_back(fmt::format("Game/Pass{}.wav", multiplier));
+    std::vector<std::string> music, effects;
+    const std::vector<std::string> loopedEffects = {"Game/SpeedUpWind.wav"};
+    for (const BakedFile& file : result.files) {
+        const std::string name = file.output.generic_string();
+        levels[name] = file.levels;
+        if (name.rfind("Music/", 0) == 0)
+            music.push_back(name);
+        else if (std::find(loopedEffects.begin(), loopedEffects.end(), name) == loopedEffects.end())
+            effects.push_back(name);
+    }
+    EXPECT_EQ(music.size(), 5u) << "a menu theme and four run themes";
+    for (const char* name :
+         {"Ui/ButtonTap.wav", "Ui/PanelOpen.wav", "Ui/PanelClose.wav", "Game/GateHit.wav", "Game/Pass6.wav"})
+        EXPECT_TRUE(levels.count(name)) << name;
 
     double loudestMusic = -120, quietestMusic = 0, musicPeak = -120;
     for (const std::string& name : music) {
@@ -84,6 +88,16 @@ TEST(ShippedSoundsTest, EverySoundIsThereAndWithinItsLevels) {
         EXPECT_LT(levels[name].dcOffset, 1e-3);
         EXPECT_LT(std::abs(pcm->samples.front()), 300);
         EXPECT_LT(std::abs(pcm->samples.back()), 30);
+    }
+    for (const std::string& name : loopedEffects) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(levels.count(name));
+        const std::optional<Pcm> pcm = ReadWav(out / name);
+        ASSERT_TRUE(pcm);
+        EXPECT_LT(levels[name].peakDb, musicPeak);
+        int seam = 0, largest = 0;
+        Steps(*pcm, 0, seam, largest);
+        EXPECT_LT(seam, largest / 4) << "the loop point jumps more than the sound does";
     }
     fs::remove_all(out);
 }

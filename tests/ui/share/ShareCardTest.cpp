@@ -5,6 +5,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Type.h"
 #include "engine/scene/World.h"
+#include "engine/system/Log.h"
 #include "engine/system/Preferences.h"
 #include "game/Game.h"
 #include "platform/DataFolder.h"
@@ -60,6 +61,15 @@ TEST(ShareCardTest, ACardIsRenderedAtTheEndOfTheFrameAndSharedAsJpegIntoTheShare
     Image written = Image::Load(folder / ScreenShotSharing::ScreenFileName);
     EXPECT_EQ(written.width, 1024) << "JPEG data under the .png name";
     ASSERT_TRUE(fs::is_directory(folder / Platform::Sharing::Activity::SharedFolder));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder / Platform::Sharing::Activity::SharedFolder),
+                            fs::directory_iterator{}),
+              1);
+    // A card that cannot be written is not sent: the folder in the way of the file keeps the share from leaving.
+    fs::remove(folder / ScreenShotSharing::ScreenFileName);
+    fs::create_directory(folder / ScreenShotSharing::ScreenFileName);
+    const int errors = Log::ErrorCount();
+    composer->ShareScreenShot(card);
+    EXPECT_GT(Log::ErrorCount(), errors) << "the failed write is logged";
     EXPECT_EQ(std::distance(fs::directory_iterator(folder / Platform::Sharing::Activity::SharedFolder),
                             fs::directory_iterator{}),
               1);

@@ -1,0 +1,263 @@
+// The benchmark: runs the real game offscreen on a fixed game clock, lets the auto-player fly, and prints what a
+// frame costs in wall-clock time, draw calls and resident memory. A measurement, not a test: it never fails on a
+// number, only when the game cannot be driven.
+
+#include "core/bus/BroadcastEventManager.h"
+#include "core/bus/RunMessages.h"
+#include "engine/Engine.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/scene/FieldTraits.h"
+#include "engine/scene/World.h"
+#include "engine/system/Display.h"
+#include "engine/system/Log.h"
+#include "engine/system/Time.h"
+#include "engine/ui/UiRenderer.h"
+#include "figures/Figure.h"
+#include "flow/LoadingScreen.h"
+#include "flow/MainManager.h"
+#include "game/Application.h"
+#include "game/Probe.h"
+#include "game/SimulatedClock.h"
+#include "player/Player.h"
+
+#include <unistd.h>
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Milliseconds(Clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+/// Resident memory of this process in megabytes.
+double ResidentMb() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+/// Frame times of one stretch of play and the most draw calls seen in it.
+struct Sample {
+    std::vector<double> ms;
+    int maxDraws = 0;
+    void Add(double frameMs, int draws) {
+        ms.push_back(frameMs);
+        maxDraws = std::max(maxDraws, draws);
+    }
+    double Percentile(double p) const {
+        if (ms.empty()) return 0;
+        std::vector<double> sorted = ms;
+        std::sort(sorted.begin(), sorted.end());
+        size_t index = std::min(sorted.size() - 1, static_cast<size_t>(p * static_cast<double>(sorted.size() - 1)));
+        return sorted[index];
+    }
+};
+
+class Bench {
+public:
+    Bench(Application& app, double* clock, double fps) : m_app(app), m_clock(clock), m_step(1.0 / fps) {}
+
+    /// One game frame; measured when `sample` is given. False once the game wants to end.
+    bool Step(bool draw, Sample* sample = nullptr) {
+        *m_clock += m_step;
+        auto start = Clock::now();
+        bool running = m_app.Frame(m_step, draw);
+        if (draw && m_app.engine().display()) m_app.engine().display()->Finish();
+        double ms = Milliseconds(Clock::now() - start);
+        if (sample) sample->Add(ms, draw ? Draws() : 0);
+        return running;
+    }
+
+    /// Steps undrawn frames until `done` holds; false when it did not within `seconds` of game time.
+    template <typename Done>
+    bool StepUntil(Done done, double seconds, bool draw = false) {
+        for (double t = 0; t < seconds; t += m_step) {
+            if (done()) return true;
+            if (!Step(draw)) return false;
+        }
+        return done();
+    }
+
+    int Draws() {
+        Engine& engine = m_app.engine();
+        int draws = engine.renderer() ? engine.renderer()->Stats().drawCalls : 0;
+        if (engine.uiRenderer()) draws += engine.uiRenderer()->LastBatchCount();
+        return draws;
+    }
+
+private:
+    Application& m_app;
+    double* m_clock;
+    double m_step;
+};
+
+bool InMenu() {
+    MainManager* flow = MainManager::TryInstance();
+    LoadingScreen* loading = LoadingScreen::TryInstance();
+    return flow && flow->CurrentGameState() == MainManager::GameState::MainMenu && loading && !loading->IsLoading() &&
+           World::Get().ActiveScene().Name() == "MainMenu";
+}
+
+Player* RunPlayer() {
+    MainManager* flow = MainManager::TryInstance();
+    SceneObject* object = flow ? flow->PlayerObject() : nullptr;
+    LoadingScreen* loading = LoadingScreen::TryInstance();
+    if (!object || (loading && loading->IsLoading())) return nullptr;
+    return object->GetComponent<Player>();
+}
+
+void StartRun(MainManager::GameMode mode) {
+    StartGameEventArgs start;
+    start.GameMode = mode;
+    BroadcastEvent::BroadcastEventManager::Instance().Call(start);
+}
+
+void PrintRow(const char* what, const Sample& sample, double mb) {
+    std::printf("%-28s %8zu %9.2f %9.2f %7d %8.1f\n", what, sample.ms.size(), sample.Percentile(0.5),
+                sample.Percentile(0.99), sample.maxDraws, mb);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const auto launched = Clock::now();
+    CLI::App cli("Measures the real game's frame times, draw calls and memory with the auto-player flying.");
+    std::string size = "540x960";
+    int samples = 0, gates = 1000, restarts = 100;
+    double fps = 60, singleSeconds = 600;
+    cli.add_option("--size", size, "Screen size WIDTHxHEIGHT")->capture_default_str();
+    cli.add_option("--samples", samples, "Multisampling")->capture_default_str();
+    cli.add_option("--fps", fps, "Game frames per second")->capture_default_str()->check(CLI::Range(10.0, 240.0));
+    cli.add_option("--gates", gates, "Gates of the random-mode run")->capture_default_str();
+    cli.add_option("--single-seconds", singleSeconds, "Longest game time of the single-mode run")
+        ->capture_default_str();
+    cli.add_option("--restarts", restarts, "Runs started and left, for memory growth")->capture_default_str();
+    CLI11_PARSE(cli, argc, argv);
+
+    LaunchOptions options;
+    if (std::sscanf(size.c_str(), "%dx%d", &options.width, &options.height) != 2) {
+        std::fprintf(stderr, "bench: --size takes WIDTHxHEIGHT\n");
+        return 2;
+    }
+    char pattern[] = "/tmp/tumblegate-bench-XXXXXX";
+    if (!mkdtemp(pattern)) {
+        std::perror("bench: mkdtemp");
+        return 1;
+    }
+    options.dataDir = pattern;
+    options.window = false;
+    options.samples = samples;
+    options.loopbackAudio = true;
+    Log::SetPrintLevel(LogType::Warning);
+
+    int status = 0;
+    double clock = 0;
+    try {
+        Time::SetClock(std::make_unique<SimulatedClock>(&clock, 1798804800000));
+        Application app(options);
+        Bench bench(app, &clock, fps);
+        bench.Step(true);
+        const double firstPicture = Milliseconds(Clock::now() - launched);
+
+        // The splash and the first load, timed in wall-clock terms; the longest single frame shows a stall.
+        Sample loading;
+        auto loadStart = Clock::now();
+        for (double t = 0; t < 60 && !InMenu(); t += 1.0 / fps) bench.Step(true, &loading);
+        const double toMenu = Milliseconds(Clock::now() - loadStart);
+        if (!InMenu()) throw std::runtime_error("the menu did not come up within a minute of game time");
+
+        std::printf("first picture %.0f ms after launch; splash and load to the menu %.0f ms (longest frame %.1f ms)\n",
+                    firstPicture, toMenu, loading.Percentile(1.0));
+        std::printf("%-28s %8s %9s %9s %7s %8s\n", "stretch", "frames", "median ms", "p99 ms", "draws", "RSS MB");
+
+        Sample menu;
+        for (int i = 0; i < 300; ++i) bench.Step(true, &menu);
+        PrintRow("menu", menu, ResidentMb());
+
+        // One single-mode run through as many figures and worlds as the auto-player reaches.
+        StartRun(MainManager::GameMode::Single);
+        if (!bench.StepUntil([] { return RunPlayer() != nullptr; }, 30))
+            throw std::runtime_error("the single-mode run did not start");
+        const double runStartMb = ResidentMb();
+        std::string error;
+        if (!Game::SetAutoplay(true, error)) throw std::runtime_error(error);
+        Sample single;
+        std::vector<std::pair<std::string, Sample>> figures;
+        for (double t = 0; t < singleSeconds; t += 1.0 / fps) {
+            Player* player = RunPlayer();
+            if (!player || player->IsDead()) break;
+            std::string figure = player->Forma() ? player->Forma()->Name() : "?";
+            if (figures.empty() || figures.back().first != figure) figures.emplace_back(figure, Sample{});
+            Sample frame;
+            if (!bench.Step(true, &frame)) break;
+            single.Add(frame.ms[0], frame.maxDraws);
+            figures.back().second.Add(frame.ms[0], frame.maxDraws);
+        }
+        Player* player = RunPlayer();
+        for (const auto& [figure, sample] : figures) PrintRow(("  " + figure).c_str(), sample, 0);
+        PrintRow("single run", single, ResidentMb());
+        std::printf("single run: %zu figures, %d gates, %d hits, start of run %.1f MB\n", figures.size(),
+                    player ? player->GatePassCount() : -1, player ? player->GateHitCount() : -1, runStartMb);
+
+        // The random mode: the cost of a frame without drawing early and late in a long run, and memory.
+        MainManager::Instance().StartMenu(false, false);
+        if (!bench.StepUntil(InMenu, 60)) throw std::runtime_error("the menu did not come back");
+        StartRun(MainManager::GameMode::Random);
+        if (!bench.StepUntil([] { return RunPlayer() != nullptr; }, 30))
+            throw std::runtime_error("the random-mode run did not start");
+        if (!Game::SetAutoplay(true, error)) throw std::runtime_error(error);
+        const double randomStartMb = ResidentMb();
+        auto gatesNow = [] {
+            Player* p = RunPlayer();
+            return p ? p->GatePassCount() + p->GateHitCount() : -1;
+        };
+        auto undrawn = [&](const char* what) {
+            Sample sample;
+            for (int i = 0; i < 600; ++i) bench.Step(false, &sample);
+            PrintRow(what, sample, ResidentMb());
+        };
+        bench.StepUntil([&] { return gatesNow() >= 10 || !RunPlayer() || RunPlayer()->IsDead(); }, 120);
+        undrawn("random, gate 10, no drawing");
+        Sample drawn;
+        for (int i = 0; i < 600; ++i) bench.Step(true, &drawn);
+        PrintRow("random, gate 10", drawn, ResidentMb());
+        bench.StepUntil([&] { return gatesNow() >= gates || !RunPlayer() || RunPlayer()->IsDead(); }, gates * 10.0);
+        std::printf("random run: %d gates, %d hits\n", RunPlayer() ? RunPlayer()->GatePassCount() : -1,
+                    RunPlayer() ? RunPlayer()->GateHitCount() : -1);
+        undrawn(("random, gate " + std::to_string(gates) + ", no drawing").c_str());
+        const double randomEndMb = ResidentMb();
+        std::printf("random run: %.1f MB at its start, %.1f MB at its end\n", randomStartMb, randomEndMb);
+
+        // Runs started and left: memory must come back to where it was.
+        double firstRestartMb = 0;
+        for (int i = 0; i < restarts; ++i) {
+            MainManager::Instance().StartMenu(false, false);
+            if (!bench.StepUntil(InMenu, 60)) throw std::runtime_error("the menu did not come back");
+            StartRun(i % 2 ? MainManager::GameMode::Single : MainManager::GameMode::Random);
+            if (!bench.StepUntil([] { return RunPlayer() != nullptr; }, 30))
+                throw std::runtime_error("a restarted run did not start");
+            bench.StepUntil([] { return false; }, 3);
+            if (i == 0) firstRestartMb = ResidentMb();
+        }
+        std::printf("%d restarts: %.1f MB after the first, %.1f MB after the last\n", restarts, firstRestartMb,
+                    ResidentMb());
+        app.Shutdown();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "bench: %s\n", e.what());
+        status = 1;
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(pattern, ignored);
+    return status;
+}
