@@ -187,8 +187,9 @@ bool DrawLocation(const LocationPictureSettings& settings, const LocationRequest
         auto* camera = cameraObject->AddComponent<Camera>();
         camera->fieldOfView = 50;
         camera->farClip = 120;
-        cameraObject->SetPosition({figureX - 5.5f, 2.6f, 0});
-        cameraObject->SetEulerAngles({11, 90, 0});
+        // Higher than the run's camera, so that the picture is more architecture than floor.
+        cameraObject->SetPosition({figureX - 6.5f, 4.6f, 0});
+        cameraObject->SetEulerAngles({15, 90, 0});
         Level::VolumetricFogBase::AddCamera(*camera);
         if (auto* fogTemplate = Resources::Load<SceneObject>("Prefabs/Level/Environment/FogBox")) {
             SceneObject* fogObject = SceneObject::Instantiate(*fogTemplate);
@@ -203,7 +204,7 @@ bool DrawLocation(const LocationPictureSettings& settings, const LocationRequest
                 Figure* copy = figure->InstantiateForPreview(*SceneObject::Create("FigureHolder"));
                 SceneObject& holder = *copy->Owner().Parent();
                 // Close before the camera, over the track, turned so that three of its sides show.
-                holder.SetPosition({figureX - 2.0f, 1.75f, 0});
+                holder.SetPosition({figureX - 3.0f, 3.2f, 0});
                 holder.SetEulerAngles({-15, 30, 0});
                 holder.SetLocalScale(Vec3(1.15f));
                 if (scheme)

@@ -36,7 +36,44 @@ const std::array<Vec3, 6> AutoPlayer::s_targetRotationsForCheck = {Vec3(0, 0, 0)
 void AutoPlayer::Describe(Type<AutoPlayer>& type) {
     type.Base<Component>()
         .Field("m_checkDistance", &AutoPlayer::m_checkDistance)
-        .Field("m_targetRotation", &AutoPlayer::m_targetRotation);
+        .Field("m_targetRotation", &AutoPlayer::m_targetRotation)
+        .Method("EditorFindNow", &AutoPlayer::EditorFindNow)
+        .Method("EditorLogLayers", &AutoPlayer::EditorLogLayers)
+        .Method("EditorTurnOnce", &AutoPlayer::EditorTurnOnce)
+        .Method("EditorSweep", &AutoPlayer::EditorSweep);
+}
+
+void AutoPlayer::EditorFindNow() {
+    SceneObject* platform = m_player ? m_player->InnertiaRotator().PlatformTransform() : nullptr;
+    if (!platform) {
+        Log::Warning("the auto-player has no figure to turn: try it during a run");
+        return;
+    }
+    platform->SetRotation(FindTargetRotation(m_player->InnertiaRotator(), *m_player, 50, m_targetRotation, true));
+}
+
+void AutoPlayer::EditorLogLayers() {
+    int layer = Owner().layer();
+    Log::Info("Default={} {}; {}={} {}", Physics::NameToLayer("Default"),
+              Physics::LayerToName(Physics::NameToLayer("Default")), Owner().Name(), layer,
+              Physics::LayerToName(layer));
+}
+
+void AutoPlayer::EditorTurnOnce() {
+    SceneObject* platform = m_player ? m_player->InnertiaRotator().PlatformTransform() : nullptr;
+    if (!platform) {
+        Log::Warning("the auto-player has no figure to turn: try it during a run");
+        return;
+    }
+    platform->Rotate(m_targetRotation, true);
+}
+
+void AutoPlayer::EditorSweep() {
+    if (!m_player) {
+        Log::Warning("the auto-player has no figure to sweep: try it during a run");
+        return;
+    }
+    CheckColliders(*m_player, m_checkDistance, true);
 }
 
 void AutoPlayer::OnCreate() {
@@ -141,7 +178,10 @@ Quat AutoPlayer::FindTargetRotation(InnertiaRotator& rotator, Level::LevelPlayer
     if (!platform) return Math::Identity();
     Quat saved = platform->Rotation();
     auto wanted = [&] { return !CheckColliders(player, checkDistance, false) == searchSucces; };
-    Quat result = saved;
+    // Caught in mid-turn (a release, the quarter turn of a new figure) the figure stands off the quarter turns: it
+    // keeps the quarter turn nearest to it when that one gives the result, and is never left between two.
+    Quat result = Math::Euler(rotator.CalcMagnetTargetRotation(Vec3(0), rotator.MinMagnetAngle()));
+    platform->SetRotation(result);
     bool found = wanted();
     for (size_t b = 0; b < s_targetRotationsForCheck.size() && !found; ++b) {
         platform->SetRotation(Math::Euler(s_targetRotationsForCheck[b]));

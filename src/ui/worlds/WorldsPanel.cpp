@@ -2,6 +2,7 @@
 
 #include "core/bus/BroadcastEventManager.h"
 #include "core/bus/BroadcastEventManagerExtensions.h"
+#include "engine/assets/Resources.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Type.h"
@@ -91,7 +92,11 @@ void WorldElement::Init(WorldData& world, WorldsPanel& panel) {
         prototype.SetActive(false);
     }
     if (m_mainImage) {
-        if (auto* picture = dynamic_cast<Texture*>(world.Image())) {
+        // A world without a picture of its own in the tables shows the one the build draws of its location.
+        auto* picture = dynamic_cast<Texture*>(world.Image());
+        const std::string drawn = world.Location() ? "Textures/UI/Worlds/" + world.Location()->Name() : std::string();
+        if (!picture && !drawn.empty() && Resources::Exists(drawn)) picture = Resources::Load<Texture>(drawn);
+        if (picture) {
             // The world's picture shows itself: no tint and no mark over it.
             m_mainImage->texture = picture;
             m_mainImage->color = Color(1, 1, 1, 1);

@@ -70,9 +70,7 @@ class GateGeometryTest : public ::testing::Test {
 protected:
     void SetUp() override {
         EngineOptions options;
-        // The tables show pictures of the worlds, which load only as textures of a display.
-        options.graphics = true;
-        options.display.visible = false;
+        options.graphics = false;
         options.audio = false;
         options.assets = fs::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "assets";
         options.baked = fs::canonical("/proc/self/exe").parent_path() / "baked";

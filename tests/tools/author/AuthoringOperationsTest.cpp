@@ -5,7 +5,7 @@
 #include "engine/system/Preferences.h"
 #include "figures/Figure.h"
 #include "game/Application.h"
-#include "game/Game.h"
+#include "game/HeadlessEngine.h"
 #include "platform/DataFolder.h"
 #include "progression/balance/BalanceManager.h"
 #include "progression/profile/Profile.h"
@@ -42,14 +42,7 @@ protected:
         fs::create_directories((root / name).parent_path());
         std::ofstream(root / name) << text;
     }
-    void Start() {
-        EngineOptions options;
-        options.graphics = false;
-        options.audio = false;
-        options.assets = root;
-        engine = std::make_unique<Engine>(options);
-        Game::RegisterTypes();
-    }
+    void Start() { engine = Game::MakeHeadlessEngine(Game::HeadlessOptions(root, {}, 0)); }
 
     fs::path root;
     std::unique_ptr<Engine> engine;
@@ -95,7 +88,7 @@ TEST_F(AuthoringOperationsTest, LevelPlayerAndMenuTemplatesAreFilledByTheirOpera
     Write("Prefabs/Arch.yaml",
           "components:\n  Level.Decoration: {}\n  BoxCollider: {center: [1, 0, 0], size: [4, 1, 1]}\n");
     Write("Prefabs/Figure.yaml",
-          "components:\n  Player: {m_maxSpeedIncreaseCount: 3, m_scoreMultipliers: [1, 2], "
+          "components:\n  AutoPlayer: {}\n  Player: {m_maxSpeedIncreaseCount: 3, m_scoreMultipliers: [1, 2], "
           "m_modeSpeeds: [{m_mode: Single, m_holeIncreasesSpeed: [[1, 0, 0]]}], "
           "m_mainThemeFadeParams: [{m_volumeKoefficient: 0.5}]}\n");
     Write("Prefabs/Menu.yaml",
@@ -121,6 +114,10 @@ TEST_F(AuthoringOperationsTest, LevelPlayerAndMenuTemplatesAreFilledByTheirOpera
         EXPECT_NE(player.find("m_fadeReason: " + std::to_string(slot)), std::string::npos) << player;
     EXPECT_NE(player.find("m_volumeKoefficient: 0.5"), std::string::npos) << "the old slot is kept first";
 
+    // Outside a run the auto-player's tries only speak.
+    for (const char* action : {"EditorLogLayers", "EditorFindNow", "EditorTurnOnce", "EditorSweep"})
+        DryRun("Prefabs/Figure", std::string("AutoPlayer.") + action);
+
     std::string menu = DryRun("Prefabs/Menu", "ButtonClickSoundSetter.FillButtons");
     EXPECT_NE(menu.find("m_effectName: Ui/Click"), std::string::npos) << menu;
     EXPECT_NE(menu.find("m_effectName: Ui/Back"), std::string::npos) << "inactive buttons too, by their own list";
@@ -132,13 +129,8 @@ TEST(AuthoringProfileOperationsTest, TheSavedProfileAndTheTablesAreChangedOnlyAs
     fs::remove_all(data);
     Platform::SetDataFolder(data);
     Preferences::Open(data);
-    EngineOptions options;
-    options.graphics = false;
-    options.audio = false;
-    options.assets = Application::FindAssets();
-    options.baked = Application::FindBaked();
-    auto engine = std::make_unique<Engine>(options);
-    Game::RegisterTypes();
+    auto engine =
+        Game::MakeHeadlessEngine(Game::HeadlessOptions(Application::FindAssets(), Application::FindBaked(), 0));
 
     auto run = [](const char* operation, bool write) {
         OperationResult result = RunAuthoringOperation("profile", operation, {}, write);
