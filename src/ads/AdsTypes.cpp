@@ -3,6 +3,7 @@
 #include "ads/AdsHelper.h"
 #include "ads/AdsLoading.h"
 #include "ads/AdsPlasticGranter.h"
+#include "ads/mediation/PexomaMediationSDKManager.h"
 #include "ads/mediation/TrelvoPEXOMAHelper.h"
 #include "ads/promo/PromoteViewManager.h"
 #include "ads/promo/TrelvoPromo.h"
@@ -54,6 +55,8 @@ void RegisterAdsTypes() {
     TypeRegistry::Register<MediaAdCallbackListener>("MediaAdCallbackListener");
     TypeRegistry::Register<InterstitialAdCallbackListener>("InterstitialAdCallbackListener");
     TypeRegistry::Register<BannerAdCallbackListener>("BannerAdCallbackListener");
+    TypeRegistry::Register<PexomaMediationSDKManager>("PexomaMediationSDKManager");
+    TypeRegistry::Register<PexomaMediationSDKEventListener>("PexomaMediationSDKEventListener");
     TypeRegistry::Register<TrelvoPromoManager>("TrelvoPromoManager");
     TypeRegistry::Register<TrelvoPromoEventListener>("TrelvoPromoEventListener");
     TypeRegistry::Register<PromoteViewManager>("PromoteViewManager");

@@ -1,5 +1,6 @@
 #include "ads/PexomaAds.h"
 
+#include "ads/mediation/PexomaMediationSDKManager.h"
 #include "ads/mediation/TrelvoPEXOMAHelper.h"
 #include "engine/system/Log.h"
 
@@ -28,6 +29,13 @@ void PexomaAds::Init() {
     InterstitialAdCallbackListener::EventInterstitialClosed.Add(this, &PexomaAds::OnInterstitialClosed);
     InterstitialAdCallbackListener::EventInterstitialExposure.Add(this, &PexomaAds::OnInterstitialExposure);
     InterstitialAdCallbackListener::EventInterstitialClicked.Add(this, &PexomaAds::OnInterstitialClicked);
+    using Sdk = PexomaMediationSDKManager;
+    Sdk::pexomaMediationVideoDidCloseEvent.Add(this, &PexomaAds::OnVideoDidClose);
+    Sdk::pexomaMediationVideoDidRewardEvent.Add(this, &PexomaAds::OnVideoDidReward);
+    Sdk::pexomaMediationInterstitialDidReceiveAdEvent.Add(this, &PexomaAds::OnInterstitialDidReceiveAd);
+    Sdk::pexomaMediationInterstitialDidFailToReceiveAdEvent.Add(this, &PexomaAds::OnInterstitialDidFailToReceiveAd);
+    Sdk::pexomaMediationInterstitialWillDismissScreenEvent.Add(this, &PexomaAds::OnInterstitialWillDismissScreen);
+    Sdk::pexomaMediationInterstitialDidClickEvent.Add(this, &PexomaAds::OnInterstitialDidClick);
 }
 
 void PexomaAds::DeInit() {
@@ -41,6 +49,13 @@ void PexomaAds::DeInit() {
     InterstitialAdCallbackListener::EventInterstitialClosed.Remove(this, &PexomaAds::OnInterstitialClosed);
     InterstitialAdCallbackListener::EventInterstitialExposure.Remove(this, &PexomaAds::OnInterstitialExposure);
     InterstitialAdCallbackListener::EventInterstitialClicked.Remove(this, &PexomaAds::OnInterstitialClicked);
+    using Sdk = PexomaMediationSDKManager;
+    Sdk::pexomaMediationVideoDidCloseEvent.Remove(this, &PexomaAds::OnVideoDidClose);
+    Sdk::pexomaMediationVideoDidRewardEvent.Remove(this, &PexomaAds::OnVideoDidReward);
+    Sdk::pexomaMediationInterstitialDidReceiveAdEvent.Remove(this, &PexomaAds::OnInterstitialDidReceiveAd);
+    Sdk::pexomaMediationInterstitialDidFailToReceiveAdEvent.Remove(this, &PexomaAds::OnInterstitialDidFailToReceiveAd);
+    Sdk::pexomaMediationInterstitialWillDismissScreenEvent.Remove(this, &PexomaAds::OnInterstitialWillDismissScreen);
+    Sdk::pexomaMediationInterstitialDidClickEvent.Remove(this, &PexomaAds::OnInterstitialDidClick);
     AdsImplementationBase::DeInit();
 }
 

@@ -31,4 +31,11 @@ private:
     void OnInterstitialClosed(const std::string& text);
     void OnInterstitialExposure(const std::string& text);
     void OnInterstitialClicked(const std::string& text);
+    // The SDK's second message set, should the plugin send it.
+    void OnVideoDidClose() { InvokeCallback(Result::Canceled); }
+    void OnVideoDidReward() { InvokeCallback(Result::Clicked); }
+    void OnInterstitialDidReceiveAd() { OnInterstitialPrepared({}); }
+    void OnInterstitialDidFailToReceiveAd(const std::string& error) { OnInterstitialPreparedFailed(error); }
+    void OnInterstitialWillDismissScreen() { InvokeCallback(Result::Canceled); }
+    void OnInterstitialDidClick() { InvokeCallback(Result::Clicked); }
 };

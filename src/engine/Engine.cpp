@@ -95,15 +95,16 @@ Engine::Engine(const EngineOptions& options) : m_options(options) {
     Resources::AddLoader({".wav"}, [](const std::filesystem::path& file) -> std::unique_ptr<Object> {
         return AudioClip::LoadWav(file);
     });
-    if (m_display) {
-        // Pictures become GL textures; without a display there is nothing to hold them.
-        Resources::AddLoader({".png", ".jpg", ".jpeg"},
-                             [](const std::filesystem::path& file) -> std::unique_ptr<Object> {
-                                 Image picture = Image::Load(file);
-                                 if (picture.Empty()) return nullptr;
-                                 return Texture::FromImage(picture);
-                             });
-    }
+    // Pictures become GL textures; without a display they keep their size only, so that content that shows them
+    // still loads in headless tools.
+    Resources::AddLoader(
+        {".png", ".jpg", ".jpeg"},
+        [display = m_display != nullptr](const std::filesystem::path& file) -> std::unique_ptr<Object> {
+            Image picture = Image::Load(file);
+            if (picture.Empty()) return nullptr;
+            if (!display) return Texture::Unloaded(picture.width, picture.height);
+            return Texture::FromImage(picture);
+        });
     // Systems take their turns in this order within each phase of the frame. Fingers come first; the interface
     // takes those over it, and the gestures see the rest.
     m_input = std::make_unique<InputSystem>();

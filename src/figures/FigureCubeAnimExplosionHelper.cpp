@@ -11,18 +11,18 @@ void FigureCubeAnimExplosionHelper::Describe(Type<FigureCubeAnimExplosionHelper>
 
 void FigureCubeAnimExplosionHelper::Init(const Vec3& offset, float force, float radius, float modifier, float delay) {
     m_rigidbody = Owner().GetComponent<Rigidbody>();
-    m_offset = offset;
-    m_force = force;
-    m_radius = radius;
-    m_modifier = modifier;
-    m_delay = delay;
+    m_localPosExplosion = offset;
+    m_explosionForce = force;
+    m_explosionRadius = radius;
+    m_explosionModifer = modifier;
+    m_delayProgress = delay;
     SceneObject* parent = Owner().Parent();
     Owner().SetParent(parent ? parent->Parent() : nullptr, true);
     m_assemblyStarted = m_explosionStarted = m_assemblyParamsSeted = m_isFinished = false;
 }
 
 void FigureCubeAnimExplosionHelper::SetAssymblyParams(SceneObject& targetParent) {
-    m_targetParent = &targetParent;
+    m_targetParentTransform = &targetParent;
     m_assemblyParamsSeted = true;
 }
 
@@ -30,11 +30,11 @@ bool FigureCubeAnimExplosionHelper::Tick(float explosionProgress, float assembly
                                          std::optional<Vec3> toPoint, std::optional<Vec3> fromRotation) {
     if (m_isFinished) return false;
     if (!m_explosionStarted) {
-        if (explosionProgress >= m_delay) StartExlosion();
+        if (explosionProgress >= m_delayProgress) StartExlosion();
         return false;
     }
     if (!m_assemblyParamsSeted) return false;
-    float t = assemblyProgress - m_delay;
+    float t = assemblyProgress - m_delayProgress;
     if (t < 0) return false;
     if (!m_assemblyStarted) {
         StartAssembly();
@@ -54,13 +54,13 @@ void FigureCubeAnimExplosionHelper::StartExlosion() {
     m_rigidbody->SetIsKinematic(false);
     m_rigidbody->useGravity = true;
     SceneObject* parent = Owner().Parent();
-    Vec3 centre = (parent ? parent->Position() : Vec3(0)) + m_offset;
-    m_rigidbody->AddExplosionForce(m_force, centre, m_radius, m_modifier);
+    Vec3 centre = (parent ? parent->Position() : Vec3(0)) + m_localPosExplosion;
+    m_rigidbody->AddExplosionForce(m_explosionForce, centre, m_explosionRadius, m_explosionModifer);
 }
 
 void FigureCubeAnimExplosionHelper::StartAssembly() {
     m_assemblyStarted = true;
-    if (m_targetParent) Owner().SetParent(m_targetParent.Get(), true);
+    if (m_targetParentTransform) Owner().SetParent(m_targetParentTransform.Get(), true);
     if (m_rigidbody) {
         m_rigidbody->SetIsKinematic(true);
         m_rigidbody->useGravity = false;

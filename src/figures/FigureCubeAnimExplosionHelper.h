@@ -28,13 +28,13 @@ public:
     bool Finished() const { return m_isFinished; }
 
 private:
-    Rigidbody* m_rigidbody = nullptr;
-    Ref<SceneObject> m_targetParent;
-    Vec3 m_offset{0};
-    float m_force = 0;
-    float m_radius = 0;
-    float m_modifier = 0;
-    float m_delay = 0;
+    Ref<Rigidbody> m_rigidbody;
+    Vec3 m_localPosExplosion{0};
+    float m_explosionForce = 0;
+    float m_explosionRadius = 0;
+    float m_explosionModifer = 0;
+    float m_delayProgress = 0;
+    Ref<SceneObject> m_targetParentTransform;
     bool m_assemblyStarted = false;
     bool m_explosionStarted = false;
     bool m_assemblyParamsSeted = false;

@@ -12,7 +12,10 @@
 #include "figures/FigureCubeAnimExplosionHelper.h"
 #include "figures/FigureRendering.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <stdexcept>
 
 namespace {
 
@@ -74,6 +77,17 @@ void FigureCubeAnimParams::Describe(Type<FigureCubeAnimParams>& type) {
         .Field("m_explosionModifer", &FigureCubeAnimParams::m_explosionModifer)
         .Field("m_explosionModiferRandom", &FigureCubeAnimParams::m_explosionModiferRandom)
         .Field("m_explosionCubeDelayProgressRandom", &FigureCubeAnimParams::m_explosionCubeDelayProgressRandom);
+}
+
+void FigureCubeAnimParams::OnLoad() {
+    // A cube of a figure change arrives once the curve, less its delay, reaches 1; a curve that ends lower would
+    // leave the change running, and the player's input off, for good. A curve left out is the code's empty one.
+    if (m_cubesKoefficient.Empty()) return;
+    float end = m_cubesKoefficient.Keys().back().value;
+    float needed = 1 + m_explosionCubeDelayProgressRandom;
+    if (end < needed)
+        throw std::runtime_error(fmt::format(
+            "m_cubesKoefficient ends at {} but must reach {} (1 + m_explosionCubeDelayProgressRandom)", end, needed));
 }
 
 SceneObject* FigureCubeAnimParams::TakeCube(Figure& figure, const Vec3& localPosition) {

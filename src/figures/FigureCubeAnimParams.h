@@ -21,6 +21,8 @@ public:
     using SpeedProgress = std::function<float(float speed)>;
 
     static void Describe(Type<FigureCubeAnimParams>& type);
+    /// Refuses an authored movement curve that ends too low for the latest cube to arrive.
+    void OnLoad() override;
 
     /// The fly-in onto `figure`'s points, one step per frame.
     StepSequence AnimateCubes(Figure& figure, Progress progress, bool keepRendererShown, bool showRendererAtEnd);

@@ -13,7 +13,8 @@ namespace Game {
 Data Probe();
 
 /// Where the run is: the figure's world number, the track's location, how far ahead the next gate stands (below 0
-/// once the figure has flown past a gate that was never judged), the booster held and whether it is working.
+/// once the figure has flown past a gate that was never judged), the booster held (its kind, and whether one is)
+/// and whether it is working, and the kinds of booster picked up and used in the run so far.
 void TrackState(Data& state);
 /// The place-gate gate riding with the figure: "pieces" and "places", each a list of screen positions ("X Y",
 /// fractions from the top left) of the pieces in holder order and of the target places, and "placed", the pieces

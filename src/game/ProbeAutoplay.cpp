@@ -13,6 +13,9 @@
 #include "progression/balance/BalanceManager.h"
 #include "progression/balance/WorldData.h"
 
+#include <set>
+#include <string>
+
 namespace Game {
 
 namespace {
@@ -30,14 +33,48 @@ const char* BoosterKind(const Interactives::Booster* booster) {
     return "Booster";
 }
 
+/// The kinds of booster the present run's figure has picked up and used, heard from the player's own callbacks.
+struct BoosterLog {
+    Ref<Player> player;
+    std::set<std::string> picked, used;
+
+    void Follow(Player* current) {
+        if (player.Get() == current) return;
+        if (Player* old = player.Get()) {
+            old->EventBoosterPickUped.RemoveAll(this);
+            old->EventBoosterPickUsed.RemoveAll(this);
+        }
+        player = current;
+        picked.clear();
+        used.clear();
+        if (!current) return;
+        auto kind = [](Interactives::IBooster* booster) {
+            return std::string(BoosterKind(dynamic_cast<Interactives::Booster*>(booster)));
+        };
+        current->EventBoosterPickUped.Add(this, [this, kind](Interactives::IBooster* b) { picked.insert(kind(b)); });
+        current->EventBoosterPickUsed.Add(this, [this, kind](Interactives::IBooster* b) { used.insert(kind(b)); });
+    }
+};
+
+Data Kinds(const std::set<std::string>& kinds) {
+    Data list = Data::List();
+    for (const std::string& kind : kinds) list.Push(Data::String(kind));
+    return list;
+}
+
 }  // namespace
 
 void TrackState(Data& state) {
-    for (const char* key : {"world", "location", "ahead", "booster", "boosteron"}) state[key] = Data::Null();
+    for (const char* key : {"world", "location", "ahead", "booster", "held", "boosteron", "picked", "used"})
+        state[key] = Data::Null();
     MainManager* flow = MainManager::TryInstance();
     SceneObject* object = flow ? flow->PlayerObject() : nullptr;
     Player* player = object ? object->GetComponent<Player>() : nullptr;
+    static BoosterLog log;
+    log.Follow(player);
     if (!player) return;
+    state["picked"] = Kinds(log.picked);
+    state["used"] = Kinds(log.used);
     BalanceManager* balance = BalanceManager::TryInstance();
     if (WorldData* world = balance && player->Forma() ? balance->GetWorld(player->Forma()) : nullptr)
         state["world"] = Data::Int(world->Number);
@@ -46,6 +83,7 @@ void TrackState(Data& state) {
     if (Level::Gate* next = player->NextGates())
         state["ahead"] = Data::Float(next->Owner().Position().x - player->Position().x);
     if (Interactives::Booster* booster = player->Booster()) state["booster"] = Data::String(BoosterKind(booster));
+    state["held"] = Data::Bool(player->IsBoosterPickUped());
     state["boosteron"] = Data::Bool(player->IsBoosterInProcess());
 }
 

@@ -69,12 +69,14 @@ public:
     // The world switch of the single-figure mode.
     void OnAfterChangeFormOnOpenForm(const AfterChangeFormOnOpenFormEvent& message);
     void SwitchSingleLocation(WorldData* prevWorld, WorldData* newWorld, Gate* gate);
+    /// The switch's clean-up behind the figure: retires the sections and the interactives lying on the track at or
+    /// behind `minX`, then counts a booster as out only if one still is (ahead, picked up or held).
+    void RetireBehind(float minX);
 
 private:
     Routine SwitchLocation(WorldData* newWorld, Ref<Gate> gate);
     /// Lays the new world's track in place of the old one and moves the two pending gates onto it, in one frame.
     void SwapToWorld(const WorldData& newWorld, Gate& gate);
-    void RetireBehind(float minX);
     void SubscribeBus(bool subscribe);
     void GenerateStartModules();
     void SetCurrentLocation(Location* location);

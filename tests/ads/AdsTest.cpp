@@ -314,4 +314,15 @@ TEST_F(AdsTest, ThePlasticOfferStampsTheInterstitialTimeAndComesBackAfterAFailed
     SceneObject::DestroyNow(object);
 }
 
+TEST_F(AdsTest, TheSdksSecondMessageSetReachesTheWaitingRequest) {
+    Mediation::SetFaults({.noFill = true});
+    Seconds(1);
+    Request(AdsHelper::Placement::Resurect, AdsHelper::AdType::RewardedVideo, AdsHelper::Mode::WaitForLoad);
+    Seconds(0.5);
+    ASSERT_TRUE(requester->results.empty());
+    Platform::PluginMessages::Send("PexomaMediationSDKManager", "pexomaMediationVideoDidReward", "");
+    Seconds(0.2);
+    EXPECT_EQ(requester->results, std::vector<Result>{Result::Clicked});
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/render/Screenshot.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "engine/system/Log.h"
 #include "figures/AnimCubeHost.h"
 #include "figures/Figure.h"
 #include "figures/FigureCubeAnimParams.h"
@@ -197,6 +198,17 @@ TEST_F(FigureCubeAnimTest, EachOldCubeGoesToTheNearestNewPointAndUncoveredPoints
         EXPECT_EQ(change->Cubes().size(), c.starts.size());
         change->StopAll();
     }
+}
+
+TEST_F(FigureCubeAnimTest, AMovementCurveThatEndsBelowTheLatestCubeIsRefusedWithItsFile) {
+    Resources::AddRoot(std::filesystem::path(__FILE__).parent_path() / "fixtures");
+    std::vector<std::string> lines;
+    int listener = Log::AddListener([&](const LogMessage& message) { lines.push_back(message.text); });
+    EXPECT_EQ(Resources::Load<FigureCubeAnimParams>("Configs/ShortCurve"), nullptr);
+    Log::RemoveListener(listener);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines.front().find("ShortCurve.yaml:1"), std::string::npos) << lines.front();
+    EXPECT_NE(lines.front().find("must reach 1.08"), std::string::npos) << lines.front();
 }
 
 TEST_F(FigureCubeAnimTest, AFigureChangeBurstsTheCubesAndReassemblesThemIntoTheNextFigure) {

@@ -79,4 +79,14 @@ TEST_F(InteractivesTest, DeInitReturnsEveryPlacedInteractive) {
     for (auto* interactive : placed) EXPECT_FALSE(interactive->Owner().ActiveSelf());
 }
 
+TEST_F(InteractivesTest, AfterAWorldSwitchPickUpsStillOutDoNotCountAsABooster) {
+    MakeGenerator();
+    PlaceUntil(3);
+    // A booster was out before the switch and has been retired with the old track; only pick-ups lie ahead.
+    generator->InteractiveGenerator().IsBoosterGenerated = true;
+    generator->RetireBehind(-1000);
+    for (auto& interactive : Interactives()) EXPECT_TRUE(interactive->Owner().ActiveSelf());
+    EXPECT_FALSE(generator->InteractiveGenerator().IsBoosterGenerated);
+}
+
 }  // namespace LevelTests

@@ -77,6 +77,9 @@ TEST_F(PlaceGateTest, PieceRidesOnItsHolderCountsOnceMovedOffAndReturnsToItsSlot
     mover->HideIfNotPlaced();
     EXPECT_TRUE(carrier->ActiveSelf());
 
+    // Released, the piece can no longer be grabbed.
+    mover->PreDeInit();
+    EXPECT_FALSE(clicker->Enabled());
     mover->DeInit();
     EXPECT_EQ(slot->Parent(), gateObject);
     ExpectNear(slot->LocalPosition(), Vec3(0, 1, 0));

@@ -21,7 +21,8 @@ class ShippedBalanceTest : public ::testing::Test {
 protected:
     void SetUp() override {
         EngineOptions options;
-        options.graphics = m_display;
+        // The tables show pictures of the worlds, which load only as textures of a display.
+        options.graphics = true;
         options.display.visible = false;
         options.audio = false;
         options.assets = fs::path(__FILE__).parent_path().parent_path().parent_path() / "assets";
@@ -38,16 +39,6 @@ protected:
 
     std::unique_ptr<Engine> engine;
     BalanceManager* tables = nullptr;
-    bool m_display = false;
-};
-
-/// With a display, so that pictures load as textures.
-class ShippedBalanceOnScreenTest : public ShippedBalanceTest {
-protected:
-    void SetUp() override {
-        m_display = true;
-        ShippedBalanceTest::SetUp();
-    }
 };
 
 TEST_F(ShippedBalanceTest, TheTablesHoldEveryFigureWithItsEconomyTasksAndGates) {
@@ -122,7 +113,7 @@ TEST_F(ShippedBalanceTest, StartedTablesNumberTheFiguresAndGroupThemIntoWorldsOf
     BalanceManager::FreeInstance();
 }
 
-TEST_F(ShippedBalanceOnScreenTest, TheFigureMaterialWearsTheFreeFirstTextureFromTheStart) {
+TEST_F(ShippedBalanceTest, TheFigureMaterialWearsTheFreeFirstTextureFromTheStart) {
     IFormMaterial* material = tables->FormMaterial();
     ASSERT_NE(material, nullptr);
     EXPECT_EQ(material->MainTexture(), nullptr);

@@ -14,7 +14,7 @@
 #include "engine/system/Log.h"
 #include "engine/system/Xml.h"
 #include "engine/ui/Font.h"
-#include "game/Game.h"
+#include "game/HeadlessEngine.h"
 
 #include <algorithm>
 #include <fstream>
@@ -212,16 +212,7 @@ void CheckEffects(const Found& found, ContentCheckReport& report) {
 
 ContentCheckReport CheckContent(const fs::path& assets, const fs::path& baked) {
     ContentCheckReport report;
-    EngineOptions options;
-    options.display.width = 64;
-    options.display.height = 64;
-    options.display.visible = false;
-    options.display.samples = 0;
-    options.audio = false;
-    options.assets = assets;
-    options.baked = baked;
-    Engine engine(options);
-    Game::RegisterTypes();
+    std::unique_ptr<Engine> engine = Game::MakeHeadlessEngine(Game::HeadlessOptions(assets, baked));
 
     // Whatever the loaders log while a file loads belongs to that file.
     std::string current;

@@ -12,7 +12,7 @@
 #include "figures/authoring/SurfaceTriangles.h"
 #include "figures/authoring/VoxelBox.h"
 #include "game/Application.h"
-#include "game/Game.h"
+#include "game/HeadlessEngine.h"
 #include "platform/DataFolder.h"
 
 #include <CLI/CLI.hpp>
@@ -156,28 +156,19 @@ int Voxelize(const VoxelizeSettings& settings) {
     return status;
 }
 
-/// An engine with a small offscreen display over the game's content and its types, for the authoring commands.
+/// An engine with a small offscreen display over the game's content and its types, and the data folder of the
+/// saved profile, for the authoring operations.
 struct AuthoringEngine {
     explicit AuthoringEngine(const std::string& dataDir) {
         Platform::SetDataFolder(dataDir.empty() ? Platform::DataFolder() : std::filesystem::path(dataDir));
         Preferences::Open(Platform::DataFolder());
-        EngineOptions options;
-        options.display = {.width = 64, .height = 64, .samples = 0, .visible = false};
-        options.audio = false;
-        options.assets = Application::FindAssets();
-        options.baked = Application::FindBaked();
-        engine = std::make_unique<Engine>(options);
-        Game::RegisterTypes();
+        engine = Game::MakeHeadlessEngine(Game::HeadlessOptions(Application::FindAssets(), Application::FindBaked()));
     }
     std::unique_ptr<Engine> engine;
 };
 
 int List() {
-    EngineOptions options;
-    options.graphics = false;
-    options.audio = false;
-    Engine engine(options);
-    Game::RegisterTypes();
+    std::unique_ptr<Engine> engine = Game::MakeHeadlessEngine(Game::HeadlessOptions({}, {}, 0));
     for (const AuthoringOperation& operation : AuthoringOperations())
         std::printf("%s%s%s\n", operation.name.c_str(),
                     operation.argument.empty() ? "" : (" " + operation.argument).c_str(),

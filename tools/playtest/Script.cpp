@@ -289,6 +289,24 @@ bool ScriptRunner::Compare(const Data& actual, const std::string& op, const std:
     return false;
 }
 
+bool ScriptRunner::Recall(std::string& value, std::string& error) const {
+    if (!value.starts_with("$")) return true;
+    size_t sign = value.find_first_of("+-", 1);
+    const std::string name = value.substr(1, sign == std::string::npos ? std::string::npos : sign - 1);
+    auto found = s_remembered.find(name);
+    if (found == s_remembered.end()) {
+        error = "nothing remembered as '" + name + "'";
+        return false;
+    }
+    double offset = 0;
+    if (sign != std::string::npos && !ParseDouble(value.substr(sign), offset)) {
+        error = "'" + value + "' is not $NAME, $NAME+N or $NAME-N";
+        return false;
+    }
+    value = fmt::format("{}", found->second + offset);
+    return true;
+}
+
 bool ScriptRunner::Condition(const ScriptLine& line, size_t first, std::string& error, bool& holds) {
     if (line.words.size() < first + 3) {
         error = "expected KEY OP VALUE";
@@ -303,6 +321,7 @@ bool ScriptRunner::Condition(const ScriptLine& line, size_t first, std::string& 
     // The value is the rest of the line, so that texts with spaces compare whole.
     std::string value;
     for (size_t i = first + 2; i < line.words.size(); ++i) value += (i > first + 2 ? " " : "") + line.words[i];
+    if (!Recall(value, error)) return false;
     Data state = Game::Probe();
     SoundState(state);
     const Data* actual = state.Find(key);
@@ -337,6 +356,16 @@ void ScriptRunner::Define() {
         }
         error = "gave up after " + std::to_string(static_cast<int>(kUntilLimit)) + " game seconds: " + error;
         return false;
+    };
+    m_commands["remember"] = [](const ScriptLine& line, std::string& error) {
+        const Data state = Game::Probe();
+        const Data* value = line.words.size() == 2 ? state.Find(line.words[1]) : nullptr;
+        if (!value || !value->AsFloat()) {
+            error = "remember takes a state key with a number";
+            return false;
+        }
+        s_remembered[line.words[1]] = *value->AsFloat();
+        return true;
     };
     m_commands["expect"] = [this](const ScriptLine& line, std::string& error) {
         bool holds = false;

@@ -48,6 +48,8 @@ private:
     /// One frame on the simulated clock; draws only when asked. False once the game wants to end.
     bool Step(bool draw = false);
     bool Compare(const Data& actual, const std::string& op, const std::string& expected) const;
+    /// Replaces a value written $KEY, $KEY+N or $KEY-N by the number remembered, moved by N.
+    bool Recall(std::string& value, std::string& error) const;
     bool Condition(const ScriptLine& line, size_t first, std::string& error, bool& holds);
     void DefineInput();
     /// Screen fractions from the top left to pixels from the bottom left.
@@ -85,6 +87,9 @@ private:
     bool m_relaunching = false;
     size_t m_resumeAt = 0;
     int m_relaunchDays = 0;
+    /// Values kept by `remember KEY`, for comparisons with $KEY, $KEY+N or $KEY-N; they outlive a relaunch within
+    /// this program.
+    static inline std::map<std::string, double> s_remembered;
     /// Root mean square of the last `record`, 1 being full scale.
     double m_loudness = 0;
     double m_peak = 0;

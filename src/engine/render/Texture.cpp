@@ -63,17 +63,26 @@ std::unique_ptr<Texture> Texture::Alpha(int width, int height, const uint8_t* pi
     return texture;
 }
 
+std::unique_ptr<Texture> Texture::Unloaded(int width, int height) {
+    std::unique_ptr<Texture> texture(new Texture());
+    texture->m_width = width;
+    texture->m_height = height;
+    return texture;
+}
+
 Texture::~Texture() {
     if (m_handle) glDeleteTextures(1, &m_handle);
 }
 
 void Texture::Update(int x, int y, int width, int height, const uint8_t* pixels) {
+    if (!m_handle) return;
     glBindTexture(GL_TEXTURE_2D, m_handle);
     glPixelStorei(GL_UNPACK_ALIGNMENT, m_alpha ? 1 : 4);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, m_alpha ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }
 
 void Texture::SetWrap(TextureWrap wrap) {
+    if (!m_handle) return;
     glBindTexture(GL_TEXTURE_2D, m_handle);
     ApplyWrap(wrap);
 }

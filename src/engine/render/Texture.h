@@ -19,6 +19,9 @@ public:
                                               TextureWrap wrap = TextureWrap::Clamp);
     /// An empty texture (filled later with Update), for atlases.
     static std::unique_ptr<Texture> Blank(int width, int height, TextureFilter filter = TextureFilter::Linear);
+    /// A picture's stand-in where there is no GL context (headless tools and tests): its size and no pixels; it
+    /// draws as nothing and ignores updates.
+    static std::unique_ptr<Texture> Unloaded(int width, int height);
     /// A single-channel texture (glyphs); `pixels` may be null.
     static std::unique_ptr<Texture> Alpha(int width, int height, const uint8_t* pixels);
     ~Texture() override;

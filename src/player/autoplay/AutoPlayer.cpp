@@ -141,7 +141,10 @@ Quat AutoPlayer::FindTargetRotation(InnertiaRotator& rotator, Level::LevelPlayer
     if (!platform) return Math::Identity();
     Quat saved = platform->Rotation();
     auto wanted = [&] { return !CheckColliders(player, checkDistance, false) == searchSucces; };
-    Quat result = saved;
+    // Caught in mid-turn (a release, the quarter turn of a new figure) the figure stands off the quarter turns: it
+    // keeps the quarter turn nearest to it when that one gives the result, and is never left between two.
+    Quat result = Math::Euler(rotator.CalcMagnetTargetRotation(Vec3(0), rotator.MinMagnetAngle()));
+    platform->SetRotation(result);
     bool found = wanted();
     for (size_t b = 0; b < s_targetRotationsForCheck.size() && !found; ++b) {
         platform->SetRotation(Math::Euler(s_targetRotationsForCheck[b]));

@@ -25,6 +25,7 @@
 #include "ui/effects/AnimatedParameter.h"
 #include "ui/effects/DeltaLabels.h"
 #include "ui/effects/DynamicPoints.h"
+#include "ui/hud/ProgressBars.h"
 #include "ui/hud/RunAccess.h"
 #include "ui/hud/TaskRatingElement.h"
 #include "ui/menu/SliderInfo.h"
@@ -237,6 +238,12 @@ void HUDPanel::ShowIndicatorsForTutorial() {
 
 void HUDPanel::HideIndicatorsForTutorial() {
     if (m_forTutorialAnimation) m_forTutorialAnimation->Play(m_forTutorialAnimationHide);
+}
+
+SceneObject* HUDPanel::NextFigureProgressObject() const {
+    std::vector<SingleOpenNextFormProgress*> bars;
+    Owner().GetComponentsInChildren(bars, true);
+    return bars.empty() ? nullptr : &bars.front()->Owner();
 }
 
 // Flying points.

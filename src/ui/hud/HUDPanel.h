@@ -3,6 +3,7 @@
 
 #include "engine/math/Curve.h"
 #include "ui/panels/PanelContent.h"
+#include "ui/panels/links/TutorialHudLink.h"
 
 #include <string>
 #include <vector>
@@ -31,7 +32,7 @@ class TaskConfig;
 /// and of a reached random-mode target, and the restore offer when a run starts close to the next figure. It is
 /// placed in the game scene, so it keeps its state between shows. Its bars are shown and hidden by its show and
 /// hide lists.
-class HUDPanel : public PanelContent {
+class HUDPanel : public PanelContent, public TutorialHudLink {
 public:
     static void Describe(::Type<HUDPanel>& type);
 
@@ -41,8 +42,10 @@ public:
     /// Plays the congratulation of a reached random-mode target; `newConfig` is the next target, or none.
     void OnRandomTaskDone(Tasks::Task* task, const Tasks::TaskConfig* prevTaskConfig,
                           const Tasks::TaskConfig* newConfig, int starsCount);
-    void ShowIndicatorsForTutorial();
-    void HideIndicatorsForTutorial();
+    void ShowIndicatorsForTutorial() override;
+    void HideIndicatorsForTutorial() override;
+    /// The object of the next-figure bar, found also while inactive.
+    SceneObject* NextFigureProgressObject() const override;
     /// Sends one health-loss point.
     void CreateHealthDecrease();
     /// Removes the run's task rows and the congratulation's.

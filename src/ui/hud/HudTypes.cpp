@@ -5,6 +5,7 @@
 #include "ui/hud/HUDPanel.h"
 #include "ui/hud/ProgressBars.h"
 #include "ui/hud/TaskRatingElement.h"
+#include "ui/hud/WideScreenPlacement.h"
 
 void RegisterHudTypes() {
     TypeRegistry::Register<ComplexBar>("ComplexBar");
@@ -14,4 +15,5 @@ void RegisterHudTypes() {
     TypeRegistry::Register<RandomScoresProgress>("RandomScoresProgress");
     TypeRegistry::Register<TaskRatingElement>("TaskRatingElement");
     TypeRegistry::Register<HUDPanel>("HUDPanel");
+    TypeRegistry::Register<WideScreenPlacement>("WideScreenPlacement");
 }

@@ -48,6 +48,8 @@ public:
     /// The stack that the loader's panels go on, or none before its first request.
     PanelStack* StackOf(const PanelLoader& loader) const;
     const std::vector<Ref<PanelLoader>>& Loaders() const { return m_allLoaders; }
+    /// How many stacks the manager keeps; those of an unloaded scene's objects are gone.
+    size_t StackCount() const { return m_panelsDict.Count(); }
 
 private:
     std::vector<Ref<PanelLoader>> m_allLoaders;

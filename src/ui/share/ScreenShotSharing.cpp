@@ -91,7 +91,13 @@ void ScreenShotSharing::GenerateRandomScreenshot(float score, Rendered callback)
 void ScreenShotSharing::GenerateRandomScreenshot(const std::string& scoreFormatter, float score, bool useSecondImage,
                                                  Rendered callback) {
     std::string caption = scoreFormatter;
-    for (size_t at = caption.find("{0}"); at != std::string::npos; at = caption.find("{0}")) caption.erase(at, 3);
+    // The caption is the format with an empty argument: "{0}" and "{0:N0}" alike give way to nothing.
+    for (size_t at = caption.find("{0"); at != std::string::npos; at = caption.find("{0", at)) {
+        size_t close = caption.find('}', at);
+        if (close == std::string::npos) break;
+        caption.erase(at, close - at + 1);
+    }
+    while (!caption.empty() && caption.back() == ' ') caption.pop_back();
     m_screenText = caption;
     m_scoreText = NumberFormat::Fixed(score, 0);
     m_useLogo = !useSecondImage;
@@ -120,7 +126,9 @@ Routine ScreenShotSharing::Render(Image background, Rendered callback) {
     Image picture;
     // A card without a camera of its own shows what the scene's main camera sees.
     Camera* camera = m_screenCamera ? m_screenCamera.Get() : Camera::Main();
-    if (camera && background.width > 0) {
+    // A card of a given picture without texts (a location's) is that picture alone.
+    const bool withTexts = !m_screenText.empty() || !m_scoreText.empty();
+    if (camera && background.width > 0 && withTexts) {
         // A wide view of the track: the card's width less its margins, at 16:9.
         const int side = background.width * 13 / 15;
         picture = Screenshot::OfCamera(*camera, side, side * 9 / 16);

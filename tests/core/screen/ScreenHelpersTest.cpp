@@ -58,6 +58,26 @@ TEST(SafeAreaApplierTest, FitsTheRectangleIntoTheInsetsAndGivesTheAuthoredAnchor
         SceneObject::Destroy(object);
         world.RunFrame(0.016, false);
     }
+
+    // The window is resized after the first fit: a safe area that is the whole of the new screen is no inset,
+    // though it differs from the screen that was recorded first.
+    SceneObject* object = SceneObject::Create("Panel");
+    auto* rect = object->AddComponent<RectTransform>();
+    rect->anchorMin = authoredMin;
+    rect->anchorMax = authoredMax;
+    object->SetActive(false);
+    object->AddComponent<SafeAreaApplier>();
+    Screen::SetSafeArea({0, 0, 1000, 1900});
+    object->SetActive(true);
+    EXPECT_NEAR(rect->anchorMax.y, 0.95f, 1e-5f);
+    Screen::SetHeadlessSize(2000, 1000);
+    Screen::SetSafeArea({0, 0, 2000, 1000});
+    object->SetActive(false);
+    object->SetActive(true);
+    EXPECT_EQ(rect->anchorMin, authoredMin);
+    EXPECT_EQ(rect->anchorMax, authoredMax);
+    SceneObject::Destroy(object);
+    world.RunFrame(0.016, false);
     Screen::Reset();
 }
 

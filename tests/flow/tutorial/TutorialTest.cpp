@@ -272,6 +272,26 @@ TEST_F(TutorialTest, AGateThatComesBeforeItsHintHasShownSendsTheHintAwayAtOnce) 
     EXPECT_EQ(lesson.KeptSubHints()[2]->TextObject(), nullptr) << "stopping the lesson removes its hints";
 }
 
+TEST_F(TutorialTest, AHintSentAwayWhileItFadesInFadesOutFromWhereItStoodAndStaysGone) {
+    // The fade-in lasts a second and the fade-out a fifth of one: the fade-in must not go on after the hint went.
+    auto& hint = Asset<Scenario::ShowTextAction>("Configs/SlowHint");
+    hint.Run();
+    Frames(10);
+    auto* fade = hint.TextObject()->GetComponent<CanvasGroup>();
+    float before = fade->alpha;
+    ASSERT_GT(before, 0.0f);
+    ASSERT_FALSE(hint.IsShowed);
+    hint.StartHide();
+    Frame();
+    EXPECT_LE(fade->alpha, before) << "the fade-out starts where the fade-in stood";
+    Frames(60);
+    EXPECT_TRUE(hint.Finished);
+    EXPECT_FALSE(hint.IsShowed);
+    EXPECT_EQ(fade->alpha, 0.0f);
+    EXPECT_EQ(reports.Count("TutorialActionEnd"), 1);
+    hint.Stop();
+}
+
 TEST_F(TutorialTest, TheGamesScenarioGreetsTeachesOnceAndNeverAgain) {
     SceneObject* scenario = SceneObject::Instantiate(*Resources::Load<SceneObject>("Prefabs/Ui/Tutorial/Scenario"));
     auto* machine = scenario->GetComponent<Animator>();

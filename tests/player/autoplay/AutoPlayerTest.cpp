@@ -52,13 +52,13 @@ protected:
         autoPlayer->SetPlayer(&player);
     }
 
-    /// A gate at x 5 whose hole is `hole` (z by y) from (-0.5, -0.5), framed by four walls.
-    Level::Gate* MakeGate(Vec2 hole, bool wallsOn = true) {
+    /// A gate at x 5 whose hole is `hole` (z by y) from `low` (z, y), framed by four walls.
+    Level::Gate* MakeGate(Vec2 hole, bool wallsOn = true, Vec2 low = {-0.5f, -0.5f}) {
         SceneObject* object = SceneObject::Create("Gate");
         object->SetPosition({5, 0, 0});
         auto* gate = object->AddComponent<Level::Gate>();
         float depth = 0.4f;
-        float zMin = -0.5f, zMax = -0.5f + hole.x, yMin = -0.5f, yMax = -0.5f + hole.y;
+        float zMin = low.x, zMax = low.x + hole.x, yMin = low.y, yMax = low.y + hole.y;
         struct Wall {
             Vec3 center, size;
         };
@@ -136,6 +136,17 @@ TEST_F(AutoPlayerTest, TheSearchKeepsAPassingOrientationElseTakesTheFirstCandida
     FigureObject().SetRotation(Math::Identity());
     Quat hit = AutoPlayer::FindTargetRotation(player.rotator, player, 7, {90, 0, 0}, false);
     EXPECT_LT(Math::Angle(hit, Math::Identity()), 0.01f);
+}
+
+TEST_F(AutoPlayerTest, AFigureCaughtInMidTurnKeepsTheQuarterTurnNearestToIt) {
+    // A roomy hole lying across: the domino passes tilted as well as lying.
+    MakeGate({4, 1.8f}, true, {-2, -0.9f});
+    for (float tilt : {86.0f, 80.0f}) {
+        FigureObject().SetRotation(Math::Euler(tilt, 0, 0));
+        ASSERT_FALSE(AutoPlayer::CheckColliders(player, 7, false)) << tilt;  // as it stands it would pass
+        Quat found = AutoPlayer::FindTargetRotation(player.rotator, player, 7, {90, 0, 0}, true);
+        EXPECT_LT(Math::Angle(found, Math::Euler(90, 0, 0)), 0.01f) << tilt;
+    }
 }
 
 TEST_F(AutoPlayerTest, ACheckSwitchesTheWallsOnOnlyWhileItRunsAndSetsTheRotatorsTarget) {

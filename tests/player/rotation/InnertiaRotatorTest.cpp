@@ -24,7 +24,7 @@ void Configure(InnertiaRotator& rotator, const char* field, std::initializer_lis
 /// The tuning the run's figure plays with: a drag turns the side facing the camera with the pointer, a short flick
 /// is a quarter turn, and a release settles in about 0.3 s.
 void ConfigureForPlay(InnertiaRotator& rotator) {
-    Configure(rotator, "m_rotateSpeed", {18});
+    Configure(rotator, "m_rotateSpeed", {14});
     Configure(rotator, "m_slideRotateSpeed", {250, -400, -750});
 }
 

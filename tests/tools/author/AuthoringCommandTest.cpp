@@ -5,7 +5,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/assets/Yaml.h"
 #include "engine/scene/SceneObject.h"
-#include "game/Game.h"
+#include "game/HeadlessEngine.h"
 
 #include <gtest/gtest.h>
 
@@ -32,12 +32,7 @@ protected:
               "  - {name: Piece, position: [0, 1.5, 0.25], rotation: [90, 0, 0], scale: [0.4, 2, 2.5], tag: Wall,\n"
               "     components: {MeshRenderer: {m_materials: [Configs/Stone]}}}\n"
               "  - {name: Hole, active: false, layer: 3}\n");
-        EngineOptions options;
-        options.display = {.width = 32, .height = 32, .samples = 0, .visible = false};
-        options.audio = false;
-        options.assets = root;
-        engine = std::make_unique<Engine>(options);
-        Game::RegisterTypes();
+        engine = Game::MakeHeadlessEngine(Game::HeadlessOptions(root, {}, 32));
     }
     void TearDown() override {
         engine.reset();

@@ -5,7 +5,7 @@
 #include "engine/system/Preferences.h"
 #include "figures/Figure.h"
 #include "game/Application.h"
-#include "game/Game.h"
+#include "game/HeadlessEngine.h"
 #include "platform/DataFolder.h"
 #include "progression/balance/BalanceManager.h"
 #include "progression/profile/Profile.h"
@@ -42,14 +42,7 @@ protected:
         fs::create_directories((root / name).parent_path());
         std::ofstream(root / name) << text;
     }
-    void Start() {
-        EngineOptions options;
-        options.graphics = false;
-        options.audio = false;
-        options.assets = root;
-        engine = std::make_unique<Engine>(options);
-        Game::RegisterTypes();
-    }
+    void Start() { engine = Game::MakeHeadlessEngine(Game::HeadlessOptions(root, {}, 0)); }
 
     fs::path root;
     std::unique_ptr<Engine> engine;
@@ -132,13 +125,8 @@ TEST(AuthoringProfileOperationsTest, TheSavedProfileAndTheTablesAreChangedOnlyAs
     fs::remove_all(data);
     Platform::SetDataFolder(data);
     Preferences::Open(data);
-    EngineOptions options;
-    options.graphics = false;
-    options.audio = false;
-    options.assets = Application::FindAssets();
-    options.baked = Application::FindBaked();
-    auto engine = std::make_unique<Engine>(options);
-    Game::RegisterTypes();
+    auto engine =
+        Game::MakeHeadlessEngine(Game::HeadlessOptions(Application::FindAssets(), Application::FindBaked(), 0));
 
     auto run = [](const char* operation, bool write) {
         OperationResult result = RunAuthoringOperation("profile", operation, {}, write);

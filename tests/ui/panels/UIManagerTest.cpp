@@ -81,6 +81,7 @@ TEST_F(UIManagerTest, TheStacksOfAnUnloadedSceneAreDroppedAndRequestsReachTheNew
     Request(PanelType::SettingsPanel);
     Settle();
     EnterScene("Game");
+    EXPECT_EQ(ui.StackCount(), 0u) << "the menu's stacks went with its scene";
     EXPECT_EQ(ui.GetLoaderWhichShowOrLoadForShow(), nullptr);
     EXPECT_EQ(ui.GetLoaderByPanelType(PanelType::SwipeFormsPanel), nullptr);
     journal->Take();
@@ -96,6 +97,7 @@ TEST_F(UIManagerTest, TheStacksOfAnUnloadedSceneAreDroppedAndRequestsReachTheNew
     PanelLoader* hud = ui.GetLoaderByPanelType(PanelType::HUDPanel);
     ASSERT_NE(ui.StackOf(*hud), nullptr);
     EXPECT_EQ(ui.StackOf(*hud)->GetCount(), 2u);
+    EXPECT_EQ(ui.StackCount(), 1u);
     EXPECT_EQ(ui.GetLoaderWhichShowOrLoadForShow(), ui.GetLoaderByPanelType(PanelType::PausePanel));
 }
 

@@ -18,6 +18,9 @@ constexpr float kCell = 0.2f;
 /// The frame reaches this far from the hole's centre in y and z; a piece is 0.4 thick along the track.
 constexpr float kFrameExtent = 2.5f;
 constexpr float kPieceThickness = 0.4f;
+/// The hole's outline: this wide on the wall, standing this far proud of the wall's face towards the figure.
+constexpr float kRimWidth = 0.04f;
+constexpr float kRimDepth = 0.012f;
 
 int Determinant(const Matrix& m) {
     return m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) - m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
@@ -39,6 +42,44 @@ std::vector<std::pair<int, int>> Canonical(const Silhouette& silhouette) {
 /// Where the wall intervals of a quadrant begin and end along one of its axes: the three cells that reach into
 /// it (the middle one only half), then the solid rest of the frame.
 constexpr float kEdges[5] = {0.0f, 0.1f, 0.3f, 0.5f, kFrameExtent};
+
+/// A strip on the front face (towards -x, where the figure comes from) over y and z from `low` to `high`.
+Bounds Rim(Vec2 low, Vec2 high) {
+    const float face = -kPieceThickness / 2;
+    return VoxelBox::FromMinMax({face - kRimDepth, low.x, low.y}, {face, high.x, high.y});
+}
+
+/// The strips along every edge between an open cell and a wall cell of the quadrant's grid, on the wall's side. A
+/// strip reaches on over the wall at its ends so that the outline turns its corners closed. The cells next to the
+/// quadrant's own borders are halves of cells shared with the next quadrant, open or shut on both sides alike, so
+/// no outline runs along those borders.
+std::vector<Bounds> HoleRims(const bool open[4][4]) {
+    auto wall = [&](int a, int b) { return a >= 0 && b >= 0 && a < 4 && b < 4 && !open[a][b]; };
+    std::vector<Bounds> rims;
+    for (int a = 0; a < 4; ++a)
+        for (int b = 0; b < 4; ++b) {
+            if (!open[a][b]) continue;
+            for (int side : {-1, 1}) {
+                // Across y: the wall row a + side, along z over this cell.
+                if (wall(a + side, b)) {
+                    float y = side > 0 ? kEdges[a + 1] : kEdges[a];
+                    float y0 = side > 0 ? y : y - kRimWidth, y1 = side > 0 ? y + kRimWidth : y;
+                    float z0 = kEdges[b] - (wall(a + side, b - 1) && b > 0 ? kRimWidth : 0);
+                    float z1 = kEdges[b + 1] + (wall(a + side, b + 1) ? kRimWidth : 0);
+                    rims.push_back(Rim({y0, std::max(0.0f, z0)}, {y1, z1}));
+                }
+                // Across z: the wall column b + side, along y over this cell.
+                if (wall(a, b + side)) {
+                    float z = side > 0 ? kEdges[b + 1] : kEdges[b];
+                    float z0 = side > 0 ? z : z - kRimWidth, z1 = side > 0 ? z + kRimWidth : z;
+                    float y0 = kEdges[a] - (wall(a - 1, b + side) && a > 0 ? kRimWidth : 0);
+                    float y1 = kEdges[a + 1] + (wall(a + 1, b + side) ? kRimWidth : 0);
+                    rims.push_back(Rim({std::max(0.0f, y0), z0}, {y1, z1}));
+                }
+            }
+        }
+    return rims;
+}
 
 }  // namespace
 
@@ -128,6 +169,7 @@ std::array<GatePiece, 4> GatePieces(const Silhouette& hole, const std::string& b
                 piece.walls.push_back(VoxelBox::FromMinMax({-kPieceThickness / 2, kEdges[a], kEdges[b]},
                                                            {kPieceThickness / 2, kEdges[a2 + 1], kEdges[b2 + 1]}));
             }
+        piece.rims = HoleRims(open);
     }
     return pieces;
 }
@@ -146,6 +188,11 @@ std::string PieceYaml(const GatePiece& piece, const std::string& source) {
             "  - {{name: Block{}, position: {}, scale: {}, components: {{MeshFilter: {{m_primitive: Cube}}, "
             "MeshRenderer: {{m_materials: [Configs/Level/Materials/Gate]}}}}}}\n",
             i, YamlVector(piece.walls[i].center), YamlVector(VoxelBox::Size(piece.walls[i])));
+    for (size_t i = 0; i < piece.rims.size(); ++i)
+        text += fmt::format(
+            "  - {{name: Rim{}, position: {}, scale: {}, components: {{MeshFilter: {{m_primitive: Cube}}, "
+            "MeshRenderer: {{m_materials: [Configs/Level/Materials/GateRim]}}}}}}\n",
+            i, YamlVector(piece.rims[i].center), YamlVector(VoxelBox::Size(piece.rims[i])));
     return text;
 }
 

@@ -1,0 +1,45 @@
+#include "../ProgressionFixture.h"
+
+#include "core/bus/BroadcastEventManager.h"
+#include "core/bus/RunMessages.h"
+#include "engine/scene/SceneObject.h"
+#include "progression/achievements/AchievementKinds.h"
+#include "progression/achievements/AchievementTypes.h"
+
+#include <gtest/gtest.h>
+
+namespace Tests {
+namespace {
+
+using Social::Achievements::TotalScoreInMode;
+
+class AchievementRunTest : public ProgressionTest {};
+
+TEST_F(AchievementRunTest, TheModesTotalCountsARunStoredInMidRunOnlyOnce) {
+    RegisterAchievementTypes();
+    auto& bus = BroadcastEvent::BroadcastEventManager::Instance();
+    TestPlayer* player = SceneObject::Create("Player")->AddComponent<TestPlayer>();
+    flow.player = player;
+    flow.mode = MainManagerTypes::GameMode::Single;
+    Record()[MainManagerTypes::GameMode::Single].TotalStats().m_scores = 100;
+
+    TotalScoreInMode marathon;
+    marathon.m_localId = "Marathon";
+    marathon.m_targetCount = 10000;
+    marathon.Init();
+    flow.EventGameInited.Invoke();
+    player->total.m_scores = 30;
+    bus.Call(ScoreChangedEventArgs());
+    EXPECT_EQ(marathon.m_currentCount, 130);
+    // A figure opens in mid-run and the run so far is stored into the mode's total; the next score counts the
+    // run once, not again on top of the stored total.
+    Record()[MainManagerTypes::GameMode::Single].TotalStats().m_scores += 30;
+    player->total.m_scores = 40;
+    bus.Call(ScoreChangedEventArgs());
+    EXPECT_EQ(marathon.m_currentCount, 140);
+    flow.EventBeginDeInitGame.Invoke();
+    marathon.DeInit();
+}
+
+}  // namespace
+}  // namespace Tests

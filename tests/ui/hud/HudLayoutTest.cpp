@@ -1,0 +1,105 @@
+// Where the display and the first-run hints sit on portrait, tall and landscape windows.
+
+#include "HudFixture.h"
+
+#include "engine/input/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/hud/HUDPanel.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace HudTests {
+namespace {
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+class HudLayoutTest : public HudTest {
+protected:
+    void SetUp() override {
+        HudTest::SetUp();
+        // The game's own display and hints.
+        Resources::AddRoot(std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() /
+                           "assets");
+    }
+    void TearDown() override {
+        Screen::Reset();
+        HudTest::TearDown();
+    }
+    static Rect RectOf(SceneObject& root, const char* path) {
+        SceneObject* object = root.Find(path);
+        EXPECT_NE(object, nullptr) << path;
+        return object ? object->GetComponent<RectTransform>()->ScreenRect() : Rect{};
+    }
+};
+
+TEST_F(HudLayoutTest, OnEveryWindowTheHintsTheRowsAndTheBarsKeepClearOfEachOtherAndOfTheTrack) {
+    for (auto [width, height] : {std::pair{540, 960}, std::pair{720, 1560}, std::pair{1280, 720}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        Screen::SetHeadlessSize(width, height);
+        SceneObject* root = Make("Prefabs/Ui/Hud/HUDPanel");
+        auto* hud = root->GetComponent<HUDPanel>();
+        SceneObject* dummy = hud->AnimatedDummy();
+        dummy->SetActive(true);
+        // The hints go where the lesson puts them: first under the display's own widgets.
+        for (const char* hint :
+             {"Prefabs/Ui/Tutorial/Hints/Turn", "Prefabs/Ui/Tutorial/Hints/Bar", "Prefabs/Ui/Tutorial/Hints/Main"})
+            SceneObject::Instantiate(*Resources::Load<SceneObject>(hint), dummy)->SetAsFirstSibling();
+        SceneObject* row = root->Find("Dummy/Templates/TaskRow");
+        for (int i = 0; i < 3; ++i) SceneObject::Instantiate(*row, root->Find("Dummy/Bottom/Tasks"));
+        Frames(3);
+        // The renderer lays the interface out before it draws; there is none here.
+        Canvas::UpdateAllLayouts();
+
+        std::map<std::string, Rect> at;
+        for (auto [name, path] : {std::pair{"main", "Main"},
+                                  {"turn", "Turn"},
+                                  {"turn pointer", "Turn/Pointer"},
+                                  {"bar", "Bar"},
+                                  {"bar pointer", "Bar/Pointer"},
+                                  {"score", "Top/Score"},
+                                  {"multiplier", "Top/Multiplier"},
+                                  {"bonus", "Top/Bonus"},
+                                  {"tasks", "Bottom/Tasks"},
+                                  {"next figure", "Bottom/NextFigure"}})
+            at[name] = RectOf(*dummy, path);
+        const Rect screen{0, 0, static_cast<float>(width), static_cast<float>(height)};
+        for (const auto& [name, rect] : at)
+            EXPECT_TRUE(screen.Contains(rect.Min()) && screen.Contains(rect.Max() - Vec2(1))) << name;
+        // The turning hints' pointer moves over the rows and the bar, which the lesson keeps hidden until the bar's
+        // hint (below); the bar's hint comes with them back.
+        const std::vector<std::string> display = {"score", "multiplier", "bonus", "tasks", "next figure"};
+        for (const char* hint : {"main", "turn", "bar", "bar pointer"})
+            for (const std::string& part : display) EXPECT_FALSE(Overlap(at[hint], at[part])) << hint << ", " << part;
+        for (const char* part : {"score", "multiplier", "bonus", "main"})
+            EXPECT_FALSE(Overlap(at["turn pointer"], at[part])) << part;
+        EXPECT_FALSE(Overlap(at["main"], at["turn"]));
+        EXPECT_FALSE(Overlap(at["main"], at["bar pointer"]));
+        // On a landscape window the track is drawn in a portrait band in the middle (10 by 16): the hints and the
+        // rows stay beside it.
+        if (width > height) {
+            float band = height * 0.625f;
+            Rect track{(width - band) / 2, 0, band, static_cast<float>(height)};
+            for (const char* part : {"main", "turn", "turn pointer", "bar", "bar pointer", "tasks", "multiplier"})
+                EXPECT_FALSE(Overlap(at[part], track)) << part;
+        }
+
+        hud->HideIndicatorsForTutorial();
+        Frames(20);
+        EXPECT_EQ(root->Find("Dummy/Bottom/Tasks")->GetComponent<CanvasGroup>()->alpha, 0.0f);
+        EXPECT_EQ(root->Find("Dummy/Bottom/NextFigure")->GetComponent<CanvasGroup>()->alpha, 0.0f);
+        EXPECT_EQ(hud->NextFigureProgressObject(), root->Find("Dummy/Bottom/NextFigure"));
+        hud->ShowIndicatorsForTutorial();
+        Frames(30);
+        EXPECT_EQ(root->Find("Dummy/Bottom/Tasks")->GetComponent<CanvasGroup>()->alpha, 1.0f);
+        SceneObject::DestroyNow(root);
+    }
+}
+
+}  // namespace
+}  // namespace HudTests
