@@ -4,6 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Type.h"
+#include "engine/system/Time.h"
 #include "figures/CollidersRound.h"
 #include "figures/FigureCubeAnimator.h"
 #include "figures/FigureEffect.h"
@@ -26,7 +27,24 @@ void Figure::Describe(Type<Figure>& type) {
         .Field("m_prevFigure", &Figure::m_prevFigure)
         .Field("m_overridedCost", &Figure::m_overridedCost)
         .Method("RoundColliders", &Figure::RoundColliders)
-        .Authoring();
+        .Authoring()
+        .Method("EditorStartResurectEffect", &Figure::EditorStartResurectEffect)
+        .Method("EditorStartDeadEffect", &Figure::EditorStartDeadEffect);
+}
+
+namespace {
+/// 1 at the click, falling to 0 over 3 s of game time.
+Figure::ProgressFunction PreviewProgress() {
+    return [start = Time::Now()] { return static_cast<float>(1 - (Time::Now() - start) / 3); };
+}
+}  // namespace
+
+void Figure::EditorStartResurectEffect() {
+    StartResurect(PreviewProgress(), true);
+}
+
+void Figure::EditorStartDeadEffect() {
+    StartDeadEffect(PreviewProgress());
 }
 
 void Figure::CopyTemplateValues(Figure& copy) {

@@ -64,6 +64,9 @@ public:
     void PrepareTemplates();
     /// Authoring: rounds the figure's box colliders.
     void RoundColliders();
+    /// Authoring previews: the fly-in over the next 3 s of game time, and the death effect's progress alone.
+    void EditorStartResurectEffect();
+    void EditorStartDeadEffect();
 
     // The unlock and purchase contract.
     const std::string& Name() const override { return Component::Name(); }

@@ -92,9 +92,9 @@ void ServicesState(Data& state) {
 }
 
 /// What the player owns and has chosen, as the saved profile holds it: the last bought figure, location and colour
-/// scheme by number, the booster levels summed, the textures bought and the one selected, the location chosen for
-/// random runs, the hint bought for the next run, the hearts a single run starts with, the language, the daily-bonus
-/// rows collected, and the tutorial tips done.
+/// scheme by number, the colour schemes switched off, the booster levels summed, the textures bought and the one
+/// selected, the location chosen for random runs, the hint bought for the next run, the hearts a single run starts
+/// with, the language, the daily-bonus rows collected, and the tutorial tips done.
 void InventoryState(Data& state) {
     Profile* profile = Profile::TryInstance();
     if (!profile) return;
@@ -105,6 +105,7 @@ void InventoryState(Data& state) {
     state["figuresbought"] = Data::Int(items.Figures().LastBoughtNumber());
     state["locationsbought"] = Data::Int(items.Locations().LastBoughtNumber());
     state["colorsbought"] = Data::Int(items.Colors().LastBoughtNumber());
+    state["colorsoff"] = Data::Int(static_cast<int64_t>(profile->Settings().DisabledColorNames().size()));
     state["boosterlevels"] = Data::Int(levels);
     state["texturesbought"] = Data::Int(static_cast<int64_t>(items.Textures().BoughtNumbers().size()));
     state["texture"] = Data::Int(data.SelectedFormTexture());

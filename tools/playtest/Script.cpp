@@ -116,6 +116,7 @@ ScriptRunner::ScriptRunner(Application& app, double fps, double* clock)
     DefineServices();
     DefineRun();
     DefineRelaunch();
+    DefinePlastic();
     DefineFlight();
     DefineWorlds();
     DefineAnalytics();

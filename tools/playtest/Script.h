@@ -69,6 +69,8 @@ private:
     /// `relaunch [DAYS | killed]`: a second launch of the game on the same data folder, after an orderly end (the
     /// calendar DAYS days on) or a kill.
     void DefineRelaunch();
+    /// `plastic N`: more plastic, for what the runs of a script cannot earn in time.
+    void DefinePlastic();
     /// `fps N` and `fly N`: the frame rate, and a flight over N gates that fails on a strike or a missed judgement.
     void DefineFlight();
     /// `world N`: the next single-figure run starts in world N.

@@ -36,7 +36,44 @@ const std::array<Vec3, 6> AutoPlayer::s_targetRotationsForCheck = {Vec3(0, 0, 0)
 void AutoPlayer::Describe(Type<AutoPlayer>& type) {
     type.Base<Component>()
         .Field("m_checkDistance", &AutoPlayer::m_checkDistance)
-        .Field("m_targetRotation", &AutoPlayer::m_targetRotation);
+        .Field("m_targetRotation", &AutoPlayer::m_targetRotation)
+        .Method("EditorFindNow", &AutoPlayer::EditorFindNow)
+        .Method("EditorLogLayers", &AutoPlayer::EditorLogLayers)
+        .Method("EditorTurnOnce", &AutoPlayer::EditorTurnOnce)
+        .Method("EditorSweep", &AutoPlayer::EditorSweep);
+}
+
+void AutoPlayer::EditorFindNow() {
+    SceneObject* platform = m_player ? m_player->InnertiaRotator().PlatformTransform() : nullptr;
+    if (!platform) {
+        Log::Warning("the auto-player has no figure to turn: try it during a run");
+        return;
+    }
+    platform->SetRotation(FindTargetRotation(m_player->InnertiaRotator(), *m_player, 50, m_targetRotation, true));
+}
+
+void AutoPlayer::EditorLogLayers() {
+    int layer = Owner().layer();
+    Log::Info("Default={} {}; {}={} {}", Physics::NameToLayer("Default"),
+              Physics::LayerToName(Physics::NameToLayer("Default")), Owner().Name(), layer,
+              Physics::LayerToName(layer));
+}
+
+void AutoPlayer::EditorTurnOnce() {
+    SceneObject* platform = m_player ? m_player->InnertiaRotator().PlatformTransform() : nullptr;
+    if (!platform) {
+        Log::Warning("the auto-player has no figure to turn: try it during a run");
+        return;
+    }
+    platform->Rotate(m_targetRotation, true);
+}
+
+void AutoPlayer::EditorSweep() {
+    if (!m_player) {
+        Log::Warning("the auto-player has no figure to sweep: try it during a run");
+        return;
+    }
+    CheckColliders(*m_player, m_checkDistance, true);
 }
 
 void AutoPlayer::OnCreate() {

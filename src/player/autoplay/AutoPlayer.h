@@ -40,6 +40,16 @@ public:
     /// collider of another object tagged "Wall".
     static bool CheckColliders(Level::LevelPlayer& player, float checkDistance, bool withLog);
 
+    // Authoring actions for trying the search by hand during a run; nothing in the game calls them.
+    /// Searches with a sweep of 50 and sets the found orientation on the figure at once.
+    void EditorFindNow();
+    /// Logs the number and name of the layer "Default" and of its own object's layer.
+    void EditorLogLayers();
+    /// Turns the figure once by the candidates' turn.
+    void EditorTurnOnce();
+    /// Sweeps over the last check's distance and logs whether a wall was met.
+    void EditorSweep();
+
     /// The run controller it plays for; by default the one on its own object.
     void SetPlayer(Level::LevelPlayer* player);
     /// The distance swept by the last check.

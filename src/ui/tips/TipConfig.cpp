@@ -41,6 +41,9 @@ void TipConfig::Init() {
 }
 
 void TipConfig::DeInit() {
+    // A tip still on the screen when its manager goes (the menu reloads after a change of language) must not leave
+    // the Back key switched off behind it.
+    if (IsShowed()) Withdraw();
     Save();
     OnDeInit();
 }

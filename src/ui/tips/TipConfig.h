@@ -20,7 +20,7 @@ public:
     static void Describe(::Type<TipConfig>& type);
 
     void Init() override;
-    /// Save, then OnDeInit.
+    /// Save, then OnDeInit; a tip still showing is withdrawn first.
     void DeInit() final;
     virtual void OnDeInit();
     virtual void Load();

@@ -88,7 +88,7 @@ TEST_F(AuthoringOperationsTest, LevelPlayerAndMenuTemplatesAreFilledByTheirOpera
     Write("Prefabs/Arch.yaml",
           "components:\n  Level.Decoration: {}\n  BoxCollider: {center: [1, 0, 0], size: [4, 1, 1]}\n");
     Write("Prefabs/Figure.yaml",
-          "components:\n  Player: {m_maxSpeedIncreaseCount: 3, m_scoreMultipliers: [1, 2], "
+          "components:\n  AutoPlayer: {}\n  Player: {m_maxSpeedIncreaseCount: 3, m_scoreMultipliers: [1, 2], "
           "m_modeSpeeds: [{m_mode: Single, m_holeIncreasesSpeed: [[1, 0, 0]]}], "
           "m_mainThemeFadeParams: [{m_volumeKoefficient: 0.5}]}\n");
     Write("Prefabs/Menu.yaml",
@@ -113,6 +113,10 @@ TEST_F(AuthoringOperationsTest, LevelPlayerAndMenuTemplatesAreFilledByTheirOpera
     for (int slot = 0; slot < 6; ++slot)
         EXPECT_NE(player.find("m_fadeReason: " + std::to_string(slot)), std::string::npos) << player;
     EXPECT_NE(player.find("m_volumeKoefficient: 0.5"), std::string::npos) << "the old slot is kept first";
+
+    // Outside a run the auto-player's tries only speak.
+    for (const char* action : {"EditorLogLayers", "EditorFindNow", "EditorTurnOnce", "EditorSweep"})
+        DryRun("Prefabs/Figure", std::string("AutoPlayer.") + action);
 
     std::string menu = DryRun("Prefabs/Menu", "ButtonClickSoundSetter.FillButtons");
     EXPECT_NE(menu.find("m_effectName: Ui/Click"), std::string::npos) << menu;
