@@ -74,6 +74,12 @@ TEST(ShareCardTest, ACardIsRenderedAtTheEndOfTheFrameAndSharedAsJpegIntoTheShare
                             fs::directory_iterator{}),
               1);
 
+    // A menu card's caption is its format with an empty argument, whatever the argument's form.
+    composer->GenerateRandomScreenshot("Total {0:N0}", 12.4f, true, nullptr);
+    EXPECT_EQ(composer->m_screenText, "Total");
+    EXPECT_EQ(composer->m_scoreText, "12");
+    engine->RunFrame(1.0 / 60, true);
+
     EXPECT_FLOAT_EQ(ScreenshotSharingItem::GetCoeff(ScreenshotSharingItem::LerpType::Sinerp, 0.25f, 0.5f),
                     std::sin(0.5f * 3.14159265f / 2));
     engine->world().Quit();
