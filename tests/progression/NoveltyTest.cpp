@@ -1,6 +1,8 @@
 #include "ProgressionFixture.h"
 #include "core/bus/PanelMessages.h"
 #include "core/bus/ProgressionMessages.h"
+#include "progression/links/LevelContent.h"
+#include "progression/links/LocationsScreenLink.h"
 #include "progression/novelty/NoveltyUiIndicator.h"
 
 namespace {
@@ -141,6 +143,53 @@ TEST_F(NoveltyTest, AnIndicatorStaysOnWhileAnyKindOfItsMaskIsNew) {
     EXPECT_FALSE(marker->ActiveSelf());
     widget->SetActive(false);
     Items().SetPlastic(121);
+}
+
+/// The locations screen as the location marker sees it: it only notes where it was asked to scroll.
+class ScrollingScreen : public LocationsScreenLink {
+public:
+    ScrollingScreen() { Register(); }
+    void SetCurrentLocation(int locationIndex) override { scrolledTo = locationIndex; }
+    int scrolledTo = -1;
+};
+
+TEST_F(NoveltyTest, TheLocationAndColourKindsThatNothingMakesAreSeenOnTheirScreens) {
+    Items().SetPlastic(500);
+    NoveltiesSystem::LocationElement locations;
+    NoveltiesSystem::ChromaticityElement colours;
+    locations.Init(nullptr);
+    colours.Init(nullptr);
+
+    const std::vector<Level::ILocation*>& all = Tables().Locations();
+    Level::IBuyable* first = locations.TargetElement();
+    ASSERT_NE(first, nullptr);
+    auto firstAt = std::find(all.begin(), all.end(), first);
+    ASSERT_NE(firstAt, all.end());
+    for (auto it = all.begin(); it != firstAt; ++it) EXPECT_TRUE(Level::IUnlockableExt::IsBought(**it));
+    EXPECT_TRUE(locations.IsNovelty());
+
+    int unpaid = 0;
+    for (const auto& scheme : Tables().Chromaticities())
+        if (scheme && !Level::IUnlockableExt::IsBought(*scheme.Get())) unpaid += scheme->Cost();
+    ASSERT_NE(colours.TargetElement(), nullptr);
+    EXPECT_EQ(colours.TargetElement()->Name(), "Colors");
+    EXPECT_EQ(colours.TargetElement()->Cost(), unpaid);
+
+    // The locations screen scrolls to the target as it shows, and the target is seen.
+    ScrollingScreen screen;
+    Show(PanelType::SwipeLocationsPanel);
+    EXPECT_EQ(screen.scrolledTo, static_cast<int>(firstAt - all.begin()));
+    EXPECT_FALSE(locations.IsNovelty());
+    EXPECT_EQ(locations.MarkedElements(), std::vector<std::string>{first->Name()});
+    Show(PanelType::ColorsPanel);
+    EXPECT_FALSE(colours.IsNovelty());
+
+    // Buying it moves the marker to the next location not bought, if there is one.
+    Buy(*first);
+    Level::IBuyable* next = firstAt + 1 != all.end() ? *(firstAt + 1) : nullptr;
+    EXPECT_EQ(locations.TargetElement(), next);
+    locations.DeInit();
+    colours.DeInit();
 }
 
 TEST_F(NoveltyTest, StoredMarksThatDoNotReadStartEmpty) {

@@ -179,6 +179,20 @@ TEST_F(ProfileDataTest, StoredNumbersOutOfRangeFallBackAndGrowNothing) {
     EXPECT_EQ(stored.Find("m_selectedFormTexture")->AsInt(), 1);
 }
 
+TEST_F(ProfileDataTest, StoredItemNumbersBeyondTheTablesFallBackToTheLastItem) {
+    Profile::FreeInstance();
+    Preferences::Get().SetString(Profile::MainSaveKey, R"({"m_version": 4, "m_inventory": {
+        "m_figures": {"m_newOpenedNumbers": [99, 2, -5], "m_lastBoughtNumber": 99, "m_lastOpenedNumber": 1000},
+        "m_textures": {"m_newOpenedNumbers": [], "m_lastBoughtNumber": 1, "m_lastOpenedNumber": 1,
+                       "m_boughtNumbers": [1, 77]}}})");
+    Profile::InitInstance();
+    const int figures = static_cast<int>(Tables().Figures().size());
+    EXPECT_EQ(Items().Figures().LastBoughtNumber(), figures);
+    EXPECT_EQ(Items().Figures().LastOpenedNumber(), figures);
+    EXPECT_EQ(Items().Figures().NewOpenedNumbers(), std::vector<int>{2});
+    EXPECT_EQ(Items().Textures().BoughtNumbers(), std::vector<int>{1});
+}
+
 TEST_F(ProfileDataTest, AnUnreadableProfileIsKeptAsideAndTheGameStartsAfresh) {
     for (const char* broken : {R"({"m_inventory": {"m_plastic": 9000)", R"({"m_version": 4, "m_settings": 5})"}) {
         Profile::FreeInstance();

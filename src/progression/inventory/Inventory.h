@@ -43,11 +43,14 @@ public:
     bool CheckCorrectSetFormBought() const { return m_checkCorrectSetFormBought; }
     /// A change posts CorrectSetFormBoughtEvent.
     void SetCheckCorrectSetFormBought(bool bought);
-    bool m_lastFigureOpened = false;
+    /// The score that follows the last figure has been reached.
+    bool LastFigureOpened() const { return m_lastFigureOpened; }
+    void SetLastFigureOpened(bool opened) { m_lastFigureOpened = opened; }
     /// The restore offer's plastic option is open to every player.
     bool DoublePlasticBought() const { return true; }
 
 private:
+    bool m_lastFigureOpened = false;
     OpenedBought m_locations;
     OpenedBought m_figures;
     OpenedBought m_colors;

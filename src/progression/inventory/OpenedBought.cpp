@@ -38,6 +38,12 @@ void OpenedBought::MoveNewOpenedToOpened() {
     for (int number : m_newOpenedNumbers) m_lastOpenedNumber = std::max(m_lastOpenedNumber, number);
 }
 
+void OpenedBought::KeepWithin(int count) {
+    std::erase_if(m_newOpenedNumbers, [count](int number) { return number < 0 || number > count; });
+    m_lastBoughtNumber = std::min(m_lastBoughtNumber, count);
+    m_lastOpenedNumber = std::min(m_lastOpenedNumber, count);
+}
+
 bool OpenedBought::SetCheckedNewOpened(const Level::IUnlockable& u) {
     auto it = std::find(m_newOpenedNumbers.begin(), m_newOpenedNumbers.end(), u.Number());
     if (it == m_newOpenedNumbers.end()) return false;
@@ -74,6 +80,11 @@ void OpenedBought::EditorClearBought() {
 
 void OpenedBoughtAllNames::EditorClearBought() {
     m_boughtNumbers.clear();
+}
+
+void OpenedBoughtAllNames::KeepWithin(int count) {
+    OpenedBought::KeepWithin(count);
+    std::erase_if(m_boughtNumbers, [count](int number) { return number < 0 || number > count; });
 }
 
 bool OpenedBoughtAllNames::IsBought(const Level::IUnlockable& u) const {

@@ -32,6 +32,9 @@ public:
     bool CheckForNewOpened(const Level::IUnlockable& u, const Stats& curTotalStats);
     /// The highest opened number takes in every new-opened number; the list stays.
     void MoveNewOpenedToOpened();
+    /// Stored data is not trusted: numbers beyond the `count` items there are fall back to the last item, and
+    /// new-opened numbers with no item are dropped.
+    virtual void KeepWithin(int count);
     /// Removes u's number from the new-opened numbers; true when it was there.
     bool SetCheckedNewOpened(const Level::IUnlockable& u);
     bool IsHaveNewOpened() const { return !m_newOpenedNumbers.empty(); }
@@ -66,6 +69,7 @@ public:
     void Buy(const Level::IBuyable& b) override;
     bool IsBought(const Level::IUnlockable& u) const override;
     void EditorClearBought() override;
+    void KeepWithin(int count) override;
     const std::vector<int>& BoughtNumbers() const { return m_boughtNumbers; }
 
 private:

@@ -38,6 +38,8 @@ public:
     };
 
     class Element;
+    class LocationElement;
+    class ChromaticityElement;
     class FigureElement;
     class TextureElement;
     class BoosterElement;
@@ -118,6 +120,45 @@ private:
     std::vector<std::string> m_markedElements;
     std::function<void(Element&)> m_onStateChanged;
     bool m_followsPlastic = false;
+};
+
+/// The first location not bought; seen when the locations screen opens, which first scrolls to it. The system makes
+/// no element of this kind.
+class NoveltiesSystem::LocationElement final : public Element {
+public:
+    LocationElement() : Element(NoveltyType::Location, "NoveltiesSystem+LocationElement") {}
+    void Init(std::function<void(Element&)> onStateChanged) override;
+    void DeInit() override;
+    /// A bought location marks the target held until then.
+    void OnBuyTarget(const BuyEventArg& message) override;
+    Level::IBuyable* GetTargetElement() override;
+    bool IsTargetBuyableType(const Level::IBuyable* item) const override;
+    std::unique_ptr<Element> MakeNew() const override { return std::make_unique<LocationElement>(); }
+
+private:
+    void OnPanelShowed(const PanelShowedEvent& message);
+};
+
+/// The colour schemes as a whole, priced at all those not bought; seen when the colours screen opens. The system
+/// makes no element of this kind.
+class NoveltiesSystem::ChromaticityElement final : public Element {
+public:
+    class FakeColorBuyable;
+
+    ChromaticityElement();
+    ~ChromaticityElement() override;
+    void Init(std::function<void(Element&)> onStateChanged) override;
+    void DeInit() override;
+    /// Computed once: later calls return the target already held.
+    Level::IBuyable* GetTargetElement() override;
+    bool IsTargetBuyableType(const Level::IBuyable* item) const override;
+    std::unique_ptr<Element> MakeNew() const override { return std::make_unique<ChromaticityElement>(); }
+
+private:
+    void OnPanelShowed(const PanelShowedEvent& message);
+
+    std::unique_ptr<FakeColorBuyable> m_fake;
+    bool m_computed = false;
 };
 
 /// The first figure not bought; seen when the single-mode carousel shows it.

@@ -4,6 +4,8 @@
 #include "core/bus/ProgressionMessages.h"
 #include "figures/Figure.h"
 #include "progression/balance/BalanceManager.h"
+#include "progression/links/LevelContent.h"
+#include "progression/links/LocationsScreenLink.h"
 #include "progression/novelty/NoveltiesSystem.h"
 #include "progression/profile/Profile.h"
 
@@ -37,6 +39,11 @@ int Plastic() {
 class NoveltiesSystem::TextureElement::FakeTextureElement final : public FakeBuyable {
 public:
     explicit FakeTextureElement(int cost) : FakeBuyable("Texture", 0, cost) {}
+};
+
+class NoveltiesSystem::ChromaticityElement::FakeColorBuyable final : public FakeBuyable {
+public:
+    explicit FakeColorBuyable(int cost) : FakeBuyable("Colors", 0, cost) {}
 };
 
 class NoveltiesSystem::BoosterElement::FakeBoosterElement final : public FakeBuyable {
@@ -109,6 +116,87 @@ void NoveltiesSystem::Element::RefreshItem() {
     }
     FollowPlastic(true);
     SetNovelty(Plastic() >= m_target->Cost());
+}
+
+// Locations.
+
+void NoveltiesSystem::LocationElement::Init(std::function<void(Element&)> onStateChanged) {
+    Element::Init(std::move(onStateChanged));
+    BroadcastEventManager::Instance().Add(this, &LocationElement::OnPanelShowed);
+}
+
+void NoveltiesSystem::LocationElement::DeInit() {
+    BroadcastEventManager::Instance().Remove(this, &LocationElement::OnPanelShowed);
+    Element::DeInit();
+}
+
+void NoveltiesSystem::LocationElement::OnBuyTarget(const BuyEventArg& /*message*/) {
+    MarkTargetItem();
+}
+
+Level::IBuyable* NoveltiesSystem::LocationElement::GetTargetElement() {
+    for (Level::ILocation* location : BalanceManager::Instance().Locations()) {
+        if (!location || Level::IUnlockableExt::IsBought(*location)) continue;
+        return IsMarked(*location) ? nullptr : location;
+    }
+    return nullptr;
+}
+
+bool NoveltiesSystem::LocationElement::IsTargetBuyableType(const Level::IBuyable* item) const {
+    return dynamic_cast<const Level::ILocation*>(item) != nullptr;
+}
+
+void NoveltiesSystem::LocationElement::OnPanelShowed(const PanelShowedEvent& message) {
+    if (message.PanelType != PanelType::SwipeLocationsPanel) return;
+    Level::IBuyable* target = TargetElement();
+    if (!target) return;
+    const auto& locations = BalanceManager::Instance().Locations();
+    auto found = std::find(locations.begin(), locations.end(), target);
+    if (found != locations.end())
+        if (LocationsScreenLink* screen = LocationsScreenLink::Current())
+            screen->SetCurrentLocation(static_cast<int>(found - locations.begin()));
+    if (IsNovelty()) MarkTargetItem();
+}
+
+// Colour schemes.
+
+NoveltiesSystem::ChromaticityElement::ChromaticityElement()
+    : Element(NoveltyType::Chromaticity, "NoveltiesSystem+ChromaticityElement") {}
+NoveltiesSystem::ChromaticityElement::~ChromaticityElement() = default;
+
+void NoveltiesSystem::ChromaticityElement::Init(std::function<void(Element&)> onStateChanged) {
+    Element::Init(std::move(onStateChanged));
+    BroadcastEventManager::Instance().Add(this, &ChromaticityElement::OnPanelShowed);
+}
+
+void NoveltiesSystem::ChromaticityElement::DeInit() {
+    BroadcastEventManager::Instance().Remove(this, &ChromaticityElement::OnPanelShowed);
+    Element::DeInit();
+}
+
+Level::IBuyable* NoveltiesSystem::ChromaticityElement::GetTargetElement() {
+    if (m_computed) return m_fake.get();
+    m_computed = true;
+    int cost = 0;
+    bool any = false;
+    for (const auto& scheme : BalanceManager::Instance().Chromaticities()) {
+        if (!scheme || Level::IUnlockableExt::IsBought(*scheme.Get())) continue;
+        cost += scheme->Cost();
+        any = true;
+    }
+    if (!any) return nullptr;
+    auto fake = std::make_unique<FakeColorBuyable>(cost);
+    if (IsMarked(*fake)) return nullptr;
+    m_fake = std::move(fake);
+    return m_fake.get();
+}
+
+bool NoveltiesSystem::ChromaticityElement::IsTargetBuyableType(const Level::IBuyable* item) const {
+    return dynamic_cast<const Interactives::IChromaticity*>(item) != nullptr;
+}
+
+void NoveltiesSystem::ChromaticityElement::OnPanelShowed(const PanelShowedEvent& message) {
+    if (message.PanelType == PanelType::ColorsPanel && TargetElement() && IsNovelty()) MarkTargetItem();
 }
 
 // Figures.

@@ -45,7 +45,13 @@ public:
         std::string text = Preferences::Get().GetString(MainSaveKey());
         if (text.empty()) return false;
         auto loaded = std::make_unique<TData>();
-        Json::Read(*loaded, text);
+        try {
+            Json::Read(*loaded, text);
+        } catch (const JsonError& e) {
+            // The record stays as it is, and so does the stored text until the next save.
+            Log::Error("The saved record \"{}\" could not be read ({}); it is left as it was", MainSaveKey(), e.what());
+            return false;
+        }
         if (m_data) m_data->DeInit();
         m_data = std::move(loaded);
         InitData();

@@ -47,7 +47,7 @@ void Profile::ClearBought() {
 
 void Profile::ClearLastFigureReachedScore() {
     Load();
-    Inventory().m_lastFigureOpened = false;
+    Inventory().SetLastFigureOpened(false);
     Save();
     Log::Info("Clear LastFigure done");
 }
@@ -110,6 +110,14 @@ void Profile::Load() {
     }
     loaded.CurSettings().AfterRead();
     bool migrated = loaded.AfterRead();
+    if (BalanceManager* tables = BalanceManager::TryInstance()) {
+        ::Inventory& items = loaded.CurInventory();
+        items.Figures().KeepWithin(static_cast<int>(tables->Figures().size()));
+        items.Locations().KeepWithin(static_cast<int>(tables->Locations().size()));
+        items.Colors().KeepWithin(static_cast<int>(tables->Chromaticities().size()));
+        items.Boosters().KeepWithin(static_cast<int>(tables->BoosterConfigs().size()));
+        items.Textures().KeepWithin(static_cast<int>(tables->Textures().size()));
+    }
     m_profileData = std::move(loaded);
     if (migrated) Save();
 }

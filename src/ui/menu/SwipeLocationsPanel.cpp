@@ -49,6 +49,7 @@ SwipeLocationsPanel::~SwipeLocationsPanel() {
 }
 
 void SwipeLocationsPanel::OnCreate() {
+    Register();
     // The screen has a creation step of its own and no main canvas group: Back is always served.
     if (!m_switcher || !m_locationViewPrototype) return;
     auto makeCard = [this](Level::ILocation* location, int number) {

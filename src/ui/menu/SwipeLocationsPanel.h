@@ -3,6 +3,7 @@
 // chosen and the next location bought.
 
 #include "progression/links/InterfaceRef.h"
+#include "progression/links/LocationsScreenLink.h"
 #include "ui/panels/PanelContent.h"
 
 #include <string>
@@ -25,12 +26,12 @@ class ILocation;
 /// The choice is saved as a number (0 for random) whenever a bought card is shown, and as a name while the screen is
 /// shown; the level reads both when a run starts. A card that is not bought can be bought once the location before
 /// it is bought.
-class SwipeLocationsPanel : public PanelContent {
+class SwipeLocationsPanel : public PanelContent, public LocationsScreenLink {
 public:
     static void Describe(::Type<SwipeLocationsPanel>& type);
     ~SwipeLocationsPanel() override;
 
-    void SetCurrentLocation(int locationIndex);
+    void SetCurrentLocation(int locationIndex) override;
     static int GetCorrectedLocationIndex(int locationIndex) { return locationIndex + 1; }
     void OnCurrentLocationChanged(SceneObject* current);
     void OnShowSharingView();

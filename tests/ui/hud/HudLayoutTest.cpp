@@ -89,6 +89,17 @@ TEST_F(HudLayoutTest, OnEveryWindowTheHintsTheRowsAndTheBarsKeepClearOfEachOther
                 EXPECT_FALSE(Overlap(at[part], track)) << part;
         }
 
+        // The congratulation's card holds the completed figure's three task rows.
+        SceneObject* card = root->Find("Dummy/Congrats/FigureOpened/Card");
+        for (int i = 0; i < 3; ++i) SceneObject::Instantiate(*row, card->Find("Tasks"));
+        Canvas::UpdateAllLayouts();
+        Rect cardRect = card->GetComponent<RectTransform>()->ScreenRect();
+        EXPECT_TRUE(screen.Contains(cardRect.Min()) && screen.Contains(cardRect.Max() - Vec2(1)));
+        for (size_t i = 0; i < card->Find("Tasks")->ChildCount(); ++i) {
+            Rect rowRect = card->Find("Tasks")->Child(i)->GetComponent<RectTransform>()->ScreenRect();
+            EXPECT_TRUE(cardRect.Contains(rowRect.Min()) && cardRect.Contains(rowRect.Max() - Vec2(1))) << i;
+        }
+
         hud->HideIndicatorsForTutorial();
         Frames(20);
         EXPECT_EQ(root->Find("Dummy/Bottom/Tasks")->GetComponent<CanvasGroup>()->alpha, 0.0f);
