@@ -16,14 +16,7 @@ void UiRenderSystem::DrawCanvasesOf(Camera& camera) {
     if (!target || !Display::Current()) return;
     std::vector<Canvas*> canvases = Canvas::CanvasesOf(camera);
     if (canvases.empty()) return;
-    if (!m_renderer) {
-        try {
-            m_renderer = std::make_unique<UiRenderer>();
-        } catch (const std::exception& e) {
-            Log::Exception(e, "interface renderer");
-            return;
-        }
-    }
+    if (!EnsureRenderer()) return;
     std::vector<DrawnGraphic> graphics;
     for (Canvas* canvas : canvases) {
         canvas->UpdateLayout();
@@ -31,18 +24,7 @@ void UiRenderSystem::DrawCanvasesOf(Camera& camera) {
     }
     UiMesh mesh;
     mesh.atlas = &m_renderer->Atlas();
-    for (const DrawnGraphic& g : graphics) {
-        if (g.group.alpha <= 0) continue;
-        if (g.clipped && (g.clip.width <= 0 || g.clip.height <= 0)) continue;
-        mesh.canvasScale = g.canvas->ScaleFactor();
-        mesh.SetClip(g.clipped, g.clip);
-        mesh.SetTransform(g.graphic->Owner().LocalToWorld());
-        try {
-            g.graphic->Populate(mesh, g.group.alpha);
-        } catch (const std::exception& e) {
-            Log::Exception(e, g.graphic->Owner().Path() + ".Populate");
-        }
-    }
+    Populate(mesh, graphics);
     GLint viewport[4] = {};
     glGetIntegerv(GL_VIEWPORT, viewport);
     target->BindForDrawing();

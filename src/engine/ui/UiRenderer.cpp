@@ -299,17 +299,36 @@ void UiRenderSystem::RequestCharacters(const std::string& fontName, std::string_
     g_uiRenderSystem->m_requests.push_back({fontName, DecodeUtf8(utf8), pixelSize});
 }
 
+bool UiRenderSystem::EnsureRenderer() {
+    if (m_renderer) return true;
+    try {
+        m_renderer = std::make_unique<UiRenderer>();
+    } catch (const std::exception& e) {
+        Log::Exception(e, "interface renderer");
+        return false;
+    }
+    return true;
+}
+
+void UiRenderSystem::Populate(UiMesh& mesh, const std::vector<DrawnGraphic>& graphics) {
+    for (const DrawnGraphic& g : graphics) {
+        if (g.group.alpha <= 0) continue;
+        if (g.clipped && (g.clip.width <= 0 || g.clip.height <= 0)) continue;
+        mesh.canvasScale = g.canvas->ScaleFactor();
+        mesh.SetClip(g.clipped, g.clip);
+        mesh.SetTransform(g.graphic->Owner().LocalToWorld());
+        try {
+            g.graphic->Populate(mesh, g.group.alpha);
+        } catch (const std::exception& e) {
+            Log::Exception(e, g.graphic->Owner().Path() + ".Populate");
+        }
+    }
+}
+
 void UiRenderSystem::OnDraw() {
     if (!Display::Current() || Canvas::RootCanvases().empty()) return;
     SavedGlState saved;
-    if (!m_renderer) {
-        try {
-            m_renderer = std::make_unique<UiRenderer>();
-        } catch (const std::exception& e) {
-            Log::Exception(e, "interface renderer");
-            return;
-        }
-    }
+    if (!EnsureRenderer()) return;
     Canvas::UpdateAllLayouts();
     m_renderer->Atlas().TrimIfFull();
     for (const Request& request : std::exchange(m_requests, {}))
@@ -318,18 +337,7 @@ void UiRenderSystem::OnDraw() {
                 if (uint32_t glyph = font->GlyphIndex(c)) m_renderer->Atlas().Get(*font, glyph, request.size);
     m_mesh.Clear();
     m_mesh.atlas = &m_renderer->Atlas();
-    for (const DrawnGraphic& g : CollectGraphics()) {
-        if (g.group.alpha <= 0) continue;
-        if (g.clipped && (g.clip.width <= 0 || g.clip.height <= 0)) continue;
-        m_mesh.canvasScale = g.canvas->ScaleFactor();
-        m_mesh.SetClip(g.clipped, g.clip);
-        m_mesh.SetTransform(g.graphic->Owner().LocalToWorld());
-        try {
-            g.graphic->Populate(m_mesh, g.group.alpha);
-        } catch (const std::exception& e) {
-            Log::Exception(e, g.graphic->Owner().Path() + ".Populate");
-        }
-    }
+    Populate(m_mesh, CollectGraphics());
     m_lastBatches = static_cast<int>(m_mesh.Batches().size());
     m_renderer->Draw(m_mesh, Screen::Width(), Screen::Height());
 }

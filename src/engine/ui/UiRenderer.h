@@ -10,6 +10,7 @@
 #include <vector>
 
 class Camera;
+struct DrawnGraphic;
 class GlyphAtlas;
 
 /// Draws batched interface triangles with OpenGL ES 3.0: one embedded shader (solid colour, pictures, glyph
@@ -54,6 +55,11 @@ public:
     int LastBatchCount() const { return m_lastBatches; }
 
 private:
+    /// Makes the interface renderer at the first draw; false, logged, when the driver cannot give it.
+    bool EnsureRenderer();
+    /// Adds the visible graphics to the mesh, each at its canvas's scale, clip and place.
+    static void Populate(UiMesh& mesh, const std::vector<DrawnGraphic>& graphics);
+
     std::unique_ptr<UiRenderer> m_renderer;
     UiMesh m_mesh;
     int m_lastBatches = 0;
