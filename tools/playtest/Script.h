@@ -79,6 +79,8 @@ private:
     void DefineAnalytics();
     /// `dragto KEY.N KEY.N SECONDS`: a drag between two screen positions that the state lists.
     void DefineStateDrag();
+    /// `swipes N [ERROR]`: a human player who turns the figure only by drags, at a human pace.
+    void DefineSwipes();
 
     Application& m_app;
     double m_frame;
