@@ -6,7 +6,7 @@
 #include "engine/scene/Type.h"
 #include "engine/system/Time.h"
 #include "figures/CollidersRound.h"
-#include "figures/FigureCubeAnimator.h"
+#include "figures/FigureCubeAnimParams.h"
 #include "figures/FigureEffect.h"
 #include "figures/FigureRendering.h"
 #include "progression/inventory/Inventory.h"
@@ -17,6 +17,9 @@ void Figure::Describe(Type<Figure>& type) {
     type.Base<Component>()
         .Field("m_gateDetecter", &Figure::m_gateDetecter)
         .Field("m_sharedMeshForEffect", &Figure::m_sharedMeshForEffect)
+        .Field("m_resurectParams", &Figure::m_resurectParams)
+        .Field("m_endDeadParams", &Figure::m_endDeadParams)
+        .Field("m_explodeParams", &Figure::m_explodeParams)
         .Field("m_points", &Figure::m_points)
         .Field("m_statsForOpen", &Figure::m_statsForOpen)
         .Field("m_plasticCost", &Figure::m_plasticCost)
@@ -29,6 +32,7 @@ void Figure::Describe(Type<Figure>& type) {
         .Method("RoundColliders", &Figure::RoundColliders)
         .Authoring()
         .Method("EditorStartResurectEffect", &Figure::EditorStartResurectEffect)
+        .Method("EditorEndDeadEffect", &Figure::EditorEndDeadEffect)
         .Method("EditorStartDeadEffect", &Figure::EditorStartDeadEffect);
 }
 
@@ -41,6 +45,10 @@ Figure::ProgressFunction PreviewProgress() {
 
 void Figure::EditorStartResurectEffect() {
     StartResurect(PreviewProgress(), true);
+}
+
+void Figure::EditorEndDeadEffect() {
+    StartFlyIn(m_endDeadParams.Get(), PreviewProgress(), false);
 }
 
 void Figure::EditorStartDeadEffect() {
@@ -115,15 +123,36 @@ void Figure::StartResurect(ProgressFunction progress, bool useCubeAnimation) {
     IFigureRenderer* renderer = Renderer();
     if (renderer) renderer->SetVisible(false);
     Owner().SetActive(true);
-    if (!useCubeAnimation) return;
-    FigureCubeAnimator* animator = FigureCubeAnimator::Current();
-    if (!animator) {
-        // Without the cube animation the figure is shown as it would be once the cubes have arrived.
-        if (renderer) renderer->SetVisible(true);
+    if (useCubeAnimation) StartFlyIn(m_resurectParams.Get(), std::move(progress), true);
+}
+
+void Figure::StartFlyIn(FigureCubeAnimParams* params, ProgressFunction progress, bool showAtEnd) {
+    StopRoutine(m_resurectRoutine);
+    if (!params) {
+        // Without cube animation the figure is shown as it would be once the cubes have arrived.
+        if (IFigureRenderer* renderer = Renderer(); renderer && showAtEnd) renderer->SetVisible(true);
         return;
     }
-    StopRoutine(m_resurectRoutine);
-    m_resurectRoutine = StartRoutine(animator->ResurectEffect(*this, std::move(progress)));
+    m_resurectRoutine = StartRoutine(FlyIn(params, std::move(progress), showAtEnd));
+}
+
+Routine Figure::FlyIn(Ref<FigureCubeAnimParams> params, ProgressFunction progress, bool showAtEnd) {
+    // The figure owns this routine, so it ends with the figure; the asset keeps only the cubes.
+    StepSequence steps = params->AnimateCubes(*this, std::move(progress), false, showAtEnd);
+    if (!steps.Step()) co_return;
+    const unsigned run = params->Runs();
+    for (;;) {
+        co_await NextFrame{};
+        if (!params) co_return;
+        // Figures share their parameter assets, which run one animation at a time: a later animation has taken
+        // the cubes over, so this figure ends as if its cubes had arrived.
+        if (params->Runs() != run) {
+            m_isDeadProcess = false;
+            if (IFigureRenderer* renderer = Renderer(); renderer && showAtEnd) renderer->SetVisible(true);
+            co_return;
+        }
+        if (!steps.Step()) co_return;
+    }
 }
 
 void Figure::EndResurect() {
@@ -141,7 +170,7 @@ void Figure::PlayInteractEffect() {
 
 StepSequence Figure::ExplodeEffect(Figure& fromFigure, ProgressFunction timeFunction,
                                    std::function<void()> onAfterExplode, std::function<void()> onAfterAssembly) {
-    auto makeProgress = [timeFunction](std::function<void()> beforeFirst) -> FigureCubeAnimator::Progress {
+    auto makeProgress = [timeFunction](std::function<void()> beforeFirst) -> FigureCubeAnimParams::SpeedProgress {
         auto start = std::make_shared<std::optional<float>>();
         return [timeFunction, start, beforeFirst](float speed) {
             if (!start->has_value()) {
@@ -151,10 +180,13 @@ StepSequence Figure::ExplodeEffect(Figure& fromFigure, ProgressFunction timeFunc
             return (timeFunction() - **start) * speed;
         };
     };
-    FigureCubeAnimator* animator = FigureCubeAnimator::Current();
-    if (!animator) return {};
-    return animator->ExplodeEffect(fromFigure, *this, makeProgress(nullptr), makeProgress(nullptr),
-                                   makeProgress(std::move(onAfterExplode)), std::move(onAfterAssembly));
+    if (!m_explodeParams) return {};
+    return m_explodeParams->ExplodeCubes(fromFigure, *this, makeProgress(nullptr), makeProgress(nullptr),
+                                         makeProgress(std::move(onAfterExplode)), std::move(onAfterAssembly), nullptr);
+}
+
+SceneObject* Figure::GetExplodeAnimTemplate() const {
+    return m_explodeParams ? m_explodeParams->CubeTemplate() : nullptr;
 }
 
 Color Figure::ColorFormOverride() const {

@@ -15,6 +15,7 @@
 #include <vector>
 
 class Collider;
+class FigureCubeAnimParams;
 class IFigureEffect;
 class IFigureRenderer;
 class TriggerDetecter;
@@ -64,9 +65,13 @@ public:
     void PrepareTemplates();
     /// Authoring: rounds the figure's box colliders.
     void RoundColliders();
-    /// Authoring previews: the fly-in over the next 3 s of game time, and the death effect's progress alone.
+    /// Authoring previews over the next 3 s of game time: the fly-in; the end of death's cubes gathering with the
+    /// figure left hidden; and the death effect's progress alone.
     void EditorStartResurectEffect();
+    void EditorEndDeadEffect();
     void EditorStartDeadEffect();
+    /// The template of one animation cube of the figure change; the start-up fills the cube pool with its copies.
+    SceneObject* GetExplodeAnimTemplate() const;
 
     // The unlock and purchase contract.
     const std::string& Name() const override { return Component::Name(); }
@@ -105,6 +110,9 @@ public:
     bool IsDeadProcess() const { return m_isDeadProcess; }
     void SetIsDeadProcess(bool dead) { m_isDeadProcess = dead; }
     const GatePassedAction& OnGatePassedAction() const { return m_onGatePassedAction; }
+    FigureCubeAnimParams* ResurectParams() const { return m_resurectParams.Get(); }
+    FigureCubeAnimParams* EndDeadParams() const { return m_endDeadParams.Get(); }
+    FigureCubeAnimParams* ExplodeParams() const { return m_explodeParams.Get(); }
     /// The effects the figure plays; the effects subsystem supplies them.
     void SetEffects(std::shared_ptr<IFigureEffect> endDeadEffect, std::shared_ptr<IFigureEffect> interactEffect);
 
@@ -115,6 +123,9 @@ private:
     void CopyTemplateValues(Figure& copy);
     void OnGateEnter(Collider& gate);
     void OnGateExit(Collider& gate);
+    /// Runs the fly-in of `params` once per frame on the figure's own object.
+    void StartFlyIn(FigureCubeAnimParams* params, ProgressFunction progress, bool showAtEnd);
+    Routine FlyIn(Ref<FigureCubeAnimParams> params, ProgressFunction progress, bool showAtEnd);
 
     // Run-time values, not authored.
     int m_lastGenerationIndex = 0;
@@ -128,6 +139,9 @@ private:
 
     Ref<TriggerDetecter> m_gateDetecter;
     Ref<Object> m_sharedMeshForEffect;
+    Ref<FigureCubeAnimParams> m_resurectParams;
+    Ref<FigureCubeAnimParams> m_endDeadParams;
+    Ref<FigureCubeAnimParams> m_explodeParams;
     std::vector<Vec3> m_points;
     std::shared_ptr<Stats> m_statsForOpen = std::make_shared<Stats>();
     int m_plasticCost = 0;

@@ -194,6 +194,7 @@ void FigureCubeAnimParams::MoveCubes(float progress) {
 StepSequence FigureCubeAnimParams::AnimateCubes(Figure& figure, Progress progress, bool keepRendererShown,
                                                 bool showRendererAtEnd) {
     Ref<Figure> target(&figure);
+    ++m_runs;
     m_needStop = false;
     RegisterForChangeScene();
     CreateStartCubes(figure);
@@ -258,6 +259,7 @@ StepSequence FigureCubeAnimParams::ExplodeCubes(Figure& from, Figure& to, SpeedP
                                                 SpeedProgress assembly, std::function<void()> onAfterExplode,
                                                 std::function<void()> onAfterAssembly) {
     Ref<Figure> toFigure(&to);
+    ++m_runs;
     m_needStop = false;
     RegisterForChangeScene();
     SetRendererVisible(from, false);

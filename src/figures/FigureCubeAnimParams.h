@@ -51,6 +51,8 @@ public:
 
     const std::vector<Ref<SceneObject>>& Cubes() const { return m_cubes; }
     const std::vector<float>& CubeDelays() const { return m_cubeDelays; }
+    /// Routines started so far; a routine whose count is no longer the newest has lost its cubes to a later one.
+    unsigned Runs() const { return m_runs; }
 
 private:
     SceneObject* TakeCube(Figure& figure, const Vec3& localPosition);
@@ -85,4 +87,5 @@ private:
     Color m_baseColor{1, 1, 1, 1};
     Vec3 m_endScale{0.2f};
     float m_lastProgress = 0;
+    unsigned m_runs = 0;
 };

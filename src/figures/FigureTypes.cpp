@@ -4,7 +4,6 @@
 #include "figures/Figure.h"
 #include "figures/FigureCubeAnimExplosionHelper.h"
 #include "figures/FigureCubeAnimParams.h"
-#include "figures/FigureCubeAnimations.h"
 #include "figures/FigureMeshFile.h"
 #include "figures/FigureRenderer.h"
 #include "figures/FigureStats.h"
@@ -15,7 +14,6 @@ void RegisterFigureTypes() {
     TypeRegistry::Register<FigureStats>("FigureStats");
     TypeRegistry::Register<FigureCubeAnimParams>("FigureCubeAnimParams");
     TypeRegistry::Register<FigureCubeAnimExplosionHelper>("FigureCubeAnimExplosionHelper");
-    TypeRegistry::Register<FigureCubeAnimations>("FigureCubeAnimations");
     TypeRegistry::Register<FigureRenderer>("FigureRenderer");
     TypeRegistry::Register<FormMaterialAsset>("FormMaterialAsset");
     FigureMeshFile::RegisterLoader();

@@ -14,7 +14,6 @@
 #include "engine/render/Camera.h"
 #include "figures/Figure.h"
 #include "figures/FigureCubeAnimParams.h"
-#include "figures/FigureCubeAnimations.h"
 #include "flow/GamePoolController.h"
 #include "flow/LoadingScreen.h"
 #include "flow/Quality.h"
@@ -120,13 +119,11 @@ void MainManager::InitManagers() {
 }
 
 void MainManager::PreparePool() {
-    auto* animations = Owner().GetComponentInChildren<FigureCubeAnimations>(true);
-    FigureCubeAnimParams* params = animations ? animations->ChangeParams() : nullptr;
-    SceneObject* cube = params ? params->CubeTemplate() : nullptr;
+    const auto& figures = BalanceManager::Instance().Figures();
+    SceneObject* cube = figures.empty() ? nullptr : figures.front()->GetExplodeAnimTemplate();
     if (!cube) return;
     size_t maxPoints = 0;
-    for (const Figure* figure : BalanceManager::Instance().Figures())
-        maxPoints = std::max(maxPoints, figure->Points().size());
+    for (const Figure* figure : figures) maxPoints = std::max(maxPoints, figure->Points().size());
     // 10 points give 14 cubes: room for the cubes of two figures that share part of their points.
     const int count = static_cast<int>(static_cast<float>(maxPoints) * 1.4f);
     Pool<Ref<SceneObject>>& pool = GamePoolController::Instance().AnimCubes;

@@ -9,7 +9,6 @@
 #include "engine/ui/Text.h"
 #include "figures/Figure.h"
 #include "figures/FigureCubeAnimParams.h"
-#include "figures/FigureCubeAnimations.h"
 #include "figures/FigureRendering.h"
 #include "flow/LoadingScreen.h"
 #include "flow/MainManager.h"
@@ -23,6 +22,7 @@
 #include "ui/panels/UIManager.h"
 #include "ui/panels/boards/MessageBoardManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -166,13 +166,18 @@ void FigureState(Data& state) {
         IFigureRenderer* renderer = figure->Renderer();
         state["figure_shown"] = Data::Bool(renderer && renderer->Visible());
     }
+    // The figures share their animation assets; each asset's cubes are counted once.
     int64_t cubes = 0;
-    if (auto* animations = dynamic_cast<FigureCubeAnimations*>(FigureCubeAnimator::Current()))
-        for (FigureCubeAnimParams* params : {animations->ResurectParams(), animations->ChangeParams()})
-            if (params)
-                for (const Ref<SceneObject>& cube : params->Cubes()) cubes += cube && cube->ActiveInHierarchy();
-    state["figure_cubes"] = Data::Int(cubes);
     BalanceManager* tables = BalanceManager::TryInstance();
+    std::vector<FigureCubeAnimParams*> counted;
+    for (const Figure* figure : tables ? tables->Figures() : std::vector<Figure*>{})
+        for (FigureCubeAnimParams* params :
+             {figure->ResurectParams(), figure->EndDeadParams(), figure->ExplodeParams()})
+            if (params && std::find(counted.begin(), counted.end(), params) == counted.end()) {
+                counted.push_back(params);
+                for (const Ref<SceneObject>& cube : params->Cubes()) cubes += cube && cube->ActiveInHierarchy();
+            }
+    state["figure_cubes"] = Data::Int(cubes);
     IFormMaterial* material = tables ? tables->FormMaterial() : nullptr;
     Object* texture = material ? material->MainTexture() : nullptr;
     state["figure_texture"] = texture ? Data::String(texture->Name()) : Data::Null();

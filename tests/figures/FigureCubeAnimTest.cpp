@@ -1,4 +1,5 @@
 #include "engine/Engine.h"
+#include "engine/assets/ObjectReader.h"
 #include "engine/assets/Resources.h"
 #include "engine/math/Random.h"
 #include "engine/physics/BoxCollider.h"
@@ -9,12 +10,12 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/Screenshot.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 #include "engine/system/Log.h"
 #include "figures/AnimCubeHost.h"
 #include "figures/Figure.h"
 #include "figures/FigureCubeAnimParams.h"
-#include "figures/FigureCubeAnimations.h"
 #include "figures/FigureRenderer.h"
 #include "game/Game.h"
 
@@ -79,6 +80,18 @@ protected:
         Figure* figure = object->AddComponent<Figure>();
         figure->SetPoints(std::move(points));
         return *figure;
+    }
+
+    /// Gives the figure its fly-in, end-of-death and figure-change parameters by asset path (empty = none).
+    static void GiveParams(Figure& figure, const std::string& resurect, const std::string& endDead,
+                           const std::string& explode) {
+        Data fields = Data::Map();
+        if (!resurect.empty()) fields["m_resurectParams"] = Data::String(resurect);
+        if (!endDead.empty()) fields["m_endDeadParams"] = Data::String(endDead);
+        if (!explode.empty()) fields["m_explodeParams"] = Data::String(explode);
+        ObjectReader reader(ObjectReader::Layout::Template);
+        reader.ReadFields(figure, TypeOf<Figure>(), fields);
+        reader.Finish();
     }
 
     static void ExpectAllAtRestInPool(const Host& host) {
@@ -148,13 +161,10 @@ TEST_F(FigureCubeAnimTest, TheFlyInGrowsCubesOntoThePointsThenShowsTheFigure) {
 }
 
 TEST_F(FigureCubeAnimTest, AFlyInStartedOnAnotherFigureTakesTheCubesAndTheFirstFigureShowsAtOnce) {
-    // Every figure flies in with the one shared animator, as in the game.
-    auto* shipped = Resources::Load<FigureCubeAnimations>("Prefabs/Figures/CubeAnimations");
-    ASSERT_NE(shipped, nullptr);
-    SceneObject::Instantiate(shipped->Owner());
-    ASSERT_NE(FigureCubeAnimator::Current(), nullptr);
+    // Both figures fly in with the shipped shared parameters, as in the game.
     Figure& a = MakeFigure("A", {{0, 0, 0}, {0.2f, 0, 0}});
     Figure& b = MakeFigure("B", {{0, 0, 0}, {0, 0.2f, 0}, {0, 0.4f, 0}});
+    for (Figure* figure : {&a, &b}) GiveParams(*figure, "Configs/Figures/CubeAnimFlyIn", "", "");
     float p = 0.3f;
     a.StartResurect([&] { return p; }, true);
     engine.RunFrame(1.0 / 50, false);
@@ -177,6 +187,71 @@ TEST_F(FigureCubeAnimTest, AFlyInStartedOnAnotherFigureTakesTheCubesAndTheFirstF
     EXPECT_TRUE(b.Renderer()->Visible());
     EXPECT_EQ(host.pool.ObjectPool.size(), 3u);
     ExpectAllAtRestInPool(host);
+}
+
+TEST_F(FigureCubeAnimTest, EachFigureAnimatesWithItsOwnParameters) {
+    Resources::AddRoot(std::filesystem::path(__FILE__).parent_path() / "fixtures");
+    auto* own = Resources::Load<FigureCubeAnimParams>("Configs/OwnFlyIn");
+    auto* endDead = Resources::Load<FigureCubeAnimParams>("Configs/Figures/CubeAnimEndDead");
+    ASSERT_NE(own, nullptr);
+    ASSERT_NE(endDead, nullptr);
+    Figure& a = MakeFigure("A", {{0, 0, 0}, {0.2f, 0, 0}});
+    Figure& b = MakeFigure("B", {{0, 0, 0}, {0, 0.2f, 0}, {0, 0.4f, 0}});
+    GiveParams(a, "Configs/Figures/CubeAnimFlyIn", "", "");
+    GiveParams(b, "Configs/OwnFlyIn", "Configs/Figures/CubeAnimEndDead", "Configs/Figures/CubeAnimChange");
+
+    // Two fly-ins on their own assets run side by side; the first figure is not cut short.
+    a.StartResurect([] { return 0.3f; }, true);
+    b.StartResurect([] { return 0.3f; }, true);
+    engine.RunFrame(1.0 / 50, false);
+    engine.RunFrame(1.0 / 50, false);
+    EXPECT_TRUE(a.IsDeadProcess());
+    EXPECT_TRUE(b.IsDeadProcess());
+    ASSERT_EQ(flyIn->Cubes().size(), 2u);
+    ASSERT_EQ(own->Cubes().size(), 3u);
+    for (const Ref<SceneObject>& cube : flyIn->Cubes()) EXPECT_EQ(cube->Parent(), &a.Owner());
+    for (const Ref<SceneObject>& cube : own->Cubes()) EXPECT_EQ(cube->Parent(), &b.Owner());
+    a.Owner().SetActive(false);
+    b.Owner().SetActive(false);
+    flyIn->StopAll();
+    own->StopAll();
+
+    // The end-of-death preview gathers the cubes of its own asset and leaves the figure hidden at the end.
+    b.Owner().SetActive(true);
+    b.Renderer()->SetVisible(false);
+    b.EditorEndDeadEffect();
+    engine.RunFrame(1.0 / 50, false);
+    engine.RunFrame(1.0 / 50, false);
+    EXPECT_EQ(endDead->Cubes().size(), 3u);
+    EXPECT_TRUE(own->Cubes().empty());
+    for (int i = 0; i < 200 && b.IsDeadProcess(); ++i) engine.RunFrame(1.0 / 50, false);
+    EXPECT_FALSE(b.IsDeadProcess());
+    EXPECT_TRUE(endDead->Cubes().empty());
+    EXPECT_FALSE(b.Renderer()->Visible());
+
+    a.Owner().SetActive(true);
+    // The change into B runs with B's figure-change asset; the caller's callbacks both fire once, together, at
+    // the start of the reassembly, the assembly one first.
+    float clock = 0;
+    std::vector<std::string> log;
+    StepSequence steps = b.ExplodeEffect(
+        a, [&] { return clock; }, [&] { log.push_back("after explode"); }, [&] { log.push_back("after assembly"); });
+    EXPECT_TRUE(change->Cubes().empty());  // nothing runs until the caller steps it
+    ASSERT_TRUE(steps.Step());
+    EXPECT_EQ(change->Cubes().size(), 4u);
+    EXPECT_TRUE(own->Cubes().empty());
+    int frames = 0;
+    bool together = false;
+    while (steps.Step() && frames < 600) {
+        if (!together && !log.empty()) together = log == std::vector<std::string>{"after assembly", "after explode"};
+        engine.RunFrame(1.0 / 50, false);
+        clock += 1.0f / 50;
+        ++frames;
+    }
+    ASSERT_LT(frames, 600) << "the reassembly never ended";
+    EXPECT_TRUE(together);
+    EXPECT_EQ(log.size(), 2u);
+    EXPECT_TRUE(b.Renderer()->Visible());
 }
 
 TEST_F(FigureCubeAnimTest, EachOldCubeGoesToTheNearestNewPointAndUncoveredPointsGetExtraCubes) {

@@ -1,44 +1,11 @@
 #include "../progression/ProgressionFixture.h"
 #include "core/helpers/TriggerDetecter.h"
 #include "engine/physics/BoxCollider.h"
-#include "figures/FigureCubeAnimator.h"
 #include "figures/FigureEffect.h"
 
 namespace {
 
 using namespace Tests;
-
-/// Stands in for the cube animation: an explosion that ends its explosion phase at its first step.
-class RecordingAnimator : public FigureCubeAnimator {
-public:
-    RecordingAnimator() { Attach(this); }
-    Routine ResurectEffect(Figure& figure, std::function<float()> /*progress*/) override { return FlyIn(figure); }
-    StepSequence ExplodeEffect(Figure& from, Figure& /*to*/, Progress wait, Progress explosion, Progress assembly,
-                               std::function<void()> afterExplosion) override {
-        return Explode(&from, std::move(wait), std::move(explosion), std::move(assembly), std::move(afterExplosion));
-    }
-
-    std::vector<std::string>* log = nullptr;
-    float assemblyAtStart = -1;
-
-private:
-    Routine FlyIn(Figure& figure) {
-        figure.SetIsDeadProcess(true);
-        co_await NextFrame{};
-        figure.SetIsDeadProcess(false);
-        figure.EndResurect();
-    }
-    StepSequence Explode(Figure* /*from*/, Progress wait, Progress explosion, Progress assembly,
-                         std::function<void()> afterExplosion) {
-        wait(1);
-        explosion(1);
-        co_yield true;
-        afterExplosion();
-        assemblyAtStart = assembly(2);
-        log->push_back("assembly read");
-        co_yield true;
-    }
-};
 
 class CountingEffect : public IFigureEffect {
 public:
@@ -147,11 +114,9 @@ TEST_F(FigureTest, ResurrectionHidesUntilItEndsAndTheEndOfDeathPlaysWhereTheFigu
     figure->EndResurect();
     EXPECT_TRUE(renderer.Visible());
 
-    RecordingAnimator animator;
-    figure->StartResurect([] { return 1.0f; }, true);
-    EXPECT_TRUE(figure->IsDeadProcess());
-    EXPECT_FALSE(renderer.Visible());
-    world.RunFrame(0.016);
+    // A figure without fly-in parameters shows at once, as if its cubes had arrived.
+    renderer.SetVisible(false);
+    figure->StartResurect([] { return 0.5f; }, true);
     EXPECT_FALSE(figure->IsDeadProcess());
     EXPECT_TRUE(renderer.Visible());
 
@@ -160,30 +125,6 @@ TEST_F(FigureTest, ResurrectionHidesUntilItEndsAndTheEndOfDeathPlaysWhereTheFigu
     EXPECT_EQ(interact->played, 1);
     EXPECT_EQ(endDead->stopped, 1);
     EXPECT_EQ(interact->stopped, 1);
-}
-
-TEST_F(FigureTest, ExplosionCallbacksBothRunAtTheStartOfTheReassemblyAssemblyFirst) {
-    SceneObject* player = SceneObject::Create("Player");
-    TriggerDetecter* damage = nullptr;
-    Figure* from = FigureAt(1).InstantiateForPlayer(*player, damage, nullptr);
-    Figure* to = FigureAt(2).InstantiateForPlayer(*player, damage, nullptr);
-    RecordingAnimator animator;
-    std::vector<std::string> log;
-    animator.log = &log;
-    float clock = 10;
-    StepSequence explosion = to->ExplodeEffect(
-        *from, [&] { return clock; }, [&] { log.push_back("after explode"); },
-        [&] { log.push_back("after assembly"); });
-    EXPECT_TRUE(log.empty());  // nothing runs until the caller steps it
-    explosion.Step();
-    EXPECT_TRUE(log.empty());
-    clock = 12;
-    explosion.Step();
-    EXPECT_EQ(log, (std::vector<std::string>{"after assembly", "after explode", "assembly read"}));
-    EXPECT_EQ(animator.assemblyAtStart, 0);  // a progress function starts at its own first call
-    explosion.Step();
-    EXPECT_FALSE(explosion.Step());
-    EXPECT_EQ(log.size(), 3u);
 }
 
 TEST_F(FigureTest, ColourAndTextureActOnTheSharedMaterial) {

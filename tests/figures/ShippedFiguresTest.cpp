@@ -10,6 +10,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "figures/Figure.h"
+#include "figures/FigureCubeAnimParams.h"
 #include "figures/authoring/FigureDrawing.h"
 #include "game/Game.h"
 #include "level/gates/Gate.h"
@@ -118,6 +119,11 @@ TEST_F(ShippedFiguresTest, EveryDrawingIsOneRememberedFigureWithItsCubesCollider
     std::vector<FigureDrawing> drawings = Drawings();
     ASSERT_EQ(drawings.size(), 21u);
     std::set<std::string> names;
+    auto* flyIn = Resources::Load<FigureCubeAnimParams>("Configs/Figures/CubeAnimFlyIn");
+    auto* endDead = Resources::Load<FigureCubeAnimParams>("Configs/Figures/CubeAnimEndDead");
+    auto* change = Resources::Load<FigureCubeAnimParams>("Configs/Figures/CubeAnimChange");
+    ASSERT_TRUE(flyIn && endDead && change);
+    ASSERT_NE(endDead, flyIn);
     for (const FigureDrawing& drawing : drawings) {
         SCOPED_TRACE(drawing.name);
         EXPECT_TRUE(names.insert(drawing.name).second);
@@ -126,6 +132,12 @@ TEST_F(ShippedFiguresTest, EveryDrawingIsOneRememberedFigureWithItsCubesCollider
         ASSERT_NE(figure, nullptr);
         EXPECT_EQ(figure->Name(), drawing.name);
         EXPECT_EQ(figure->Points(), drawing.Points());
+        // The cube animations every figure shares; the figure change's cube is the one the pool is filled with.
+        EXPECT_EQ(figure->ResurectParams(), flyIn);
+        EXPECT_EQ(figure->EndDeadParams(), endDead);
+        EXPECT_EQ(figure->ExplodeParams(), change);
+        ASSERT_NE(figure->GetExplodeAnimTemplate(), nullptr);
+        EXPECT_EQ(figure->GetExplodeAnimTemplate()->Name(), "AnimCube");
 
         // Every filled cell's centre lies in a collider, no empty cell's does, and the colliders keep a gap.
         std::vector<BoxCollider*> boxes;

@@ -13,6 +13,7 @@
 #include "level/LevelGenerator.h"
 #include "platform/DataFolder.h"
 #include "platform/analytics/AnalyticsService.h"
+#include "progression/balance/BalanceManager.h"
 #include "progression/profile/Profile.h"
 
 #include <fstream>
@@ -38,12 +39,20 @@ TEST_F(FlowTest, TheFirstLaunchShowsTheSplashThenMakesTheManagersAndOpensTheMode
     for (int i = 0; i < 60; ++i) Step();
     EXPECT_EQ(QualityManager::TryInstance(), nullptr);
     ASSERT_TRUE(StepUntil([] { return QualityManager::TryInstance() != nullptr; }));
-    // The largest figure has 25 points: 35 cubes wait, inactive, under the manager.
+    // The largest figure has 25 points: 35 copies of the first figure's explosion cube wait, inactive, under the
+    // manager (the second figure's cube is another).
     auto& cubes = GamePoolController::Instance().AnimCubes.ObjectPool;
     ASSERT_EQ(cubes.size(), 35u);
+    const auto& figures = BalanceManager::Instance().Figures();
+    ASSERT_EQ(figures.size(), 2u);
+    ASSERT_NE(figures[0]->GetExplodeAnimTemplate(), nullptr);
+    ASSERT_NE(figures[1]->GetExplodeAnimTemplate(), nullptr);
+    const std::string& cubeName = figures[0]->GetExplodeAnimTemplate()->Name();
+    ASSERT_NE(cubeName, figures[1]->GetExplodeAnimTemplate()->Name());
     for (const Ref<SceneObject>& cube : cubes) {
         EXPECT_FALSE(cube->ActiveSelf());
         EXPECT_EQ(cube->Parent(), &flow.Owner());
+        EXPECT_EQ(cube->Name(), cubeName);
     }
     ASSERT_TRUE(InMenu());
     EXPECT_EQ(flow.CurrentGameState(), State::MainMenu);

@@ -154,6 +154,15 @@ TEST_F(TasksTest, ARunEndedBeforeTheNextFigureSavesNoResultButStoresItsLastValue
     ASSERT_EQ(Record().LastSingleTaskDatas().size(), 3u);
     EXPECT_EQ(Record().LastSingleTaskDatas()[0].FactValue(), 4);
     EXPECT_EQ(Record().LastSingleTaskDatas()[1].FactValue(), 0);
+
+    // A next run with no figure to measure stores none of the values of the run before it.
+    player->forma = nullptr;
+    flow.EventGameInited.Invoke();
+    flow.EventBeginDeInitGame.Invoke();
+    Holder().CurStats().m_scores = 10;
+    Holder().StoreCurStats(GameMode::Single, false);
+    ASSERT_EQ(Record().LastSingleTaskDatas().size(), 3u);
+    EXPECT_EQ(Record().LastSingleTaskDatas()[0].FactValue(), Tasks::TaskData::kNone);
 }
 
 TEST_F(TasksTest, FigureAndWorldStarsComeFromTheSavedBests) {

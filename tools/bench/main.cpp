@@ -47,21 +47,38 @@ double ResidentMb() {
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
-/// Frame times of one stretch of play and the most draw calls seen in it.
+/// Draw calls of one frame: the scene's (sky, meshes, copies) and the interface's batches.
+struct Draws {
+    int scene = 0;
+    int ui = 0;
+    int Total() const { return scene + ui; }
+};
+
+template <typename T>
+T PercentileOf(std::vector<T> values, double p) {
+    if (values.empty()) return T{};
+    std::sort(values.begin(), values.end());
+    return values[std::min(values.size() - 1, static_cast<size_t>(p * static_cast<double>(values.size() - 1)))];
+}
+
+/// Frame times and draw calls of one stretch of play.
 struct Sample {
     std::vector<double> ms;
-    int maxDraws = 0;
-    void Add(double frameMs, int draws) {
+    std::vector<int> draws;
+    Draws most;  // of the frame with the most draw calls
+    void Add(double frameMs, Draws frame) {
         ms.push_back(frameMs);
-        maxDraws = std::max(maxDraws, draws);
+        draws.push_back(frame.Total());
+        if (frame.Total() > most.Total()) most = frame;
     }
-    double Percentile(double p) const {
-        if (ms.empty()) return 0;
-        std::vector<double> sorted = ms;
-        std::sort(sorted.begin(), sorted.end());
-        size_t index = std::min(sorted.size() - 1, static_cast<size_t>(p * static_cast<double>(sorted.size() - 1)));
-        return sorted[index];
+    void Add(const Sample& frame) {
+        for (size_t i = 0; i < frame.ms.size(); ++i) {
+            ms.push_back(frame.ms[i]);
+            draws.push_back(frame.draws[i]);
+        }
+        if (frame.most.Total() > most.Total()) most = frame.most;
     }
+    double Percentile(double p) const { return PercentileOf(ms, p); }
 };
 
 class Bench {
@@ -75,7 +92,7 @@ public:
         bool running = m_app.Frame(m_step, draw);
         if (draw && m_app.engine().display()) m_app.engine().display()->Finish();
         double ms = Milliseconds(Clock::now() - start);
-        if (sample) sample->Add(ms, draw ? Draws() : 0);
+        if (sample) sample->Add(ms, draw ? DrawCalls() : ::Draws{});
         return running;
     }
 
@@ -89,10 +106,11 @@ public:
         return done();
     }
 
-    int Draws() {
+    ::Draws DrawCalls() {
         Engine& engine = m_app.engine();
-        int draws = engine.renderer() ? engine.renderer()->Stats().drawCalls : 0;
-        if (engine.uiRenderer()) draws += engine.uiRenderer()->LastBatchCount();
+        ::Draws draws;
+        if (engine.renderer()) draws.scene = engine.renderer()->Stats().drawCalls;
+        if (engine.uiRenderer()) draws.ui = engine.uiRenderer()->LastBatchCount();
         return draws;
     }
 
@@ -124,8 +142,9 @@ void StartRun(MainManager::GameMode mode) {
 }
 
 void PrintRow(const char* what, const Sample& sample, double mb) {
-    std::printf("%-28s %8zu %9.2f %9.2f %7d %8.1f\n", what, sample.ms.size(), sample.Percentile(0.5),
-                sample.Percentile(0.99), sample.maxDraws, mb);
+    std::printf("%-28s %8zu %9.2f %9.2f %7d %7d %6d+%-6d %8.1f\n", what, sample.ms.size(), sample.Percentile(0.5),
+                sample.Percentile(0.99), PercentileOf(sample.draws, 0.5), sample.most.Total(), sample.most.scene,
+                sample.most.ui, mb);
 }
 
 }  // namespace
@@ -179,7 +198,8 @@ int main(int argc, char** argv) {
 
         std::printf("first picture %.0f ms after launch; splash and load to the menu %.0f ms (longest frame %.1f ms)\n",
                     firstPicture, toMenu, loading.Percentile(1.0));
-        std::printf("%-28s %8s %9s %9s %7s %8s\n", "stretch", "frames", "median ms", "p99 ms", "draws", "RSS MB");
+        std::printf("%-28s %8s %9s %9s %7s %7s %13s %8s\n", "stretch", "frames", "median ms", "p99 ms", "draws", "most",
+                    "scene+ui", "RSS MB");
 
         Sample menu;
         for (int i = 0; i < 300; ++i) bench.Step(true, &menu);
@@ -201,8 +221,8 @@ int main(int argc, char** argv) {
             if (figures.empty() || figures.back().first != figure) figures.emplace_back(figure, Sample{});
             Sample frame;
             if (!bench.Step(true, &frame)) break;
-            single.Add(frame.ms[0], frame.maxDraws);
-            figures.back().second.Add(frame.ms[0], frame.maxDraws);
+            single.Add(frame);
+            figures.back().second.Add(frame);
         }
         Player* player = RunPlayer();
         for (const auto& [figure, sample] : figures) PrintRow(("  " + figure).c_str(), sample, 0);

@@ -43,6 +43,8 @@ public:
         int subMesh = 0;
         int queue = 0;
         float distance = 0;  // from the camera, for sorting
+        float nearest = 0;   // opaque: the least distance of the draws it merges with into one instanced draw
+        uint32_t rank = 0;   // opaque: its place in the order by queue, material and mesh
         int sortingOrder = 0;
         uint32_t firstInstance = 0;
         uint32_t instanceCount = 0;

@@ -301,27 +301,120 @@ bool DrawsBefore(const DrawList::Item& a, const DrawList::Item& b) {
     return a.distance < b.distance;
 }
 
+bool MergesWith(const DrawList::Item& a, const DrawList::Item& b) {
+    return a.queue == b.queue && a.mesh == b.mesh && a.subMesh == b.subMesh && a.material == b.material &&
+           !a.properties && !b.properties;
+}
+
+// Within each opaque queue, moves the groups of draws that merge into one instanced draw into the order of their
+// nearest member, so that the depth test rejects more hidden pixels before they are shaded. `order` comes sorted
+// by DrawsBefore, which keeps each group together, nearest first.
+void OrderOpaqueGroupsNearestFirst(std::vector<DrawList::Item>& items, std::vector<uint32_t>& order) {
+    size_t opaque = 0;
+    for (; opaque < order.size() && items[order[opaque]].queue < RenderQueue::Transparent; ++opaque) {
+        DrawList::Item& item = items[order[opaque]];
+        bool continues = opaque > 0 && MergesWith(items[order[opaque - 1]], item);
+        item.nearest = continues ? items[order[opaque - 1]].nearest : item.distance;
+        item.rank = static_cast<uint32_t>(opaque);
+    }
+    std::sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(opaque), [&items](uint32_t a, uint32_t b) {
+        const DrawList::Item &x = items[a], &y = items[b];
+        if (x.queue != y.queue) return x.queue < y.queue;
+        if (x.nearest != y.nearest) return x.nearest < y.nearest;
+        return x.rank < y.rank;
+    });
+}
+
+// Whether a shader samples the camera's depth texture (the prelude declares it for all; only users keep it).
+bool ReadsDepth(Shader& shader) {
+    const auto& uniforms = shader.Uniforms();
+    return std::any_of(uniforms.begin(), uniforms.end(),
+                       [](const Shader::Uniform& u) { return u.unit == ShaderSlots::DepthTextureUnit; });
+}
+
+// Whether a draw with this material hides what lies behind it and marks the pixels it covers in depth.
+bool CoversWithDepth(const Material& material) {
+    return material.blend == BlendMode::Opaque && material.zWrite && material.depthTest == DepthTest::LessEqual;
+}
+
 }  // namespace
 
 void RenderSystem::RenderCamera(Camera& camera) {
     State& s = *m_state;
     // Whatever drew since (the interface, a texture upload) may have changed any state.
     s.gl.Forget();
+    ++m_frame.cameras;
+    int targetWidth = camera.TargetWidth(), targetHeight = camera.TargetHeight();
+    Rect rect = camera.PixelRect();
+    if (rect.width <= 0 || rect.height <= 0) return;
+    CameraView view = camera.MakeView();
+
+    // Gather what this camera sees.
+    DrawList& list = s.list;
+    list.Clear();
+    for (Renderer* renderer : Renderer::All()) {
+        if (!(view.cullingMask & (1 << renderer->Owner().layer()))) continue;
+        if (!view.Visible(renderer->WorldBounds())) {
+            ++m_frame.culledRenderers;
+            continue;
+        }
+        ++m_frame.visibleRenderers;
+        list.sortingOrder = renderer->sortingOrder;
+        renderer->Collect(list, view);
+    }
+    auto& items = list.Items();
+    s.order.resize(items.size());
+    std::iota(s.order.begin(), s.order.end(), 0u);
+    std::sort(s.order.begin(), s.order.end(),
+              [&items](uint32_t a, uint32_t b) { return DrawsBefore(items[a], items[b]); });
+    OrderOpaqueGroupsNearestFirst(items, s.order);
+
+    // Lay the instances out in draw order, so that each run of equal draws is one contiguous range.
+    const auto& instances = list.Instances();
+    s.packed.clear();
+    for (uint32_t index : s.order) {
+        DrawList::Item& item = items[index];
+        uint32_t first = static_cast<uint32_t>(s.packed.size());
+        s.packed.insert(s.packed.end(), instances.begin() + item.firstInstance,
+                        instances.begin() + item.firstInstance + item.instanceCount);
+        item.firstInstance = first;
+    }
+    size_t bytes = s.packed.size() * sizeof(InstanceData);
+    glBindBuffer(GL_ARRAY_BUFFER, s.instanceBuffer);
+    if (bytes > s.instanceCapacity) {
+        s.instanceCapacity = std::max(bytes, s.instanceCapacity * 2);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(s.instanceCapacity), nullptr, GL_STREAM_DRAW);
+    }
+    if (bytes) glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), s.packed.data());
+
+    // A replacement shader draws in place of each object's own, or leaves out the objects it does not match.
+    Shader* replacement = camera.ReplacementShader();
+    const std::string& replacementTag = camera.ReplacementTag();
+    std::string replacementValue = replacement && !replacementTag.empty() ? replacement->Tag(replacementTag) : "";
+    auto shaderFor = [&](const Material& material) -> Shader* {
+        Shader* own = material.GetShader();
+        if (!replacement) return own;
+        if (replacementTag.empty()) return replacement;
+        return own && !replacementValue.empty() && own->Tag(replacementTag) == replacementValue ? replacement : nullptr;
+    };
+    // The scene's depth is made only when a draw this frame reads it; a display camera then draws off screen.
+    bool makeDepth = camera.depthTexture && std::any_of(s.order.begin(), s.order.end(), [&](uint32_t i) {
+                         Shader* shader = shaderFor(*items[i].material);
+                         return items[i].queue >= RenderQueue::Transparent && shader && ReadsDepth(*shader);
+                     });
     Display* display = Display::Current();
     RenderTexture* target = camera.TargetTexture();
     RenderTexture* drawTarget = target;
-    if (camera.depthTexture && !target && display) {
+    if (makeDepth && !target && display) {
         if (!s.offscreen || s.offscreen->Width() != display->Width() || s.offscreen->Height() != display->Height())
             s.offscreen = std::make_unique<RenderTexture>(display->Width(), display->Height(),
                                                           std::max(display->Samples(), 1), true);
         drawTarget = s.offscreen.get();
     }
-    if (camera.depthTexture && drawTarget) drawTarget->EnsureDepthTexture();
-    ++m_frame.cameras;
+    if (makeDepth && drawTarget) drawTarget->EnsureDepthTexture();
+    m_frame.depthTextures += makeDepth && drawTarget ? 1 : 0;
+    m_frame.offscreenCopies += drawTarget && drawTarget != target ? 1 : 0;
 
-    int targetWidth = camera.TargetWidth(), targetHeight = camera.TargetHeight();
-    Rect rect = camera.PixelRect();
-    if (rect.width <= 0 || rect.height <= 0) return;
     auto bindTarget = [&] {
         if (drawTarget)
             drawTarget->BindForDrawing();
@@ -332,7 +425,6 @@ void RenderSystem::RenderCamera(Camera& camera) {
     };
     bindTarget();
 
-    CameraView view = camera.MakeView();
     FrameBlock& f = s.frame;
     f = FrameBlock{};
     f.viewProj = view.viewProjection;
@@ -365,69 +457,12 @@ void RenderSystem::RenderCamera(Camera& camera) {
     }
     if (clearBits) glClear(clearBits);
     glDisable(GL_SCISSOR_TEST);
-    if (camera.clear == CameraClear::Sky && s.sky && s.sky->Program()) {
-        s.gl.UseProgram(s.sky->Program());
-        s.gl.SetBlend(BlendMode::Opaque);
-        s.gl.SetCull(CullMode::Off);
-        s.gl.SetZWrite(false);
-        s.gl.SetDepthTest(DepthTest::Always);
-        glBindVertexArray(s.emptyVao);
-        glDrawArrays(GL_TRIANGLES, 0, 3);
-        ++m_frame.drawCalls;
-    }
     glFrontFace(GL_CW);
-
-    // Gather what this camera sees.
-    DrawList& list = s.list;
-    list.Clear();
-    for (Renderer* renderer : Renderer::All()) {
-        if (!(view.cullingMask & (1 << renderer->Owner().layer()))) continue;
-        if (!view.Visible(renderer->WorldBounds())) {
-            ++m_frame.culledRenderers;
-            continue;
-        }
-        ++m_frame.visibleRenderers;
-        list.sortingOrder = renderer->sortingOrder;
-        renderer->Collect(list, view);
-    }
-    auto& items = list.Items();
-    s.order.resize(items.size());
-    std::iota(s.order.begin(), s.order.end(), 0u);
-    std::sort(s.order.begin(), s.order.end(),
-              [&items](uint32_t a, uint32_t b) { return DrawsBefore(items[a], items[b]); });
-
-    // Lay the instances out in draw order, so that each run of equal draws is one contiguous range.
-    const auto& instances = list.Instances();
-    s.packed.clear();
-    for (uint32_t index : s.order) {
-        DrawList::Item& item = items[index];
-        uint32_t first = static_cast<uint32_t>(s.packed.size());
-        s.packed.insert(s.packed.end(), instances.begin() + item.firstInstance,
-                        instances.begin() + item.firstInstance + item.instanceCount);
-        item.firstInstance = first;
-    }
-    size_t bytes = s.packed.size() * sizeof(InstanceData);
-    glBindBuffer(GL_ARRAY_BUFFER, s.instanceBuffer);
-    if (bytes > s.instanceCapacity) {
-        s.instanceCapacity = std::max(bytes, s.instanceCapacity * 2);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(s.instanceCapacity), nullptr, GL_STREAM_DRAW);
-    }
-    if (bytes) glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), s.packed.data());
 
     s.gl.BindTexture(ShaderSlots::DepthTextureUnit, s.white->Handle());
     s.appliedMaterial = nullptr;
     s.appliedExtra = nullptr;
 
-    // A replacement shader draws in place of each object's own, or leaves out the objects it does not match.
-    Shader* replacement = camera.ReplacementShader();
-    const std::string& replacementTag = camera.ReplacementTag();
-    std::string replacementValue = replacement && !replacementTag.empty() ? replacement->Tag(replacementTag) : "";
-    auto shaderFor = [&](const Material& material) -> Shader* {
-        Shader* own = material.GetShader();
-        if (!replacement) return own;
-        if (replacementTag.empty()) return replacement;
-        return own && !replacementValue.empty() && own->Tag(replacementTag) == replacementValue ? replacement : nullptr;
-    };
     auto applyMaterial = [&](const Material& material, const PropertySheet* extra) -> bool {
         Shader* shader = shaderFor(material);
         unsigned program = shader ? shader->Program() : 0;
@@ -494,9 +529,27 @@ void RenderSystem::RenderCamera(Camera& camera) {
     size_t split = std::partition_point(s.order.begin(), s.order.end(),
                                         [&items](uint32_t i) { return items[i].queue < RenderQueue::Transparent; }) -
                    s.order.begin();
+    // The sky lies at the far plane: drawn after the opaque draws and tested against their depth, it shades only
+    // the pixels they left uncovered. That needs every opaque draw to leave depth behind where it covers colour.
+    bool sky = camera.clear == CameraClear::Sky && s.sky && s.sky->Program();
+    bool skyLast = sky && std::all_of(s.order.begin(), s.order.begin() + static_cast<std::ptrdiff_t>(split),
+                                      [&](uint32_t i) { return CoversWithDepth(*items[i].material); });
+    auto drawSky = [&](DepthTest test) {
+        s.gl.UseProgram(s.sky->Program());
+        s.gl.SetBlend(BlendMode::Opaque);
+        s.gl.SetCull(CullMode::Off);
+        s.gl.SetZWrite(false);
+        s.gl.SetDepthTest(test);
+        glBindVertexArray(s.emptyVao);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        s.appliedMaterial = nullptr;
+        ++m_frame.drawCalls;
+    };
+    if (sky && !skyLast) drawSky(DepthTest::Always);
     drawRange(0, split);
+    if (skyLast) drawSky(DepthTest::LessEqual);
 
-    if (camera.depthTexture && drawTarget) {
+    if (makeDepth && drawTarget) {
         drawTarget->Resolve(false, true);
         bindTarget();
         s.gl.BindTexture(ShaderSlots::DepthTextureUnit, drawTarget->DepthTextureHandle());
@@ -505,7 +558,7 @@ void RenderSystem::RenderCamera(Camera& camera) {
     }
     drawRange(split, s.order.size());
     glBindVertexArray(0);
-    if (camera.depthTexture && drawTarget) s.gl.BindTexture(ShaderSlots::DepthTextureUnit, s.white->Handle());
+    if (makeDepth && drawTarget) s.gl.BindTexture(ShaderSlots::DepthTextureUnit, s.white->Handle());
 
     if (drawTarget) drawTarget->Resolve(true, false);
     if (drawTarget && drawTarget != target && s.blit && s.blit->Program()) {

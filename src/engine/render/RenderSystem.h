@@ -1,9 +1,11 @@
 #pragma once
 // The renderer: each frame it draws every live camera, in depth order, into the display or its render texture.
 //
-// Per camera: clear (sky, colour, depth or nothing), cull renderers by layer mask and frustum, sort opaque draws by
-// queue, material and mesh (then near to far) and transparent draws far to near, merge runs of the same mesh and
-// material into one instanced draw, then draw opaque, make the depth texture when asked, and draw transparent.
+// Per camera: clear (colour, depth or nothing), cull renderers by layer mask and frustum, group opaque draws by
+// queue, material and mesh and order the groups by their nearest draw, sort transparent draws far to near, merge
+// runs of the same mesh and material into one instanced draw, then draw opaque, the sky behind them, the depth texture
+// when the camera asks for one and a transparent draw reads it this frame, and transparent. Only a display camera that
+// makes a depth texture draws off screen (and is then copied onto the display).
 //
 // GL state left after OnDraw, for whatever draws next (the interface): framebuffer 0 bound; viewport the whole
 // display; scissor, depth test and face culling off, front faces counter-clockwise; depth writes and all colour
@@ -25,6 +27,8 @@ struct RenderStats {
     int visibleRenderers = 0;
     int culledRenderers = 0;
     int cameras = 0;
+    int depthTextures = 0;    // cameras whose depth was copied for shaders to read
+    int offscreenCopies = 0;  // display cameras drawn off screen and copied onto the display
 };
 
 /// Draws all cameras each frame and counts what it drew.

@@ -49,6 +49,8 @@ public:
     void DeInit();
     /// The running values, or, once released, the last ones it had; "none" values when it never ran.
     TaskData ValuesForStore() const;
+    /// A new run keeps nothing of the last one's values.
+    void ForgetLastValues() { m_lastTaskData.reset(); }
 
     int CurValue() const { return m_curTaskData ? m_curTaskData->FactValue() : TaskData::kNone; }
     int CurTaskStarsCount() const { return m_curTaskStarsCount; }

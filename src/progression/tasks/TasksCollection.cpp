@@ -39,6 +39,8 @@ void TasksCollection::DeInit() {
 
 void TasksCollection::OnGameInited() {
     if (!m_flow || m_flow->CurrentGameMode() != MainManagerTypes::GameMode::Single) return;
+    // A run whose figure has no tasks must not store the values of the run before it.
+    for (const Ref<Task>& task : m_tasks) task->ForgetLastValues();
     PlayerLink* player = m_flow->Player();
     if (!player || !player->Forma()) return;
     m_player = player;

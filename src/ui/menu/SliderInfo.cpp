@@ -30,9 +30,10 @@ using Localization::Utils::TextManagerExtensions::Translate;
 
 void UiOpenProgressCurrentNext::Describe(Type<UiOpenProgressCurrentNext>& type) {
     type.Base<Component>()
-        .Field("m_currentText", &UiOpenProgressCurrentNext::m_currentText)
-        .Field("m_nextText", &UiOpenProgressCurrentNext::m_nextText)
-        .Field("m_scoreText", &UiOpenProgressCurrentNext::m_scoreText);
+        .Field("m_curFigureNumberText", &UiOpenProgressCurrentNext::m_curFigureNumberText)
+        .Field("m_nextFigureNumberText", &UiOpenProgressCurrentNext::m_nextFigureNumberText)
+        .Field("m_targetScoreText", &UiOpenProgressCurrentNext::m_targetScoreText)
+        .Field("m_isLastFigureObject", &UiOpenProgressCurrentNext::m_isLastFigureObject);
 }
 
 void UiOpenProgressCurrentNext::UpdateTipText(const Figure& figure) {
@@ -40,16 +41,16 @@ void UiOpenProgressCurrentNext::UpdateTipText(const Figure& figure) {
     const auto& figures = balance.Figures();
     int index = balance.GetFormIndex(&figure);
     bool hasNext = index >= 0 && index + 1 < static_cast<int>(figures.size());
+    if (m_isLastFigureObject) m_isLastFigureObject->SetActive(false);
     float score = balance.ScoreForNextGameMultiplier();
     int nextNumber = 1;
     if (hasNext) {
-        const Figure& next = *figures[static_cast<size_t>(index) + 1];
+        score = figures[static_cast<size_t>(index) + 1]->StatsForOpen().m_scores;
         nextNumber = index + 2;
-        if (next.StatsForOpen().m_scores > 0) score = next.StatsForOpen().m_scores;
     }
-    if (m_currentText) m_currentText->SetText(std::to_string(index + 1));
-    if (m_nextText) m_nextText->SetText(std::to_string(nextNumber));
-    if (m_scoreText) m_scoreText->SetText(TextProvider::DefaultFormatter(score));
+    if (m_curFigureNumberText) m_curFigureNumberText->SetText(std::to_string(index + 1));
+    if (m_nextFigureNumberText) m_nextFigureNumberText->SetText(std::to_string(nextNumber));
+    if (m_targetScoreText) m_targetScoreText->SetText(TextProvider::DefaultFormatter(score));
 }
 
 void TipRandom::Describe(Type<TipRandom>& type) {

@@ -25,16 +25,18 @@ class TaskConfig;
 class TaskData;
 }  // namespace Tasks
 
-/// The figure's number, the next figure's number and the score that opens it.
+/// The figure's number, the next figure's number and the score that opens it; after the last figure, the score
+/// that follows it and "1".
 class UiOpenProgressCurrentNext : public Component {
 public:
     static void Describe(Type<UiOpenProgressCurrentNext>& type);
     void UpdateTipText(const Figure& figure);
 
 private:
-    Ref<Text> m_currentText;
-    Ref<Text> m_nextText;
-    Ref<Text> m_scoreText;
+    Ref<Text> m_curFigureNumberText;
+    Ref<Text> m_nextFigureNumberText;
+    Ref<Text> m_targetScoreText;
+    Ref<SceneObject> m_isLastFigureObject;
 };
 
 /// The random mode's info box: the chosen location and the next score target with its reward.

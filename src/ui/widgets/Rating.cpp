@@ -8,7 +8,7 @@
 
 void Rating::Describe(::Type<Rating>& type) {
     type.Base<Component>()
-        .Field("m_images", &Rating::m_images)
+        .Field("m_ratingImages", &Rating::m_ratingImages)
         .Field("m_onIcon", &Rating::m_onIcon)
         .Field("m_offIcon", &Rating::m_offIcon)
         .Field("m_onColor", &Rating::m_onColor)
@@ -17,8 +17,8 @@ void Rating::Describe(::Type<Rating>& type) {
 
 void Rating::SetRating(float rating) {
     m_rating = rating;
-    for (size_t i = 0; i < m_images.size(); ++i) {
-        Graphic* image = m_images[i].Get();
+    for (size_t i = 0; i < m_ratingImages.size(); ++i) {
+        Graphic* image = m_ratingImages[i].Get();
         if (!image) continue;
         const float c = std::clamp(rating - static_cast<float>(i), 0.0f, 1.0f);
         if (auto* filled = dynamic_cast<UiImage*>(image); filled && filled->type == ImageType::Filled) {

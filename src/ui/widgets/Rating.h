@@ -15,10 +15,11 @@ public:
     static void Describe(::Type<Rating>& type);
 
     void SetRating(float rating);
-    void SetRatingNormalized(float fraction) { SetRating(static_cast<float>(m_images.size()) * fraction); }
+    void SetRatingNormalized(float fraction) { SetRating(static_cast<float>(m_ratingImages.size()) * fraction); }
     float Value() const { return m_rating; }
+    int StarsCount() const { return static_cast<int>(m_ratingImages.size()); }
 
-    std::vector<Ref<Graphic>> m_images;
+    std::vector<Ref<Graphic>> m_ratingImages;
     std::string m_onIcon = "star";
     std::string m_offIcon = "star-outline";
     Color m_onColor{0.94f, 0.49f, 0.43f, 1};

@@ -59,7 +59,7 @@ TEST_F(RenderTest, LitCubeInFrontFogFarAwaySkyBehind) {
     EXPECT_LT(Distance(far, env.fogColor), 0.03f);
     EXPECT_GT(sky.b, 0.8f);
     EXPECT_LT(sky.g, 0.4f);
-    EXPECT_EQ(engine->renderer()->Stats().drawCalls, 2);  // sky, then both cubes in one instanced draw
+    EXPECT_EQ(engine->renderer()->Stats().drawCalls, 2);  // both cubes in one instanced draw, then the sky
 }
 
 }  // namespace
@@ -238,6 +238,16 @@ TEST_F(RenderSceneTest, FogBoxThickensWithTheSceneDepthBehindIt) {
     EXPECT_GT(shallow.r, 0.75f);
     EXPECT_LT(deep.r, 0.1f);
     EXPECT_GT(deep.b, 0.9f);
+    EXPECT_EQ(engine->renderer()->Stats().depthTextures, 1);
+    EXPECT_EQ(engine->renderer()->Stats().offscreenCopies, 1);
+
+    // With the box out of sight nothing reads the depth: the camera draws straight onto the display.
+    box->SetActive(false);
+    Image withoutBox = DrawFrame();
+    EXPECT_GT(at({1.2f, 0, 8}, withoutBox).r, 0.9f);
+    EXPECT_EQ(engine->renderer()->Stats().depthTextures, 0);
+    EXPECT_EQ(engine->renderer()->Stats().offscreenCopies, 0);
+    box->SetActive(true);
 
     // Without the scene's depth the box cannot tell what stands inside it: both read as deep fog.
     camera->depthTexture = false;
@@ -247,6 +257,23 @@ TEST_F(RenderSceneTest, FogBoxThickensWithTheSceneDepthBehindIt) {
 }  // namespace
 
 namespace {
+
+TEST_F(RenderSceneTest, SkyShowsOnlyWhereNoOpaqueDrawCovers) {
+    Environment& env = RenderSettings::Current();
+    env.skyTop = env.skyHorizon = env.skyBottom = Color(0, 0, 1);
+    camera->clear = CameraClear::Sky;
+    Material* red = Flat(materials, Color(1, 0, 0));
+    MakeCube("Near", red, {0, 0, 0});
+    Image image = DrawFrame();
+    EXPECT_LT(Distance(Pixel(image, 80, 60), Color(1, 0, 0)), 0.02f);
+    EXPECT_LT(Distance(Pixel(image, 5, 5), Color(0, 0, 1)), 0.02f);
+
+    // An opaque draw that leaves no depth cannot hold the sky back, so the sky goes first again.
+    red->zWrite = false;
+    image = DrawFrame();
+    EXPECT_LT(Distance(Pixel(image, 80, 60), Color(1, 0, 0)), 0.02f);
+    EXPECT_LT(Distance(Pixel(image, 5, 5), Color(0, 0, 1)), 0.02f);
+}
 
 TEST_F(RenderSceneTest, InstantiateCopiesTheDescribedFields) {
     Material* material = Flat(materials, Color(1, 0, 1));

@@ -123,7 +123,12 @@ std::string FigureTemplateYaml(const BakedFigure& figure, const std::string& sou
     std::string text =
         fmt::format("# Baked from {}.\nname: {}\nfrom: Prefabs/Figures/Figure\ncomponents:\n", source, figure.name);
     text += fmt::format("  MeshFilter: {{m_mesh: Figures/Meshes/{}}}\n", figure.name);
-    text += "  Figure:\n    m_points:\n";
+    // Every figure shares the three cube animations; each asset runs one animation at a time.
+    text += "  Figure:\n";
+    text += "    m_resurectParams: Configs/Figures/CubeAnimFlyIn\n";
+    text += "    m_endDeadParams: Configs/Figures/CubeAnimEndDead\n";
+    text += "    m_explodeParams: Configs/Figures/CubeAnimChange\n";
+    text += "    m_points:\n";
     for (const Vec3& p : figure.points) text += "      - " + YamlVector(p) + "\n";
     for (size_t i = 0; i < figure.boxes.size(); ++i)
         text += fmt::format("  BoxCollider{}: {{isTrigger: true, center: {}, size: {}}}\n",
