@@ -195,7 +195,7 @@ TEST_F(BoostersTest, APooledBoosterComesBackAsNew) {
     Time::SetScale(1);
     player.speedFactor = 1;  // too slow for a slowdown: one left behind a gate shrinks away
     auto& left = Place(slowTemplate);
-    Transform& leftLook = left.Owner().Find("Look")->transform();
+    Transform& leftLook = *left.Owner().Find("Look");
     const Vec3 whole = leftLook.LocalScale();
     SceneObject* gateObject = SceneObject::Create("Gate");
     callbacks.EventGatePassed.Invoke(gateObject->AddComponent<Level::Gate>(), false);
