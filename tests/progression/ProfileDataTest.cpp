@@ -160,6 +160,9 @@ TEST_F(ProfileDataTest, StoredNumbersOutOfRangeFallBackAndGrowNothing) {
     EXPECT_EQ(Holder().GetModeStats(bogus).TotalStats().m_scores, 0);
     Record().SetStartHealth(static_cast<GameMode>(-1), 9);
     EXPECT_EQ(Record().GetStartHealth(static_cast<GameMode>(-1)), 3);
+    // A run that died ends below zero health; the next run must not start in debt.
+    Record().SetStartHealth(GameMode::Single, -1);
+    EXPECT_EQ(Record().GetStartHealth(GameMode::Single), 0);
     Record().SetGameEndDeadCount(FigureAt(1), true, bogus);
     EXPECT_EQ(Record().GetGameEndDeadCount(FigureAt(1), bogus), 0);
     EXPECT_EQ(Record().GetLastSavedScoresRank(GameMode::Number), 2147483647);

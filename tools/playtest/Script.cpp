@@ -17,6 +17,7 @@
 #include "game/Probe.h"
 #include "platform/screens/FullScreenActivity.h"
 #include "ui/panels/PanelArgs.h"
+#include "ui/panels/boards/MessageBoardManager.h"
 
 #include <algorithm>
 #include <cctype>
@@ -547,6 +548,12 @@ void ScriptRunner::DefineScreens() {
                 }
             }
             args = result;
+        } else if (type == PanelType::MessageBoardRateUs) {
+            // The rating board's question comes from the board manager: asked for as the game asks for it.
+            if (MessageBoardManager* boards = MessageBoardManager::TryInstance()) {
+                boards->TryShowRateUs(true);
+                return true;
+            }
         }
         BroadcastEventManagerExtensions::ShowPanel(BroadcastEvent::BroadcastEventManager::Instance(), type, args);
         return true;

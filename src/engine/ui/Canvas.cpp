@@ -1,6 +1,7 @@
 #include "engine/ui/Canvas.h"
 
 #include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Type.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
@@ -23,7 +24,8 @@ void Canvas::Describe(Type<Canvas>& type) {
     type.Base<Component>()
         .Field("referenceResolution", &Canvas::referenceResolution)
         .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
-        .Field("sortOrder", &Canvas::sortOrder);
+        .Field("sortOrder", &Canvas::sortOrder)
+        .Field("targetCamera", &Canvas::targetCamera);
 }
 
 Canvas::~Canvas() {
@@ -57,8 +59,9 @@ void Canvas::OnDisable() {
 void Canvas::UpdateLayout() {
     auto* rect = GetComponent<RectTransform>();
     if (!rect) return;
-    float width = static_cast<float>(Screen::Width());
-    float height = static_cast<float>(Screen::Height());
+    const Camera* camera = targetCamera.Get();
+    float width = static_cast<float>(camera ? camera->TargetWidth() : Screen::Width());
+    float height = static_cast<float>(camera ? camera->TargetHeight() : Screen::Height());
     Vec2 reference = glm::max(referenceResolution, Vec2(1));
     float logScale = Math::LerpUnclamped(std::log2(width / reference.x), std::log2(height / reference.y),
                                          Math::Clamp01(matchWidthOrHeight));
@@ -89,10 +92,27 @@ void Canvas::UpdateAllLayouts() {
     for (Canvas* canvas : RootCanvases()) canvas->UpdateLayout();
 }
 
-std::vector<Canvas*> Canvas::RootCanvases() {
+namespace {
+
+std::vector<Canvas*> RootsDrawingInto(const Camera* camera) {
     std::vector<Canvas*> roots;
     for (Canvas* canvas : Live())
-        if (canvas->IsRoot()) roots.push_back(canvas);
+        if (canvas->IsRoot() && canvas->targetCamera.Get() == camera) roots.push_back(canvas);
+    return roots;
+}
+
+}  // namespace
+
+std::vector<Canvas*> Canvas::CanvasesOf(const Camera& camera) {
+    std::vector<Canvas*> roots = RootsDrawingInto(&camera);
+    std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
+        return a->sortOrder != b->sortOrder ? a->sortOrder < b->sortOrder : a->m_aliveOrder < b->m_aliveOrder;
+    });
+    return roots;
+}
+
+std::vector<Canvas*> Canvas::RootCanvases() {
+    std::vector<Canvas*> roots = RootsDrawingInto(nullptr);
     std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
         return a->sortOrder != b->sortOrder ? a->sortOrder < b->sortOrder : a->m_aliveOrder < b->m_aliveOrder;
     });

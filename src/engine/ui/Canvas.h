@@ -3,8 +3,11 @@
 
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 
 #include <vector>
+
+class Camera;
 
 /// Covers the screen with a rectangle in canvas units: the reference resolution scaled to the screen by a blend
 /// of the width and height ratios. Several canvases draw in order of sort order (higher on top), then of the
@@ -18,6 +21,9 @@ public:
     /// 0 scales by the width ratio, 1 by the height ratio; between blends them logarithmically.
     float matchWidthOrHeight = 0.5f;
     int sortOrder = 0;
+    /// When set, the canvas covers that camera's render texture instead of the screen: it is drawn into the
+    /// texture by UiRenderSystem::DrawCanvasesOf, never on the screen, and the pointer does not reach it.
+    Ref<Camera> targetCamera;
 
     /// Pixels per canvas unit, as last laid out.
     float ScaleFactor() const { return m_scale; }
@@ -30,8 +36,10 @@ public:
     void UpdateLayout();
     /// Lays out every live root canvas.
     static void UpdateAllLayouts();
-    /// The live root canvases in draw order.
+    /// The live root canvases of the screen in draw order.
     static std::vector<Canvas*> RootCanvases();
+    /// The live root canvases that draw into `camera`'s render texture, in draw order.
+    static std::vector<Canvas*> CanvasesOf(const Camera& camera);
 
     void OnCreate() override;
     void OnEnable() override;

@@ -70,13 +70,15 @@ void Walk(const SceneObject& o, WalkState state, Canvas* canvas, std::vector<Dra
 
 }  // namespace
 
+void CollectGraphics(Canvas& canvas, std::vector<DrawnGraphic>& out) {
+    WalkState state;
+    // Groups above the canvas count too (a canvas inside a faded branch of the scene).
+    if (const SceneObject* parent = canvas.Owner().Parent()) state.group = CanvasGroup::Of(*parent);
+    Walk(canvas.Owner(), state, &canvas, out);
+}
+
 std::vector<DrawnGraphic> CollectGraphics() {
     std::vector<DrawnGraphic> out;
-    for (Canvas* canvas : Canvas::RootCanvases()) {
-        WalkState state;
-        // Groups above the canvas count too (a canvas inside a faded branch of the scene).
-        if (const SceneObject* parent = canvas->Owner().Parent()) state.group = CanvasGroup::Of(*parent);
-        Walk(canvas->Owner(), state, canvas, out);
-    }
+    for (Canvas* canvas : Canvas::RootCanvases()) CollectGraphics(*canvas, out);
     return out;
 }

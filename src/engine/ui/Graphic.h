@@ -52,3 +52,5 @@ struct DrawnGraphic {
 /// Every enabled graphic under the live root canvases, in draw order: canvases by sort order, then the tree in
 /// order, parents before children, siblings in order.
 std::vector<DrawnGraphic> CollectGraphics();
+/// The same for one canvas alone.
+void CollectGraphics(Canvas& canvas, std::vector<DrawnGraphic>& out);

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+class Camera;
 class GlyphAtlas;
 
 /// Draws batched interface triangles with OpenGL ES 3.0: one embedded shader (solid colour, pictures, glyph
@@ -46,6 +47,9 @@ public:
     static void RequestCharacters(const std::string& fontName, std::string_view utf8, int pixelSize);
     /// The glyphs rendered so far; none before the first draw.
     const GlyphAtlas* Atlas() const { return m_renderer ? &m_renderer->Atlas() : nullptr; }
+    /// Draws the canvases that target `camera` into its render texture now, over what the texture holds (defined
+    /// in CameraCanvas.cpp). Nothing for a camera without a render texture or without such canvases.
+    void DrawCanvasesOf(Camera& camera);
     /// Draw calls of the last frame.
     int LastBatchCount() const { return m_lastBatches; }
 

@@ -215,16 +215,18 @@ void ProfileData::MarkDailyBonus() {
 
 int ProfileData::GetStartHealth(GameMode mode) {
     if (!IsStoredMode(mode)) return ModeHealth().m_startHealth;
-    return ProfileLists::CheckIfExistsFunc(m_startHealth, static_cast<int>(mode),
-                                           [](int index) { return ModeHealth(static_cast<GameMode>(index)); })
-        .m_startHealth;
+    const int stored = ProfileLists::CheckIfExistsFunc(m_startHealth, static_cast<int>(mode), [](int index) {
+                           return ModeHealth(static_cast<GameMode>(index));
+                       }).m_startHealth;
+    // A dead run ends below zero; saves written before the store clamped may still hold that.
+    return std::max(0, stored);
 }
 
 void ProfileData::SetStartHealth(GameMode mode, int health) {
     if (!IsStoredMode(mode)) return;
     ProfileLists::CheckIfExistsFunc(m_startHealth, static_cast<int>(mode), [](int index) {
         return ModeHealth(static_cast<GameMode>(index));
-    }).m_startHealth = health;
+    }).m_startHealth = std::max(0, health);  // a run that died ends with health below zero: nothing carries over
 }
 
 ProfileData::FormCountCollection* ProfileData::DeadCounts(GameMode mode) {

@@ -16,6 +16,7 @@ void TaskRatingElement::Describe(::Type<TaskRatingElement>& type) {
         .Field("m_taskStars", &TaskRatingElement::m_taskStars)
         .Field("m_minTaskStars", &TaskRatingElement::m_minTaskStars)
         .Field("m_iconImage", &TaskRatingElement::m_iconImage)
+        .Field("m_glyph", &TaskRatingElement::m_glyph)
         .Field("m_targetValue", &TaskRatingElement::m_targetValue)
         .Field("m_targetValuesTexts", &TaskRatingElement::m_targetValuesTexts)
         .Field("m_showPrevData", &TaskRatingElement::m_showPrevData);
@@ -37,6 +38,7 @@ void TaskRatingElement::Init(Tasks::Task* task, const Tasks::TaskConfig* configs
         auto* texture = task ? dynamic_cast<Texture*>(task->Icon()) : nullptr;
         m_iconImage->texture = texture;
         m_iconImage->Owner().SetActive(texture != nullptr);
+        if (m_glyph) m_glyph->SetActive(texture == nullptr);
     }
     m_showPrevData = showPrevData;
     RefreshView();

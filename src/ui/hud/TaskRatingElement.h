@@ -7,6 +7,7 @@
 
 class Rating;
 class Text;
+class SceneObject;
 class UiImage;
 class Icon;
 namespace Tasks {
@@ -42,6 +43,7 @@ private:
     Ref<Rating> m_taskStars;
     Ref<Rating> m_minTaskStars;
     Ref<UiImage> m_iconImage;
+    Ref<SceneObject> m_glyph;  // the stand-in glyph, hidden while the task's picture shows
     Ref<Text> m_targetValue;
     std::vector<Ref<Text>> m_targetValuesTexts;
     bool m_showPrevData = false;

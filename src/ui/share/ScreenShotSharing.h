@@ -1,8 +1,9 @@
 #pragma once
-// The share card's composer: fills a card with a background, a picture of the game, a caption, a score and the
-// logo, renders it into a texture, and shares a rendered card.
+// The share card's composer: fills an interface of its own (a background, a logo, two texts), renders it off screen
+// with a camera of its own into a texture, and shares a rendered card.
 
 #include "engine/render/Image.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Component.h"
 
@@ -13,11 +14,13 @@
 #include <vector>
 
 class Camera;
-class Texture;
+class Text;
+class UiImage;
 
-/// One per scene that offers sharing; callers find it in the loaded scene by its type. Every render makes a new
-/// texture, owned by the composer, handed to the callback at the end of the frame of the request. The card is the
-/// size of its background picture (m_cardSize when it is painted from a named style).
+/// One per scene that offers sharing; callers find it in the loaded scene by its type. The card is the size of its
+/// background picture; m_screenCamera draws it (with the canvas that targets that camera) into a render texture of
+/// that size, made again only when the size changes. Every render makes a new texture, owned by the composer, handed
+/// to the callback at the end of the frame of the request.
 class ScreenShotSharing : public Component {
 public:
     using Rendered = std::function<void(Texture*)>;
@@ -26,16 +29,16 @@ public:
     static void Describe(Type<ScreenShotSharing>& type);
     ~ScreenShotSharing() override;
 
-    /// The result screen's card: the score in the first text, a random background.
+    /// The result screen's card: the score in the first text, a random background; logos and the second text stay.
     void GenerateRandomScreenshot(float score, Rendered callback);
     /// A menu card: the caption format (its {0} left empty) in the first text, the score in the second.
     void GenerateRandomScreenshot(const std::string& scoreFormatter, float score, bool useSecondImage,
                                   Rendered callback);
     /// A card with a given background and no texts.
-    void GenerateRandomScreenshot(const Image& background, bool useSecondImage, Rendered callback);
+    void GenerateRandomScreenshot(Texture* sprite, bool useSecondImage, Rendered callback);
     /// The same with the background at a resource path, and the second logo.
     void GenerateRandomScreenshot(const std::string& path, Rendered callback);
-    void SetTranslatedScoreText(const std::string& text) { m_scoreText = text; }
+    void SetTranslatedScoreText(const std::string& text);
 
     /// Writes the card as JPEG to "LastScreen.png" in the data folder and sends it. A texture this composer did
     /// not render, or a write that fails, sends nothing.
@@ -49,24 +52,27 @@ public:
     const Image* PictureOf(const Texture* texture) const;
 
     // Authored.
-    /// Renders the game's picture on the card; when none is set, the scene's main camera does.
     Ref<Camera> m_screenCamera;
-    /// Background pictures (resource paths of pictures, or the names of the painted styles).
-    std::vector<std::string> m_possibleSpritePathes;
-    Vec2 m_cardSize{1080, 1080};
-    bool m_useLogo = true;
-    bool m_useSecondLogo = false;
+    /// The background; its picture's size is the card's size in pixels.
+    Ref<UiImage> m_screenImage;
+    Ref<UiImage> m_logoImage;
+    Ref<UiImage> m_secondLogoImage;
     /// The card's first and second texts.
-    std::string m_screenText;
-    std::string m_scoreText;
+    Ref<Text> m_screenText;
+    Ref<Text> m_scoreText;
+    /// Resource paths of the background pictures to pick from.
+    std::vector<std::string> m_possibleSpritePathes;
 
 private:
-    Image LoadBackground(const std::string& path) const;
-    Image RandomBackground() const;
-    void CaptureScreenshot(Image background, Rendered callback);
-    Routine Render(Image background, Rendered callback);
-    Image Compose(const Image& background, const Image& picture) const;
+    void UseLogos(bool useSecondImage);
+    void SetBackground(Texture* sprite);
+    Texture* RandomBackground() const;
+    void CaptureScreenshot(Rendered callback);
+    Routine Capture(Rendered callback);
+    /// Draws the card once into the camera's render texture.
+    void RenderCard();
 
+    std::unique_ptr<RenderTexture> m_renderTexture;
     std::vector<std::unique_ptr<Texture>> m_textures;
     std::map<const Texture*, Image> m_pictures;
 };

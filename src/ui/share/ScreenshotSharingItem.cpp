@@ -24,10 +24,9 @@ void ScreenshotSharingItem::RectsTransition::Set(float k) const {
     RectTransform *from = m_from.Get(), *to = m_to.Get(), *target = m_target.Get();
     if (!from || !to || !target) return;
     k = Math::Clamp01(k);
+    // The two offsets, and with them the size, follow the ends; the target keeps its own anchors and pivot.
     target->anchoredPosition = glm::mix(from->anchoredPosition, to->anchoredPosition, k);
     target->sizeDelta = glm::mix(from->sizeDelta, to->sizeDelta, k);
-    target->anchorMin = glm::mix(from->anchorMin, to->anchorMin, k);
-    target->anchorMax = glm::mix(from->anchorMax, to->anchorMax, k);
     const Quat& a = from->Owner().LocalRotation();
     const Quat& b = to->Owner().LocalRotation();
     target->Owner().SetLocalRotation(

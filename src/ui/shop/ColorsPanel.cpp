@@ -153,7 +153,9 @@ Interactives::IChromaticity* ColorElement::Chromaticity() const {
 void ColorElement::Init(ColorsPanel& panel, Interactives::IChromaticity& scheme, const std::string& iconsPath) {
     m_panel = &panel;
     m_scheme = dynamic_cast<Object*>(&scheme);
-    Texture* icon = Resources::Load<Texture>(Localization::Utils::Format(iconsPath, {scheme.Name()}));
+    // A scheme without a picture of its own is shown by its three colours painted on the swatches.
+    const std::string iconPath = Localization::Utils::Format(iconsPath, {scheme.Name()});
+    Texture* icon = Resources::Exists(iconPath) ? Resources::Load<Texture>(iconPath) : nullptr;
     if (m_mainImage) m_mainImage->texture = icon;
     if (!icon) {
         if (auto* colours = dynamic_cast<Interactives::Chromaticity*>(&scheme)) {
