@@ -52,7 +52,7 @@ TEST(ShippedSoundsTest, EverySoundIsThereAndWithinItsLevels) {
     }
     EXPECT_EQ(music.size(), 5u) << "a menu theme and four run themes";
     for (const char* name :
-         {"Ui/ButtonTap.wav", "Ui/PanelOpen.wav", "Ui/PanelClose.wav", "Game/GateHit.wav", "Game/Pass6.wav"})
+         {"Ui/ButtonTap.wav", "Ui/PanelOpen.wav", "Ui/PanelClose.wav", "Game/GateHit.wav", "Game/Pass5.wav"})
         EXPECT_TRUE(levels.count(name)) << name;
 
     double loudestMusic = -120, quietestMusic = 0, musicPeak = -120;
