@@ -81,6 +81,8 @@ private:
     void DefineStateDrag();
     /// `swipes N [ERROR]`: a human player who turns the figure only by drags, at a human pace.
     void DefineSwipes();
+    /// `dismiss`: Back on every message board that is up.
+    void DefineDismiss();
 
     Application& m_app;
     double m_frame;
