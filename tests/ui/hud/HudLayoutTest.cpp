@@ -99,6 +99,16 @@ TEST_F(HudLayoutTest, OnEveryWindowTheHintsTheRowsAndTheBarsKeepClearOfEachOther
                 EXPECT_FALSE(Overlap(at[part], track)) << part;
         }
 
+        // The next-figure bar puts its restore marker at its track's size offset times the share: a track of a
+        // fixed width, or the marker would stand beside the track.
+        auto* track = root->Find("Dummy/Bottom/NextFigure/Track")->GetComponent<RectTransform>();
+        ASSERT_EQ(root->Find("Dummy/Bottom/NextFigure/Track/Marker")->Parent(), &track->Owner());
+        for (float share : {10.0f, 50.0f, 90.0f}) {
+            float x = track->sizeDelta.x * share / 100;
+            EXPECT_GT(x, 0) << share;
+            EXPECT_LT(x, track->Size().x) << share;
+        }
+
         // The congratulation's card holds the completed figure's three task rows.
         SceneObject* card = root->Find("Dummy/Congrats/FigureOpened/Card");
         for (int i = 0; i < 3; ++i) SceneObject::Instantiate(*row, card->Find("Tasks"));
