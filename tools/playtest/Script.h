@@ -79,6 +79,8 @@ private:
     void DefineAnalytics();
     /// `dragto KEY.N KEY.N SECONDS`: a drag between two screen positions that the state lists.
     void DefineStateDrag();
+    /// `home S`: back to the menu's first screen by the Back key and the screens' menu buttons.
+    void DefineHome();
 
     Application& m_app;
     double m_frame;
