@@ -81,6 +81,8 @@ private:
     void DefineStateDrag();
     /// `home S`: back to the menu's first screen by the Back key and the screens' menu buttons.
     void DefineHome();
+    /// `dismiss`: Back on every message board that is up.
+    void DefineDismiss();
 
     Application& m_app;
     double m_frame;
