@@ -42,10 +42,6 @@ void GameDebugMenu::Init() {
     if (SceneObject* field = m_nameInputField.Get()) field->SetActive(false);
 }
 
-void GameDebugMenu::OnUpdate() {
-    Platform::Profiler::EndFrame(Time::FrameCount(), Time::UnscaledDelta());
-}
-
 void GameDebugMenu::InitCollectStats() {
     SceneObject* field = m_nameInputField.Get();
     if (!field) return;
@@ -175,6 +171,7 @@ void ProfilerFrameTimes::Describe(Type<ProfilerFrameTimes>& type) {
 }
 
 void ProfilerFrameTimes::OnUpdate() {
+    Platform::Profiler::EndFrame(Time::FrameCount(), Time::UnscaledDelta());
     Text* text = m_text.Get();
     if (!text) return;
     const Platform::Profiler::Window window = Platform::Profiler::LastWindow();

@@ -20,8 +20,6 @@ public:
     void DeInitCollectStats() {}
     void OnEndEditName(std::string) {}
     SceneObject* NameInputField() const { return m_nameInputField.Get(); }
-    /// Hands each frame's time to the profiler (which ignores it while it is off).
-    void OnUpdate() override;
 
     Ref<SceneObject> m_nameInputField;
 
@@ -83,8 +81,9 @@ public:
     Ref<Text> m_text;
 };
 
-/// A line of the overlay with the frame time while the profiler runs: the mean and the worst of its last window, and
-/// the frames per second. Hidden (m_view) while the profiler is off.
+/// A line of the overlay with the frame time while the profiler runs: it hands each frame's time to the profiler
+/// (which ignores it while it is off) and shows the mean and the worst of its last window, and the frames per
+/// second. Hidden (m_view) while the profiler is off.
 class ProfilerFrameTimes : public Component {
 public:
     static void Describe(Type<ProfilerFrameTimes>& type);

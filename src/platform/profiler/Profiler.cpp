@@ -24,7 +24,7 @@ struct State {
     // The window being summed.
     int frames = 0;
     double engineSum = 0;
-    double wallWorst = 0;
+    double engineWorst = 0;
     double windowSeconds = 0;
     Profiler::Window last;
 };
@@ -52,7 +52,7 @@ void Profiler::SetEnabled(bool enabled) {
     // A new measurement starts from its first frame, not from the time the profiler was last on.
     s.lastFrame.reset();
     s.frames = 0;
-    s.engineSum = s.wallWorst = s.windowSeconds = 0;
+    s.engineSum = s.engineWorst = s.windowSeconds = 0;
     if (!enabled) s.last = {};
 }
 
@@ -110,15 +110,15 @@ void Profiler::EndFrame(long frameNumber, double engineSeconds) {
     }
     ++s.frames;
     s.engineSum += engineSeconds;
-    s.wallWorst = std::max(s.wallWorst, wallSeconds);
+    s.engineWorst = std::max(s.engineWorst, engineSeconds);
     s.windowSeconds += engineSeconds;
     if (s.windowSeconds < WindowSeconds) return;
     s.last.frames = s.frames;
     s.last.averageMs = s.engineSum / s.frames * 1000;
-    s.last.worstMs = s.wallWorst * 1000;
+    s.last.worstMs = s.engineWorst * 1000;
     s.last.framesPerSecond = s.windowSeconds > 0 ? s.frames / s.windowSeconds : 0;
     s.frames = 0;
-    s.engineSum = s.wallWorst = s.windowSeconds = 0;
+    s.engineSum = s.engineWorst = s.windowSeconds = 0;
 }
 
 Profiler::Window Profiler::LastWindow() {

@@ -15,7 +15,7 @@ public:
     struct Window {
         int frames = 0;
         double averageMs = 0;  // the engine's frame time, mean over the window
-        double worstMs = 0;    // the longest wall-clock frame of the window
+        double worstMs = 0;    // the engine's longest frame of the window
         double framesPerSecond = 0;
     };
     static constexpr unsigned long long MaxLogBytes = 8ull << 20;

@@ -1,5 +1,6 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "engine/system/Time.h"
 #include "engine/ui/Text.h"
 #include "flow/debug/GameDebugMenu.h"
 #include "platform/DataFolder.h"
@@ -58,8 +59,12 @@ TEST(DebugMenuTest, TheProfilerItemLogsEveryFrameToTheDataFolderWhileItIsOnAndTh
     times->m_text = line;
     times->m_view = &line->Owner();
 
-    Platform::Profiler::EndFrame(1, 0.02);
-    times->OnUpdate();
+    // The overlay's line hands the engine's frame time to the profiler each frame.
+    auto frame = [times](double seconds) {
+        Time::BeginFrame(seconds);
+        times->OnUpdate();
+    };
+    frame(0.02);
     EXPECT_FALSE(line->Owner().ActiveSelf()) << "off: nothing measured, nothing shown";
 
     item->OnClick();
@@ -67,17 +72,15 @@ TEST(DebugMenuTest, TheProfilerItemLogsEveryFrameToTheDataFolderWhileItIsOnAndTh
     EXPECT_TRUE(Platform::Profiler::Enabled()) << "the profiler runs exactly while its log is on";
     EXPECT_EQ(Platform::Profiler::LogFile(), folder / "profilerLog.txt");
     // A little over half a second of frames, which closes one window: 20 of 16 ms and 10 of 19 ms.
-    for (long frame = 1; frame <= 30; ++frame) Platform::Profiler::EndFrame(frame, frame <= 20 ? 0.016 : 0.019);
-    times->OnUpdate();
+    const long first = Time::FrameCount() + 1;
+    for (int i = 0; i < 30; ++i) frame(i < 20 ? 0.016 : 0.019);
     EXPECT_TRUE(line->Owner().ActiveSelf());
-    EXPECT_EQ(line->text.rfind("17.0 ms", 0), 0u) << line->text;
-    EXPECT_NE(line->text.find("59 fps"), std::string::npos) << line->text;
+    EXPECT_EQ(line->text, "17.0 ms, worst 19.0 ms, 59 fps");
 
     item->OnClick();
     EXPECT_EQ(label->text, "Log Disabled");
     EXPECT_FALSE(Platform::Profiler::Enabled());
-    Platform::Profiler::EndFrame(31, 0.016);
-    times->OnUpdate();
+    frame(0.016);
     EXPECT_FALSE(line->Owner().ActiveSelf());
     std::ifstream log(folder / "profilerLog.txt");
     std::string last;
@@ -85,9 +88,10 @@ TEST(DebugMenuTest, TheProfilerItemLogsEveryFrameToTheDataFolderWhileItIsOnAndTh
     for (std::string row; std::getline(log, row);)
         if (!row.empty() && row[0] != '#') ++frames, last = row;
     EXPECT_EQ(frames, 30) << "one line per frame while on, none after";
-    EXPECT_EQ(last.rfind("30 19.000 ", 0), 0u) << last;
+    EXPECT_EQ(last.rfind(std::to_string(first + 29) + " 19.000 ", 0), 0u) << last;
     world.Quit();
     Platform::Profiler::Reset();
+    Time::Reset();
     fs::remove_all(folder);
 }
 
