@@ -1,5 +1,6 @@
 #include "ui/worlds/WorldsPanel.h"
 
+#include "analytics/AnalyticsEvents.h"
 #include "core/bus/BroadcastEventManager.h"
 #include "core/bus/BroadcastEventManagerExtensions.h"
 #include "engine/assets/Resources.h"
@@ -14,6 +15,8 @@
 #include "progression/balance/BalanceManager.h"
 #include "progression/inventory/Unlockable.h"
 #include "progression/profile/Profile.h"
+#include "ui/share/ScreenShotSharing.h"
+#include "ui/share/ScreenshotSharingItem.h"
 #include "ui/widgets/Rating.h"
 
 namespace {
@@ -30,11 +33,16 @@ void WorldsPanel::Describe(::Type<WorldsPanel>& type) {
         .Field("m_title", &WorldsPanel::m_title)
         .Field("m_prototype", &WorldsPanel::m_prototype)
         .Field("m_elementsParent", &WorldsPanel::m_elementsParent)
-        .Field("m_scrollView", &WorldsPanel::m_scrollView);
+        .Field("m_scrollView", &WorldsPanel::m_scrollView)
+        .Field("m_sharingItem", &WorldsPanel::m_sharingItem);
 }
 
 void WorldsPanel::OnShow(const std::shared_ptr<PanelShowArgs>& args) {
     PanelContent::OnShow(args);
+    if (m_sharingItem && !m_shareSubscribed) {
+        m_sharingItem->EventShareClick.Add(this, &WorldsPanel::OnShareClick);
+        m_shareSubscribed = true;
+    }
     BalanceManager& tables = BalanceManager::Instance();
     if (m_title)
         m_title->SetText(TextProvider::GetWorldInTotalCount(static_cast<int>(tables.GetOpenedWorlds().size()),
@@ -61,6 +69,41 @@ void WorldsPanel::OnShow(const std::shared_ptr<PanelShowArgs>& args) {
     prototype.SetActive(false);
 }
 
+void WorldsPanel::OnHide() {
+    if (m_sharingItem && m_shareSubscribed) m_sharingItem->EventShareClick.Remove(this, &WorldsPanel::OnShareClick);
+    m_shareSubscribed = false;
+    PanelContent::OnHide();
+}
+
+void WorldsPanel::OnBackClick() {
+    // The screen makes its own tiles and has no main canvas group: Back is never held for interactability.
+    if (m_sharingItem && m_sharingItem->IsOpenedState()) {
+        m_sharingItem->OnChangeStateClick();
+        return;
+    }
+    PanelContent::OnBackClick();
+}
+
+void WorldsPanel::OnShowSharingView(WorldElement& tile) {
+    ScreenShotSharing* sharing = ScreenShotSharing::FindInScenes();
+    WorldData* world = tile.World();
+    if (!m_sharingItem || !sharing || !world || !world->Location()) return;
+    Texture* picture = Resources::Load<Texture>("Textures/UI/Locations/" + world->Location()->Name());
+    sharing->GenerateRandomScreenshot(picture, false, [self = Ref<WorldsPanel>(this)](Texture* card) {
+        if (self) self->OnRendered(card);
+    });
+}
+
+void WorldsPanel::OnRendered(Texture* texture) {
+    if (!m_sharingItem) return;
+    m_sharingItem->SetScreenshot(texture);
+    m_sharingItem->ExternalChangeState(true, true);
+}
+
+void WorldsPanel::OnShareClick() {
+    AnalyticsEvents::ShareClickFromScreen(LastType());
+}
+
 void WorldElement::Describe(::Type<WorldElement>& type) {
     type.Base<Component>()
         .Field("m_closedDummy", &WorldElement::m_closedDummy)
@@ -70,7 +113,8 @@ void WorldElement::Describe(::Type<WorldElement>& type) {
         .Field("m_worldStars", &WorldElement::m_worldStars)
         .Field("m_formsParent", &WorldElement::m_formsParent)
         .Field("m_formElementTemplate", &WorldElement::m_formElementTemplate)
-        .Method("OnWorldClick", &WorldElement::OnWorldClick);
+        .Method("OnWorldClick", &WorldElement::OnWorldClick)
+        .Method("OnShareClick", &WorldElement::OnShareClick);
 }
 
 void WorldElement::Init(WorldData& world, WorldsPanel& panel) {
@@ -138,6 +182,10 @@ void WorldElement::OnWorldClick() {
     if (!last) return;
     Profile::Instance().LastFigureName = last->Name();
     BackToCarousel();
+}
+
+void WorldElement::OnShareClick() {
+    if (WorldsPanel* panel = m_panel.Get()) panel->OnShowSharingView(*this);
 }
 
 void WorldFormElement::Describe(::Type<WorldFormElement>& type) {
