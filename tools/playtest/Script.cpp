@@ -3,6 +3,7 @@
 #include "core/bus/BroadcastEventManager.h"
 #include "core/bus/BroadcastEventManagerExtensions.h"
 #include "core/bus/RunMessages.h"
+#include "core/localization/TextManagerExtensions.h"
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
@@ -122,6 +123,7 @@ ScriptRunner::ScriptRunner(Application& app, double fps, double* clock)
     DefineWorlds();
     DefineAnalytics();
     DefineStateDrag();
+    DefineDismiss();
 }
 
 Vec2 ScriptRunner::ToPixels(double fx, double fy) const {
@@ -507,8 +509,7 @@ void ScriptRunner::DefineScreens() {
         if (line.words.size() < 2 || line.words.size() > 3) {
             error =
                 "show takes a screen's type (PausePanel, ResultPanel... or a number) and for a result screen a reason, "
-                "for the "
-                "countdown Dead";
+                "for the countdown Dead, for a board the key of its text";
             return false;
         }
         const auto& names = EnumNames<PanelType>::values;
@@ -552,6 +553,17 @@ void ScriptRunner::DefineScreens() {
             // The rating board's question comes from the board manager: asked for as the game asks for it.
             if (MessageBoardManager* boards = MessageBoardManager::TryInstance()) {
                 boards->TryShowRateUs(true);
+                return true;
+            }
+        } else if (static_cast<int>(type) >= 200) {
+            // Boards are opened on the board manager, never through the bus, so that Back and their buttons close
+            // them; the optional third word is the key of the board's text.
+            if (MessageBoardManager* boards = MessageBoardManager::TryInstance()) {
+                auto board = std::make_shared<MessageBoardPanelShowArgs>();
+                board->Type = type;
+                if (line.words.size() == 3)
+                    board->Text = Localization::Utils::TextManagerExtensions::Translate(line.words[2]);
+                boards->Show(board);
                 return true;
             }
         }

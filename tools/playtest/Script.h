@@ -79,6 +79,8 @@ private:
     void DefineAnalytics();
     /// `dragto KEY.N KEY.N SECONDS`: a drag between two screen positions that the state lists.
     void DefineStateDrag();
+    /// `dismiss`: Back on every message board that is up.
+    void DefineDismiss();
 
     Application& m_app;
     double m_frame;

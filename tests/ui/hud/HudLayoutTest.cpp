@@ -62,8 +62,10 @@ TEST_F(HudLayoutTest, OnEveryWindowTheHintsTheRowsAndTheBarsKeepClearOfEachOther
                                   {"turn pointer", "Turn/Pointer"},
                                   {"bar", "Bar"},
                                   {"bar pointer", "Bar/Pointer"},
+                                  {"pause", "Top/Pause"},
                                   {"score", "Top/Score"},
                                   {"multiplier", "Top/Multiplier"},
+                                  {"multiplier label", "Top/Multiplier/Track/Level1/Label"},
                                   {"bonus", "Top/Bonus"},
                                   {"tasks", "Bottom/Tasks"},
                                   {"next figure", "Bottom/NextFigure"}})
@@ -73,13 +75,21 @@ TEST_F(HudLayoutTest, OnEveryWindowTheHintsTheRowsAndTheBarsKeepClearOfEachOther
             EXPECT_TRUE(screen.Contains(rect.Min()) && screen.Contains(rect.Max() - Vec2(1))) << name;
         // The turning hints' pointer moves over the rows and the bar, which the lesson keeps hidden until the bar's
         // hint (below); the bar's hint comes with them back.
-        const std::vector<std::string> display = {"score", "multiplier", "bonus", "tasks", "next figure"};
+        const std::vector<std::string> display = {"pause", "score", "multiplier", "multiplier label",
+                                                  "bonus", "tasks", "next figure"};
         for (const char* hint : {"main", "turn", "bar", "bar pointer"})
             for (const std::string& part : display) EXPECT_FALSE(Overlap(at[hint], at[part])) << hint << ", " << part;
         for (const char* part : {"score", "multiplier", "bonus", "main"})
             EXPECT_FALSE(Overlap(at["turn pointer"], at[part])) << part;
         EXPECT_FALSE(Overlap(at["main"], at["turn"]));
         EXPECT_FALSE(Overlap(at["main"], at["bar pointer"]));
+        // Units of the display in pixels: its score box is 80 high.
+        const float unit = at["score"].height / 80;
+        if (height > width) {
+            // On a portrait window the gates come up with their tops down to about 200 units below the top of the
+            // screen; the lesson's main hint stays clear above them.
+            EXPECT_GE(at["main"].y, height - 192 * unit);
+        }
         // On a landscape window the track is drawn in a portrait band in the middle (10 by 16): the hints and the
         // rows stay beside it.
         if (width > height) {
@@ -95,6 +105,15 @@ TEST_F(HudLayoutTest, OnEveryWindowTheHintsTheRowsAndTheBarsKeepClearOfEachOther
         Canvas::UpdateAllLayouts();
         Rect cardRect = card->GetComponent<RectTransform>()->ScreenRect();
         EXPECT_TRUE(screen.Contains(cardRect.Min()) && screen.Contains(cardRect.Max() - Vec2(1)));
+        if (height > width) {
+            // It stays below the figure, which flies 240 units above the bottom, and so clear of the next gate and
+            // of the points that fly up from above the gate to the score.
+            EXPECT_LE(cardRect.y + cardRect.height, 232 * unit);
+            EXPECT_LT(cardRect.y + cardRect.height, RectOf(*dummy, "Points").y);
+        } else {
+            EXPECT_FALSE(
+                Overlap(cardRect, Rect{(width - height * 0.625f) / 2, 0, height * 0.625f, static_cast<float>(height)}));
+        }
         for (size_t i = 0; i < card->Find("Tasks")->ChildCount(); ++i) {
             Rect rowRect = card->Find("Tasks")->Child(i)->GetComponent<RectTransform>()->ScreenRect();
             EXPECT_TRUE(cardRect.Contains(rowRect.Min()) && cardRect.Contains(rowRect.Max() - Vec2(1))) << i;
