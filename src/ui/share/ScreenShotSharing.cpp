@@ -57,6 +57,7 @@ Texture* ScreenShotSharing::RandomBackground() const {
 }
 
 void ScreenShotSharing::GenerateRandomScreenshot(float score, Rendered callback) {
+    ShowTextPanel(true);
     if (Text* label = m_screenText.Get()) label->SetText(NumberFormat::Fixed(score, 0));
     SetBackground(RandomBackground());
     CaptureScreenshot(std::move(callback));
@@ -71,6 +72,7 @@ void ScreenShotSharing::GenerateRandomScreenshot(const std::string& scoreFormatt
         if (close == std::string::npos) break;
         caption.erase(at, close - at + 1);
     }
+    ShowTextPanel(true);
     if (Text* label = m_screenText.Get()) label->SetText(caption);
     if (Text* label = m_scoreText.Get()) label->SetText(NumberFormat::Fixed(score, 0));
     UseLogos(useSecondImage);
@@ -81,6 +83,8 @@ void ScreenShotSharing::GenerateRandomScreenshot(const std::string& scoreFormatt
 void ScreenShotSharing::GenerateRandomScreenshot(Texture* sprite, bool useSecondImage, Rendered callback) {
     if (Text* label = m_screenText.Get()) label->SetText({});
     if (Text* label = m_scoreText.Get()) label->SetText({});
+    // A card without texts shows no empty panel where they would stand.
+    ShowTextPanel(false);
     SetBackground(sprite);
     UseLogos(useSecondImage);
     CaptureScreenshot(std::move(callback));
@@ -90,6 +94,11 @@ void ScreenShotSharing::GenerateRandomScreenshot(const std::string& path, Render
     Texture* sprite = Resources::Load<Texture>(path);
     if (!sprite) Log::Warning("the share card's background {} is missing", path);
     GenerateRandomScreenshot(sprite, true, std::move(callback));
+}
+
+void ScreenShotSharing::ShowTextPanel(bool shown) {
+    if (Text* label = m_screenText.Get())
+        if (SceneObject* panel = label->Owner().Parent()) panel->SetActive(shown);
 }
 
 void ScreenShotSharing::CaptureScreenshot(Rendered callback) {

@@ -67,6 +67,8 @@ private:
     void UseLogos(bool useSecondImage);
     void SetBackground(Texture* sprite);
     Texture* RandomBackground() const;
+    /// The panel that holds the two texts: hidden on a card that has none.
+    void ShowTextPanel(bool shown);
     void CaptureScreenshot(Rendered callback);
     Routine Capture(Rendered callback);
     /// Draws the card once into the camera's render texture.

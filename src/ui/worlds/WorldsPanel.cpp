@@ -94,10 +94,12 @@ void WorldsPanel::OnShowSharingView(WorldElement& tile) {
     ScreenShotSharing* sharing = ScreenShotSharing::FindInScenes();
     WorldData* world = tile.World();
     if (!sharing || !m_sharingItem || !world || !world->Location()) return;
-    sharing->GenerateRandomScreenshot("Textures/UI/Locations/" + world->Location()->Name(),
-                                      [self = Ref<WorldsPanel>(this)](Texture* texture) {
-                                          if (self) self->OnRendered(texture);
-                                      });
+    const std::string path = "Textures/UI/Locations/" + world->Location()->Name();
+    Texture* picture = Resources::Exists(path) ? Resources::Load<Texture>(path) : nullptr;
+    // The location's picture alone: no second image over it.
+    sharing->GenerateRandomScreenshot(picture, false, [self = Ref<WorldsPanel>(this)](Texture* texture) {
+        if (self) self->OnRendered(texture);
+    });
 }
 
 void WorldsPanel::OnRendered(Texture* texture) {
