@@ -2,6 +2,7 @@
 
 #include "core/GameMode.h"
 #include "core/PanelType.h"
+#include "core/SingletonSceneObjectsConfig.h"
 #include "core/helpers/ChangeLocalPose.h"
 #include "core/helpers/ForwardSeializer.h"
 #include "core/helpers/ObjectAvailableCondition.h"
@@ -31,6 +32,8 @@ void RegisterCoreTypes() {
     TypeRegistry::Register<ScreenShotMaker>("ScreenShotMaker");
     TypeRegistry::Register<CameraDrawReplacer>("CameraDrawReplacer");
     TypeRegistry::Register<EnableDisableLogger>("EnableDisableLogger");
+    TypeRegistry::Register<SingletonSceneObjectsConfig>("SingletonSceneObjectsConfig");
+    TypeRegistry::Register<SingletonSceneObjectsConfig::Config>("SingletonSceneObjectsConfig.Config");
     using Platform::RuntimePlatform;
     RegisterEnum<RuntimePlatform>({{"LinuxPlayer", RuntimePlatform::LinuxPlayer},
                                    {"WindowsPlayer", RuntimePlatform::WindowsPlayer},

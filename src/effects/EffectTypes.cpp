@@ -21,6 +21,7 @@ void RegisterEffectTypes() {
 
     TypeRegistry::Register<Effects::EffectProperty>("Effects.EffectProperty");
     TypeRegistry::Register<Effects::EffectsProperties>("Effects.EffectsProperties");
+    TypeRegistry::Register<GraphicEffects::EffectsPropertiesOrbelith>("GraphicEffects.EffectsPropertiesOrbelith");
     TypeRegistry::Register<Effects::EffectManager>("Effects.EffectManager");
 
     TypeRegistry::Register<Effects::Player::EffectPlayer>("Effects.Player.EffectPlayer");

@@ -13,7 +13,11 @@ void EffectProperty::Describe(Type<EffectProperty>& type) {
         .Field("m_staticCount", &EffectProperty::m_staticCount)
         .Field("m_gamePlace", &EffectProperty::m_gamePlace)
         .Field("m_priority", &EffectProperty::m_priority)
-        .Field("m_maxCount", &EffectProperty::m_maxCount);
+        .Field("m_maxCount", &EffectProperty::m_maxCount)
+        .Method("SetEditorEffectPath", &EffectProperty::SetEditorEffectPath)
+        .Authoring()
+        .Method("FixAssetPath", &EffectProperty::FixAssetPath)
+        .Authoring();
 }
 
 EffectProperty::EffectProperty(std::string effectName, std::string effectPath, Effects::GamePlace gamePlace,
@@ -35,7 +39,10 @@ void EffectsProperties::Describe(Type<EffectsProperties>& type) {
         .Method("EditorSetMaxTo1", &EffectsProperties::EditorSetMaxTo1)
         .Method("EditorClearAllStatic", &EffectsProperties::EditorClearAllStatic)
         .Method("FixAssetPath", &EffectsProperties::FixAssetPath)
-        .Authoring();
+        .Authoring()
+        .AuthoringRecords([](EffectsProperties& table, const RecordVisitor& visit) {
+            for (EffectProperty& property : table.m_effectProperties) visit(TypeOf<EffectProperty>(), &property);
+        });
 }
 
 EffectProperty* EffectsProperties::Find(const std::function<bool(const EffectProperty&)>& match) {
@@ -64,3 +71,11 @@ void EffectsProperties::FixAssetPath() {
 }
 
 }  // namespace Effects
+
+namespace GraphicEffects {
+
+void EffectsPropertiesOrbelith::Describe(Type<EffectsPropertiesOrbelith>& type) {
+    type.Base<Effects::EffectsProperties>();
+}
+
+}  // namespace GraphicEffects

@@ -63,3 +63,14 @@ public:
 };
 
 }  // namespace Effects
+
+namespace GraphicEffects {
+
+/// An identical copy of the effect table's asset class, kept for content authored against it; nothing reads it
+/// at run time.
+class EffectsPropertiesOrbelith : public Effects::EffectsProperties {
+public:
+    static void Describe(Type<EffectsPropertiesOrbelith>& type);
+};
+
+}  // namespace GraphicEffects

@@ -40,12 +40,16 @@ void PlaceGateState(Data& state) {
     state["pieces"] = Data::List();
     state["places"] = Data::List();
     state["placed"] = Data::Null();
+    state["nextrides"] = Data::Null();
     MainManager* flow = MainManager::TryInstance();
     SceneObject* object = flow ? flow->PlayerObject() : nullptr;
     Player* player = object ? object->GetComponent<Player>() : nullptr;
     Camera* camera = player ? player->MainCamera() : nullptr;
     Level::Gate* gate = camera ? RidingGate() : nullptr;
     if (!gate) return;
+    // The gate the figure flies towards is the one riding with it, also the run's first, which the show took off
+    // its section.
+    state["nextrides"] = Data::Bool(player->NextGates() == gate);
     int placed = 0;
     for (const Ref<Level::GateCornerMover>& mover : gate->CreatedMoveCorners()) {
         SceneObject* carrier = mover ? mover->CreatedCentroid() : nullptr;

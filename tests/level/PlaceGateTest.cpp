@@ -4,7 +4,10 @@
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
+#include "level/Location.h"
+#include "level/Section.h"
 #include "level/gates/Gate.h"
+#include "level/gates/GateConfigs.h"
 #include "level/gates/GateCorner.h"
 #include "level/gates/GateCornerMover.h"
 
@@ -18,9 +21,111 @@ void ExpectNear(const Vec3& a, const Vec3& b) {
     EXPECT_NEAR(a.z, b.z, 1e-4f);
 }
 
+/// The figure as a place-gate gate sees it: a tag the shown gate rides on and four holders for its pieces.
+class HolderPlayer final : public Level::LevelPlayer {
+public:
+    HolderPlayer() {
+        tag = SceneObject::Create("GateTag");
+        tag->SetPosition(Vec3(-1000, 0, 0));
+        for (int i = 0; i < 4; ++i) {
+            SceneObject* holder = SceneObject::Create("Holder" + std::to_string(i));
+            holder->SetPosition(Vec3(-1000, -2, i - 1.5f));
+            holders.emplace_back(holder);
+        }
+    }
+    ~HolderPlayer() override {
+        Level::Standalone().PlayerLink = nullptr;
+        Level::Standalone().Mode = Level::LevelServices::GameMode::Random;
+    }
+    Vec3 Position() const override { return tag->Position(); }
+    float CurMoveSpeedXKoefficient() const override { return 1; }
+    float TargetMoveSpeedX() const override { return 12; }
+    int GatePassCountForCheckGate() const override { return 1000; }
+    int LastSwitchFormColumnLocationIndex() const override { return 0; }
+    bool IsStopTimeInProcess() const override { return false; }
+    Figure* Forma() const override { return nullptr; }
+    TriggerDetecter* CreateDetecter() const override { return nullptr; }
+    TriggerDetecter* DestroyDetecter() const override { return nullptr; }
+    SceneObject* GateTagForAttach() const override { return tag; }
+    const std::vector<Ref<SceneObject>>& SubCornerTags() const override { return holders; }
+
+    SceneObject* tag = nullptr;
+    std::vector<Ref<SceneObject>> holders;
+};
+
+/// A gate of the fixtures, built on a column section as the player builds one, in the place-gate mode.
+Level::Gate* BuildPlaceGate(HolderPlayer& player) {
+    Level::Standalone().Mode = Level::LevelServices::GameMode::PlaceGate;
+    Level::Standalone().PlayerLink = &player;
+    auto* location = Resources::Load<Level::Location>("Prefabs/Level/Locations/World");
+    location->PrepareTemplates();
+    Level::Section* section =
+        SceneObject::Instantiate(location->Owner())->GetComponent<Level::Location>()->GenerateNextSection();
+    // As on any column section but a level's first, whose gate has its walls on from the start.
+    section->IsFirstColumnInLevel = false;
+    auto* configs = Resources::Load<Level::GateConfigs>("Prefabs/Level/Gates/Configs");
+    configs->PrepareTemplates();
+    Level::Gate* gate = Level::Gate::Instantiate(*Resources::Load<Level::Gate>("Prefabs/Level/Gates/Gate"));
+    gate->Owner().SetParent(&section->Owner(), false);
+    gate->Owner().SetActive(true);
+    gate->Init(*section, *configs);
+    return gate;
+}
+
+bool AllWallsOn(Level::Gate& gate, bool on) {
+    for (const Ref<Level::GateCorner>& piece : gate.GeneratedCorners())
+        for (Collider* wall : piece->Colliders())
+            if (wall->Enabled() != on) return false;
+    return !gate.GeneratedCorners().empty();
+}
+
 }  // namespace
 
 using PlaceGateTest = LevelFixture;
+
+TEST_F(PlaceGateTest, ShownGateRidesWithTheFigureAndItsWallsComeOnThoughNoEntryClipRuns) {
+    HolderPlayer holders;
+    Level::Gate* gate = BuildPlaceGate(holders);
+    const Vec3 built = gate->Owner().Position();
+    ASSERT_TRUE(AllWallsOn(*gate, false)) << "pieces start without walls, as for any gate before its show";
+
+    gate->OnNeedShowToPlayer();
+    EXPECT_EQ(gate->Owner().Parent(), holders.tag);
+    ASSERT_EQ(gate->CreatedMoveCorners().size(), 4u);
+    Frame();
+    EXPECT_TRUE(AllWallsOn(*gate, true)) << "the walls decide a wrong frame, so they must be on for the pass";
+    EXPECT_TRUE(gate->GatesAttachedToPlayer());
+    EXPECT_FALSE(gate->AllCornersAttached()) << "every piece is still on its holder";
+
+    // The figure reaches the spot where the gate stood: the gate is back there, its walls still on.
+    holders.tag->SetPosition(Vec3(built.x + 0.5f, 0, 0));
+    Frame();
+    EXPECT_FALSE(gate->GatesAttachedToPlayer());
+    ExpectNear(gate->Owner().Position(), built);
+    EXPECT_TRUE(AllWallsOn(*gate, true));
+    gate->DeInit();
+    EXPECT_TRUE(gate->CreatedMoveCorners().empty());
+}
+
+TEST_F(PlaceGateTest, EachMoverTakesItsOwnPieceAndHolderWhenAPieceHasNoSlot) {
+    HolderPlayer holders;
+    Level::Gate* gate = BuildPlaceGate(holders);
+    std::vector<Level::GateCorner*> pieces;
+    for (const Ref<Level::GateCorner>& piece : gate->GeneratedCorners()) pieces.push_back(piece.Get());
+    ASSERT_EQ(pieces.size(), 4u);
+    pieces[1]->Owner().SetParent(nullptr, true);
+
+    gate->OnNeedShowToPlayer();
+    const auto& movers = gate->CreatedMoveCorners();
+    ASSERT_EQ(movers.size(), 3u);
+    const size_t expected[] = {0, 2, 3};
+    for (size_t k = 0; k < movers.size(); ++k) {
+        EXPECT_EQ(movers[k]->TargetCorner(), pieces[expected[k]]) << "mover " << k;
+        EXPECT_EQ(movers[k]->SubCornerTag(), holders.holders[expected[k]].Get()) << "mover " << k;
+        EXPECT_EQ(movers[k]->CreatedCentroid()->Parent(), holders.holders[expected[k]].Get()) << "mover " << k;
+    }
+    gate->DeInit();
+}
 
 TEST_F(PlaceGateTest, BlendFactorRunsFromHolderToGateAndStaysAtTheHolderWhenBothAreLevel) {
     struct Case {

@@ -62,7 +62,9 @@ void StringsAt(const Data& data, std::string_view key, const std::function<void(
 /// was not saved through it: the change is reported, with the command that writes it.
 void Validate(Object& object, const TypeInfo& type, const std::string& where, const std::string& file,
               const std::function<std::string()>& written, ContentCheckReport& report) {
-    for (const MethodInfo& method : type.methods) {
+    // The hooks the type declares itself, which follow the base's in its list: a base's hook is the base's.
+    for (size_t i = type.base ? type.base->methods.size() : 0; i < type.methods.size(); ++i) {
+        const MethodInfo& method = type.methods[i];
         if (!method.validation) continue;
         std::string before = written();
         method.invoke(type.fromObject ? type.fromObject(&object) : &object, CallArg{});

@@ -17,8 +17,13 @@ bool IsAuthoring(const MethodInfo& method) {
     return method.authoring || method.name.starts_with("Editor");
 }
 
-const char* ArgumentName(ArgKind kind) {
-    switch (kind) {
+std::string ArgumentName(const MethodInfo& method) {
+    if (method.enumValues && !method.enumValues->empty()) {
+        std::string names;
+        for (const auto& [name, value] : *method.enumValues) names += (names.empty() ? "" : "|") + name;
+        return names;
+    }
+    switch (method.arg) {
         case ArgKind::Bool:
             return "bool";
         case ArgKind::Int:
@@ -35,13 +40,24 @@ const char* ArgumentName(ArgKind kind) {
     return "";
 }
 
-bool ParseArgument(ArgKind kind, const std::optional<std::string>& text, CallArg& out, std::string& error) {
+bool ParseArgument(const MethodInfo& method, const std::optional<std::string>& text, CallArg& out, std::string& error) {
+    const ArgKind kind = method.arg;
     if (kind == ArgKind::None) {
         if (text) error = "the operation takes no argument";
         return !text;
     }
     if (!text) {
-        error = std::string("the operation takes an argument (") + ArgumentName(kind) + ")";
+        error = "the operation takes an argument (" + ArgumentName(method) + ")";
+        return false;
+    }
+    if (method.enumValues && !method.enumValues->empty()) {
+        // An enumeration's value by its name, as content writes it.
+        for (const auto& [name, value] : *method.enumValues)
+            if (name == *text) {
+                out = static_cast<int>(value);
+                return true;
+            }
+        error = "\"" + *text + "\" is not one of " + ArgumentName(method);
         return false;
     }
     char* end = nullptr;
@@ -69,37 +85,67 @@ bool ParseArgument(ArgKind kind, const std::optional<std::string>& text, CallArg
             error = "objects cannot be given on the command line";
             return false;
     }
-    error = "\"" + *text + "\" is not a " + ArgumentName(kind);
+    error = "\"" + *text + "\" is not a " + ArgumentName(method);
     return false;
 }
 
-/// Calls the method on the object when its type is or derives from the named type and offers it.
-bool TryRun(Object& object, const std::string& typeName, const std::string& methodName, const CallArg& argument) {
-    const TypeInfo* type = TypeRegistry::FindByRuntimeType(typeid(object));
-    const TypeInfo* wanted = TypeRegistry::Find(typeName);
-    if (!type || !wanted || !type->DerivesFrom(*wanted)) return false;
-    const MethodInfo* method = type->FindMethod(methodName);
-    if (!method || !IsAuthoring(*method)) return false;
-    method->invoke(type->fromObject ? type->fromObject(&object) : &object, argument);
-    return true;
-}
+/// The operation and where it may run: on every object and record that offers it, or on the entry-th only.
+struct Runner {
+    const TypeInfo* wanted = nullptr;
+    std::string method;
+    CallArg argument;
+    std::optional<int> entry;
+    int met = 0;
+    int ran = 0;
 
-int RunOnTree(SceneObject& object, const std::string& typeName, const std::string& method, const CallArg& argument) {
-    int count = 0;
-    for (size_t i = 0; i < object.ComponentCount(); ++i)
-        if (TryRun(*object.ComponentAt(i), typeName, method, argument)) ++count;
-    for (size_t i = 0; i < object.ChildCount(); ++i) count += RunOnTree(*object.Child(i), typeName, method, argument);
-    return count;
-}
+    /// Calls the method on the described value when its type is or derives from the wanted one and offers it.
+    void Offer(const TypeInfo& type, void* value) {
+        if (!type.DerivesFrom(*wanted)) return;
+        const MethodInfo* found = type.FindMethod(method);
+        if (!found || !IsAuthoring(*found)) return;
+        if (!entry || *entry == met) {
+            found->invoke(value, argument);
+            ++ran;
+        }
+        ++met;
+    }
+
+    /// The value, then the records inside it.
+    void Visit(const TypeInfo& type, void* value) {
+        Offer(type, value);
+        if (type.records) type.records(value, [this](const TypeInfo& inner, void* record) { Visit(inner, record); });
+    }
+
+    void Visit(Object& object) {
+        const TypeInfo* type = TypeRegistry::FindByRuntimeType(typeid(object));
+        if (type) Visit(*type, type->fromObject ? type->fromObject(&object) : &object);
+    }
+
+    void VisitTree(SceneObject& object) {
+        for (size_t i = 0; i < object.ComponentCount(); ++i) Visit(*object.ComponentAt(i));
+        for (size_t i = 0; i < object.ChildCount(); ++i) VisitTree(*object.Child(i));
+    }
+
+    /// What the walk did, or why it did nothing, for the message.
+    std::string Missing(const std::string& where, const std::string& operation) const {
+        if (met == 0) return where + " has nothing that offers " + operation;
+        return where + " has " + std::to_string(met) + " object(s) that offer " + operation + ", not an entry " +
+               std::to_string(*entry);
+    }
+};
 
 }  // namespace
 
 std::vector<AuthoringOperation> AuthoringOperations() {
     std::vector<AuthoringOperation> all;
-    for (const TypeInfo* type : TypeRegistry::All())
-        for (const MethodInfo& method : type->methods)
-            if (IsAuthoring(method))
-                all.push_back({type->name + "." + method.name, ArgumentName(method.arg), method.validation});
+    for (const TypeInfo* type : TypeRegistry::All()) {
+        // A validation hook is run by `author check` for the type that declares it; its heirs may run it by hand.
+        const size_t inherited = type->base ? type->base->methods.size() : 0;
+        for (size_t i = 0; i < type->methods.size(); ++i)
+            if (const MethodInfo& method = type->methods[i]; IsAuthoring(method))
+                all.push_back(
+                    {type->name + "." + method.name, ArgumentName(method), method.validation && i >= inherited});
+    }
     std::sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
     all.erase(std::unique(all.begin(), all.end(), [](const auto& a, const auto& b) { return a.name == b.name; }),
               all.end());
@@ -107,7 +153,8 @@ std::vector<AuthoringOperation> AuthoringOperations() {
 }
 
 OperationResult RunAuthoringOperation(const std::string& target, const std::string& operation,
-                                      const std::optional<std::string>& argument, bool write) {
+                                      const std::optional<std::string>& argument, bool write,
+                                      std::optional<int> entry) {
     OperationResult result;
     size_t dot = operation.rfind('.');
     if (dot == std::string::npos || dot == 0 || dot + 1 == operation.size()) {
@@ -122,17 +169,21 @@ OperationResult RunAuthoringOperation(const std::string& target, const std::stri
         result.message = "no authoring operation " + operation + " (see author list)";
         return result;
     }
-    CallArg callArgument;
-    if (!ParseArgument(method->arg, argument, callArgument, result.message)) return result;
+    Runner runner{.wanted = type, .method = methodName, .entry = entry};
+    if (!ParseArgument(*method, argument, runner.argument, result.message)) return result;
+    if (entry && *entry < 0) {
+        result.message = "an entry is counted from 0";
+        return result;
+    }
 
     if (target == "profile") {
         // The saved profile, with the balance tables it is read against.
         BalanceManager::InitInstance();
         Profile::InitInstance();
         Profile& profile = Profile::Instance();
-        int count = RunOnTree(profile.Owner(), typeName, methodName, callArgument);
-        if (count == 0) {
-            result.message = "the profile has nothing that offers " + operation;
+        runner.VisitTree(profile.Owner());
+        if (runner.ran == 0) {
+            result.message = runner.Missing("the profile", operation);
             return result;
         }
         if (write) {
@@ -152,15 +203,17 @@ OperationResult RunAuthoringOperation(const std::string& target, const std::stri
         return result;
     }
     auto* root = dynamic_cast<SceneObject*>(asset);
-    int count = root ? RunOnTree(*root, typeName, methodName, callArgument)
-                     : (TryRun(*asset, typeName, methodName, callArgument) ? 1 : 0);
-    if (count == 0) {
-        result.message = target + " has nothing that offers " + operation;
+    if (root)
+        runner.VisitTree(*root);
+    else
+        runner.Visit(*asset);
+    if (runner.ran == 0) {
+        result.message = runner.Missing(target, operation);
         return result;
     }
     result.content = EmitYaml(root ? WriteTemplate(*root) : WriteAsset(*asset));
     result.ok = true;
-    result.message = "ran " + operation + " on " + std::to_string(count) + " object(s) of " + target;
+    result.message = "ran " + operation + " on " + std::to_string(runner.ran) + " object(s) of " + target;
     if (!write) {
         result.message += "; nothing was written (--write rewrites the file, without its comments)";
         return result;

@@ -179,10 +179,10 @@ int List() {
 }
 
 int Run(const std::string& target, const std::string& operation, const std::optional<std::string>& argument, bool write,
-        const std::string& dataDir) {
+        const std::string& dataDir, std::optional<int> entry) {
     try {
         AuthoringEngine authoring(dataDir);
-        OperationResult result = RunAuthoringOperation(target, operation, argument, write);
+        OperationResult result = RunAuthoringOperation(target, operation, argument, write, entry);
         if (!result.content.empty() && !write) std::printf("%s", result.content.c_str());
         std::fprintf(stderr, "%s\n", result.message.c_str());
         return result.ok ? 0 : 1;
@@ -315,6 +315,7 @@ int main(int argc, char** argv) {
                        "voxelizer's commands.");
     std::string target, operation, dataDir;
     std::optional<std::string> argument;
+    std::optional<int> entry;
     bool write = false;
     CLI::App* run = cli.add_subcommand(
         "run",
@@ -326,6 +327,10 @@ int main(int argc, char** argv) {
     run->add_option("ARGUMENT", argument, "The operation's argument, when it takes one");
     run->add_flag("--write", write, "Rewrites the file (its comments are not kept) or saves the profile");
     run->add_option("--data-dir", dataDir, "The data folder of the profile (default: the game's own)");
+    run->add_option("--entry", entry,
+                    "Runs it on one object or record only: the N-th (from 0) of those that offer it, in the order "
+                    "they stand in the target (an operation of a table's entries, such as "
+                    "Effects.EffectProperty.SetEditorEffectPath, otherwise runs on every entry)");
 
     try {
         cli.parse(argc, argv);
@@ -334,7 +339,7 @@ int main(int argc, char** argv) {
     }
     if (voxelize->parsed()) return Voxelize(settings);
     if (cli.got_subcommand("list")) return List();
-    if (run->parsed()) return Run(target, operation, argument, write, dataDir);
+    if (run->parsed()) return Run(target, operation, argument, write, dataDir, entry);
     if (check->parsed()) {
         try {
             return Check(assets.empty() ? Application::FindAssets().string() : assets,

@@ -60,6 +60,8 @@ void ScreenShotMaker::Describe(Type<ScreenShotMaker>& type) {
         .Method("CreateScreenShotFolder", &ScreenShotMaker::CreateScreenShotFolder)
         .Authoring()
         .Method("AddEmptyPlatformsToPhone", &ScreenShotMaker::AddEmptyPlatformsToPhone)
+        .Authoring()
+        .Method("AddEmptyPlatformsToTarget", &ScreenShotMaker::AddEmptyPlatformsToTarget)
         .Authoring();
 }
 

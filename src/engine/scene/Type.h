@@ -16,6 +16,7 @@
 #include <vector>
 
 class Component;
+class TypeInfo;
 
 /// Reads, writes and copies one field of an object, whatever its C++ type.
 class FieldAccess {
@@ -63,9 +64,14 @@ struct MethodInfo {
     /// An operation for the authoring tools (`author run`); the running game never calls it. Methods named
     /// "Editor..." are such operations whether marked or not.
     bool authoring = false;
-    /// A validation hook: `author check` runs it on every loaded instance of the type.
+    /// A validation hook: `author check` runs it on every loaded object of the type that declares it.
     bool validation = false;
+    /// The names of the values of an enumeration argument, for the authoring tools; none for other arguments.
+    const std::vector<std::pair<std::string, int64_t>>* enumValues = nullptr;
 };
+
+/// Hands the authoring tools a described record (a plain struct inside an object) with its description.
+using RecordVisitor = std::function<void(const TypeInfo& type, void* record)>;
 
 class TypeInfo {
 public:
@@ -86,6 +92,9 @@ public:
     std::function<bool(const Object*)> isInstance;
     /// The address of the described type inside an object of it (the object may start with another base).
     std::function<void*(Object*)> fromObject;
+    /// For the authoring tools: visits the described records inside an object of this type whose operations the
+    /// author may run (list entries of a table, the trackers of a saved record); none when there are none.
+    std::function<void(void* object, const RecordVisitor& visit)> records;
 
     const FieldInfo* FindField(std::string_view field) const;
     const MethodInfo* FindMethod(std::string_view method) const;
@@ -155,6 +164,14 @@ public:
     Type& Method(std::string name, void (T::*method)());
     template <typename A>
     Type& Method(std::string name, void (T::*method)(A));
+
+    /// For the authoring tools: `each(object, visit)` calls `visit(TypeOf<R>(), &record)` for every record inside
+    /// the object whose operations `author run` may reach.
+    template <typename F>
+    Type& AuthoringRecords(F each) {
+        m_info.records = [each](void* object, const RecordVisitor& visit) { each(*static_cast<T*>(object), visit); };
+        return *this;
+    }
 
 private:
     template <typename F>

@@ -126,10 +126,16 @@ Type<T>& Type<T>::Base() {
         m_info.fields.push_back(
             {field.name, std::make_shared<detail::BaseAccess<T, B>>(field.access), field.transient});
     for (const MethodInfo& method : base.methods) {
+        MethodInfo inherited = method;
         auto invoke = method.invoke;
-        m_info.methods.push_back({method.name, method.arg, [invoke](void* o, const CallArg& a) {
-                                      invoke(static_cast<B*>(static_cast<T*>(o)), a);
-                                  }});
+        inherited.invoke = [invoke](void* o, const CallArg& a) { invoke(static_cast<B*>(static_cast<T*>(o)), a); };
+        m_info.methods.push_back(std::move(inherited));
+    }
+    if (base.records) {
+        auto records = base.records;
+        m_info.records = [records](void* o, const RecordVisitor& visit) {
+            records(static_cast<B*>(static_cast<T*>(o)), visit);
+        };
     }
     return *this;
 }
@@ -184,6 +190,8 @@ Type<T>& Type<T>::Method(std::string name, void (T::*method)(A)) {
     m_info.methods.push_back({std::move(name), detail::ArgKindOf<A>(), [method](void* o, const CallArg& a) {
                                   (static_cast<T*>(o)->*method)(detail::ArgValue<A>(a));
                               }});
+    if constexpr (std::is_enum_v<std::decay_t<A>>)
+        m_info.methods.back().enumValues = &EnumNames<std::decay_t<A>>::values;
     return *this;
 }
 

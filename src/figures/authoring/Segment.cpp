@@ -41,11 +41,9 @@ void FigureVoxelizer::Segment::CheckAllowed(const std::vector<SurfacePtr>& allSu
         (*withObjects)[dummy].active = false;
     }
 
-    // A cell tested again starts without the verdict of its previous test, so that a surface list without
-    // candidates leaves it outside rather than deciding by a surface of an older list.
+    // Only the distance starts afresh: the best surface and box stay until a nearer box is found, so a cell
+    // tested again without any candidate keeps the verdict of the box that decided it before.
     m_bestDistance = FLT_MAX;
-    m_bestSurface.reset();
-    m_bestBounds = Bounds{};
     const int n = static_cast<int>(candidates.size());
     for (int i = 0; i < n; ++i) {
         const SurfaceTriangles& surface = *candidates[i];
@@ -68,7 +66,7 @@ void FigureVoxelizer::Segment::CheckAllowed(const std::vector<SurfacePtr>& allSu
             (*withObjects)[triangleBox].parent = surfaceBox;
             float signedDistance = d;
             Vec3 away = c - q;
-            for (int a = 0; a < 3; ++a)
+            for (int a = 0; a < 3 && m_bestSurface; ++a)
                 if (std::fabs(m_bestSurface->m_direction[a]) > 0.01f) signedDistance *= Sign(away[a]);
             int marker = withObjects->CreateQuad(VoxelBox::FromCenterSize(q, Vec3(0)), color, false);
             (*withObjects)[marker].parent = triangleBox;

@@ -481,10 +481,14 @@ void Gate::AttachGate() {
 
 void Gate::AttachCorners() {
     const auto& holders = LevelServices::Current().Player()->SubCornerTags();
+    // Piece i goes onto holder i. A piece without a slot, or a holder that is gone, gets no mover, and every other
+    // piece still goes onto its own holder.
+    std::vector<size_t> pieceOf;
     for (size_t i = 0; i < holders.size() && i < m_generatedCorners.size(); ++i) {
         SceneObject* slot = m_generatedCorners[i] ? m_generatedCorners[i]->Owner().Parent() : nullptr;
-        if (!slot) continue;
+        if (!slot || !holders[i]) continue;
         m_createdMoveCorners.emplace_back(slot->AddComponent<GateCornerMover>());
+        pieceOf.push_back(i);
     }
     std::vector<int> indexes(m_createdMoveCorners.size());
     for (size_t i = 0; i < indexes.size(); ++i) indexes[i] = static_cast<int>(i);
@@ -494,8 +498,8 @@ void Gate::AttachCorners() {
         dealt.push_back(m_createdMoveCorners[indexes[pick]]->Owner().LocalRotation());
         indexes.erase(indexes.begin() + pick);
     }
-    for (size_t i = 0; i < m_createdMoveCorners.size(); ++i)
-        if (holders[i]) m_createdMoveCorners[i]->Init(*m_generatedCorners[i], *holders[i], *this, dealt[i]);
+    for (size_t k = 0; k < m_createdMoveCorners.size(); ++k)
+        m_createdMoveCorners[k]->Init(*m_generatedCorners[pieceOf[k]], *holders[pieceOf[k]], *this, dealt[k]);
 }
 
 void Gate::CheckDetachedCorners() {

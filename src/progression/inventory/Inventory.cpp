@@ -17,7 +17,14 @@ void Inventory::Describe(Type<Inventory>& type) {
         .Field("m_textures", &Inventory::m_textures)
         .Field("m_plastic", &Inventory::m_plastic)
         .Field("m_checkCorrectSetFormBought", &Inventory::m_checkCorrectSetFormBought)
-        .Field("m_lastFigureOpened", &Inventory::m_lastFigureOpened);
+        .Field("m_lastFigureOpened", &Inventory::m_lastFigureOpened)
+        .AuthoringRecords([](Inventory& inventory, const RecordVisitor& visit) {
+            // The trackers in the order of the record; the textures' tracker keeps every bought number.
+            for (OpenedBought* tracker :
+                 {&inventory.m_locations, &inventory.m_figures, &inventory.m_colors, &inventory.m_boosters})
+                visit(TypeOf<OpenedBought>(), tracker);
+            visit(TypeOf<OpenedBoughtAllNames>(), &inventory.m_textures);
+        });
 }
 
 void Inventory::SetPlastic(int plastic) {

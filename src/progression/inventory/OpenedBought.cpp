@@ -10,7 +10,8 @@ namespace InventoryTrackers {
 void OpenedBought::Describe(Type<OpenedBought>& type) {
     type.Field("m_newOpenedNumbers", &OpenedBought::m_newOpenedNumbers)
         .Field("m_lastBoughtNumber", &OpenedBought::m_lastBoughtNumber)
-        .Field("m_lastOpenedNumber", &OpenedBought::m_lastOpenedNumber);
+        .Field("m_lastOpenedNumber", &OpenedBought::m_lastOpenedNumber)
+        .Method("EditorClearBought", &OpenedBought::EditorClearBought);
 }
 
 void OpenedBought::Buy(const Level::IBuyable& b) {

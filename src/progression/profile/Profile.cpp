@@ -23,7 +23,10 @@ void Profile::Describe(Type<Profile>& type) {
         .Authoring()
         .Method("EditorBuyAllForms", &Profile::EditorBuyAllForms)
         .Method("EditorSetPlastic1", &Profile::EditorSetPlastic1)
-        .Method("EditorDecOneDay", &Profile::EditorDecOneDay);
+        .Method("EditorDecOneDay", &Profile::EditorDecOneDay)
+        .AuthoringRecords([](Profile& profile, const RecordVisitor& visit) {
+            visit(TypeOf<::ProfileData>(), &profile.ProfileData());
+        });
 }
 
 void Profile::Clear() {

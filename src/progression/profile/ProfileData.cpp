@@ -62,7 +62,10 @@ void ProfileData::Describe(Type<ProfileData>& type) {
         .Field("m_randomStarsCount", &ProfileData::m_randomStarsCount)
         .Field("m_taskStarsOpened", &ProfileData::m_taskStarsOpened)
         .Field("m_rateUsShowedForForm", &ProfileData::m_rateUsShowedForForm)
-        .Field("m_firstDeadDetected", &ProfileData::m_firstDeadDetected);
+        .Field("m_firstDeadDetected", &ProfileData::m_firstDeadDetected)
+        .Method("EditorDecOneDay", &ProfileData::EditorDecOneDay)
+        .AuthoringRecords(
+            [](ProfileData& data, const RecordVisitor& visit) { visit(TypeOf<Inventory>(), &data.m_inventory); });
 }
 
 ProfileData::ProfileData() {

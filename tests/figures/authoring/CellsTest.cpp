@@ -107,10 +107,13 @@ TEST(VoxelizerCells, InsideTestDecidesByTheNearestCoveringBoxAndItsSide) {
     EXPECT_EQ(middle.m_bestSurface, ceiling);
     EXPECT_FLOAT_EQ(middle.m_bestDistance, 0.5f);
 
-    // Tested again against surfaces that do not cover it, a cell keeps nothing of its earlier verdict.
+    // Tested again against surfaces that do not cover it, a cell starts its distance afresh but keeps the box that
+    // decided it, and with it its verdict.
+    ASSERT_TRUE(middle.m_isAllowed);
     middle.CheckAllowed({square(1, true, 3)}, nullptr);
-    EXPECT_FALSE(middle.m_isAllowed);
-    EXPECT_EQ(middle.m_bestSurface, nullptr);
+    EXPECT_EQ(middle.m_bestDistance, FLT_MAX);
+    EXPECT_EQ(middle.m_bestSurface, ceiling);
+    EXPECT_TRUE(middle.m_isAllowed);
 }
 
 TEST(VoxelizerCells, CheckIsAllowedOneLeavesItsStepsAsDebugObjects) {

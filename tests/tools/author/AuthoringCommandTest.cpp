@@ -12,6 +12,7 @@
 #include <unistd.h>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -32,6 +33,15 @@ protected:
               "  - {name: Piece, position: [0, 1.5, 0.25], rotation: [90, 0, 0], scale: [0.4, 2, 2.5], tag: Wall,\n"
               "     components: {MeshRenderer: {m_materials: [Configs/Stone]}}}\n"
               "  - {name: Hole, active: false, layer: 3}\n");
+        Write("Prefabs/Shots.yaml",
+              "components:\n  ScreenShotMaker:\n    ScreenShotSizes:\n      - {Name: Phone}\n"
+              "      - {Name: Tablet, EnabledPlatforms: [Android]}\n");
+        Write("Configs/Effects/Copy.yaml",
+              "type: GraphicEffects.EffectsPropertiesOrbelith\n"
+              "m_effectProperties: [{m_effectName: Tap, m_effectPath: Tap, m_maxCount: 4}]\n");
+        Write("Configs/Scripts/Singletons.yaml",
+              "type: SingletonSceneObjectsConfig\nm_configs: [{m_name: EffectManager, m_fullName: "
+              "Effects.EffectManager}]\n");
         engine = Game::MakeHeadlessEngine(Game::HeadlessOptions(root, {}, 32));
     }
     void TearDown() override {
@@ -109,12 +119,69 @@ TEST_F(AuthoringCommandTest, AnOperationChangesTheFileOnlyWhenAskedTo) {
 }
 
 TEST_F(AuthoringCommandTest, TheListHoldsTheMarkedMethodsAndEveryEditorMethod) {
-    std::vector<std::string> names;
-    for (const AuthoringOperation& operation : AuthoringOperations()) names.push_back(operation.name);
-    for (const char* expected :
-         {"Effects.EffectsProperties.EditorClearAllStatic", "Figure.RoundColliders", "Level.GateCorner.RoundColliders"})
-        EXPECT_NE(std::find(names.begin(), names.end(), expected), names.end()) << expected;
-    EXPECT_EQ(std::find(names.begin(), names.end(), "Button.OnClick"), names.end());
+    std::map<std::string, std::string> listed;
+    for (const AuthoringOperation& operation : AuthoringOperations()) listed[operation.name] = operation.argument;
+    struct Case {
+        const char* name;
+        const char* argument;
+    };
+    for (const Case& c : {
+             Case{"Effects.EffectsProperties.EditorClearAllStatic", ""},
+             Case{"Figure.RoundColliders", ""},
+             Case{"Level.GateCorner.RoundColliders", ""},
+             // Marked on the base class, inherited by the copy of the table's class.
+             Case{"GraphicEffects.EffectsPropertiesOrbelith.FixAssetPath", ""},
+             Case{"Effects.EffectProperty.SetEditorEffectPath", "text"},
+             Case{"Inventory.OpenedBought.EditorClearBought", ""},
+             Case{"Inventory.OpenedBoughtAllNames.EditorClearBought", ""},
+             Case{"SingletonSceneObjectsConfig.EditorDefaultEnabled", "text"},
+             Case{"ScreenShotMaker.AddEmptyPlatformsToTarget",
+                  "LinuxPlayer|WindowsPlayer|OSXPlayer|Android|IPhonePlayer|LinuxEditor"},
+         }) {
+        auto it = listed.find(c.name);
+        ASSERT_NE(it, listed.end()) << c.name;
+        EXPECT_EQ(it->second, c.argument) << c.name;
+    }
+    EXPECT_EQ(listed.count("Button.OnClick"), 0u);
+}
+
+TEST_F(AuthoringCommandTest, EnumerationArgumentsAreNamedAndTableEntriesCanBeRunOneAtATime) {
+    OperationResult shots =
+        RunAuthoringOperation("Prefabs/Shots", "ScreenShotMaker.AddEmptyPlatformsToTarget", "IPhonePlayer", false);
+    ASSERT_TRUE(shots.ok) << shots.message;
+    // Written by number: IPhonePlayer 4, Android 3.
+    EXPECT_NE(shots.content.find("- Name: Phone\n        Enable: true\n        Size: [0, 0]\n        UseSafeArea: "
+                                 "false\n        SafeAreaKoefficient: [0, 0, 1, 1]\n        EnabledPlatforms: [4]"),
+              std::string::npos)
+        << shots.content;
+    EXPECT_NE(shots.content.find("EnabledPlatforms: [3]"), std::string::npos) << "a listed size keeps its own";
+    OperationResult unknown =
+        RunAuthoringOperation("Prefabs/Shots", "ScreenShotMaker.AddEmptyPlatformsToTarget", "Toaster", false);
+    EXPECT_FALSE(unknown.ok);
+    EXPECT_NE(unknown.message.find("LinuxPlayer|"), std::string::npos) << unknown.message;
+
+    // One entry of the table by its place; without --entry every entry would get the path.
+    OperationResult one = RunAuthoringOperation("Configs/Effects/Table", "Effects.EffectProperty.SetEditorEffectPath",
+                                                "Big/Boom", false, 1);
+    ASSERT_TRUE(one.ok) << one.message;
+    EXPECT_NE(one.content.find("- m_effectName: Tap\n    m_effectPath: \"\"\n"), std::string::npos) << one.content;
+    EXPECT_NE(one.content.find("- m_effectName: Boom\n    m_effectPath: Big/Boom\n"), std::string::npos) << one.content;
+    OperationResult beyond = RunAuthoringOperation("Configs/Effects/Table",
+                                                   "Effects.EffectProperty.SetEditorEffectPath", "Big/Boom", false, 2);
+    EXPECT_FALSE(beyond.ok);
+    EXPECT_NE(beyond.message.find("has 2 object(s)"), std::string::npos) << beyond.message;
+
+    // The copy of the table's class offers the table's operations, the marked ones too.
+    OperationResult copy = RunAuthoringOperation("Configs/Effects/Copy",
+                                                 "GraphicEffects.EffectsPropertiesOrbelith.FixAssetPath", {}, false);
+    ASSERT_TRUE(copy.ok) << copy.message;
+    EXPECT_EQ(copy.content.find("m_effectPath: Tap"), std::string::npos) << copy.content;
+
+    OperationResult entry = RunAuthoringOperation(
+        "Configs/Scripts/Singletons", "SingletonSceneObjectsConfig.EditorEntry", "Localization.TextManager", false);
+    ASSERT_TRUE(entry.ok) << entry.message;
+    EXPECT_NE(entry.content.find("m_fullName: Effects.EffectManager"), std::string::npos) << entry.content;
+    EXPECT_NE(entry.content.find("m_name: TextManager"), std::string::npos) << "a missing type gets an entry";
 }
 
 }  // namespace
