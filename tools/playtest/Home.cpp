@@ -47,7 +47,7 @@ void ScriptRunner::DefineHome() {
             return false;
         }
         const double end = *m_clock + *seconds;
-        std::string last;
+        std::string last, previous;
         while (*m_clock < end) {
             Data state = Game::Probe();
             if (AtMenuStart(state)) return true;
@@ -57,12 +57,19 @@ void ScriptRunner::DefineHome() {
             auto buttons = EventSystem::Tappables();
             auto menu = std::find_if(buttons.begin(), buttons.end(),
                                      [](const EventSystem::Tappable& t) { return t.name == "Menu"; });
+            // A tip may hold the Back key while it shows; the screen's own back arrow still leads out.
+            auto arrow = std::find_if(buttons.begin(), buttons.end(),
+                                      [](const EventSystem::Tappable& t) { return t.name == "Back"; });
+            const bool keyIgnored = !last.empty() && last == previous;
+            previous = last;
             if (Platform::FullScreenActivity::Current()) {
                 // The phone's own screen hears Back as the window's Escape.
                 Platform::FullScreenActivity::Back();
                 Step();
             } else if (!Loading(state) && menu != buttons.end() && Text(state, "scene") == "Game") {
                 Gesture(menu->center, menu->center, 0);
+            } else if (!Loading(state) && keyIgnored && arrow != buttons.end()) {
+                Gesture(arrow->center, arrow->center, 0);
             } else if (!Loading(state)) {
                 Input::InjectBack();
                 Step();
