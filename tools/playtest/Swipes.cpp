@@ -182,6 +182,15 @@ void ScriptRunner::DefineSwipes() {
                 entering = entering || gate->AnimationPlaying();
                 if ((entering && !gate->AnimationPlaying()) || (!entering && *m_clock > shownAt + 0.5)) seen = *m_clock;
             }
+            // A board that comes up over the run is closed with Back once the player has seen it.
+            if (MessageBoardUp()) {
+                for (double t = 0; t < kReact; t += m_frame) Step();
+                if (MessageBoardUp()) Input::InjectBack();
+                Step();
+                player = CurrentPlayer();
+                if (!player) break;
+                continue;
+            }
             ::InnertiaRotator& rotator = player->InnertiaRotator();
             SceneObject* platform = rotator.PlatformTransform();
             if (!gate || !platform || seen < 0 || *m_clock < seen + kReact || rotator.IsInputBlocked() ||
