@@ -7,6 +7,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Type.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
@@ -39,10 +40,7 @@ void WorldsPanel::Describe(::Type<WorldsPanel>& type) {
 
 void WorldsPanel::OnShow(const std::shared_ptr<PanelShowArgs>& args) {
     PanelContent::OnShow(args);
-    if (m_sharingItem && !m_shareSubscribed) {
-        m_sharingItem->EventShareClick.Add(this, &WorldsPanel::OnShareClick);
-        m_shareSubscribed = true;
-    }
+    SubscribeShare(true);
     BalanceManager& tables = BalanceManager::Instance();
     if (m_title)
         m_title->SetText(TextProvider::GetWorldInTotalCount(static_cast<int>(tables.GetOpenedWorlds().size()),
@@ -70,13 +68,21 @@ void WorldsPanel::OnShow(const std::shared_ptr<PanelShowArgs>& args) {
 }
 
 void WorldsPanel::OnHide() {
-    if (m_sharingItem && m_shareSubscribed) m_sharingItem->EventShareClick.Remove(this, &WorldsPanel::OnShareClick);
-    m_shareSubscribed = false;
+    SubscribeShare(false);
     PanelContent::OnHide();
 }
 
+void WorldsPanel::SubscribeShare(bool subscribe) {
+    if (!m_sharingItem || subscribe == m_shareSubscribed) return;
+    m_shareSubscribed = subscribe;
+    if (subscribe)
+        m_sharingItem->EventShareClick.Add(this, &WorldsPanel::OnShareClick);
+    else
+        m_sharingItem->EventShareClick.Remove(this, &WorldsPanel::OnShareClick);
+}
+
 void WorldsPanel::OnBackClick() {
-    // The screen makes its own tiles and has no main canvas group: Back is never held for interactability.
+    if (m_mainCanvasGroup && !m_mainCanvasGroup->interactable) return;
     if (m_sharingItem && m_sharingItem->IsOpenedState()) {
         m_sharingItem->OnChangeStateClick();
         return;
@@ -87,10 +93,12 @@ void WorldsPanel::OnBackClick() {
 void WorldsPanel::OnShowSharingView(WorldElement& tile) {
     ScreenShotSharing* sharing = ScreenShotSharing::FindInScenes();
     WorldData* world = tile.World();
-    if (!m_sharingItem || !sharing || !world || !world->Location()) return;
-    Texture* picture = Resources::Load<Texture>("Textures/UI/Locations/" + world->Location()->Name());
-    sharing->GenerateRandomScreenshot(picture, false, [self = Ref<WorldsPanel>(this)](Texture* card) {
-        if (self) self->OnRendered(card);
+    if (!sharing || !m_sharingItem || !world || !world->Location()) return;
+    const std::string path = "Textures/UI/Locations/" + world->Location()->Name();
+    Texture* picture = Resources::Exists(path) ? Resources::Load<Texture>(path) : nullptr;
+    // The location's picture alone: no second image over it.
+    sharing->GenerateRandomScreenshot(picture, false, [self = Ref<WorldsPanel>(this)](Texture* texture) {
+        if (self) self->OnRendered(texture);
     });
 }
 
@@ -101,7 +109,7 @@ void WorldsPanel::OnRendered(Texture* texture) {
 }
 
 void WorldsPanel::OnShareClick() {
-    AnalyticsEvents::ShareClickFromScreen(LastType());
+    AnalyticsEvents::ShareClickFromScreen(PanelType::WorldsPanel);
 }
 
 void WorldElement::Describe(::Type<WorldElement>& type) {
@@ -185,7 +193,7 @@ void WorldElement::OnWorldClick() {
 }
 
 void WorldElement::OnShareClick() {
-    if (WorldsPanel* panel = m_panel.Get()) panel->OnShowSharingView(*this);
+    if (m_panel) m_panel->OnShowSharingView(*this);
 }
 
 void WorldFormElement::Describe(::Type<WorldFormElement>& type) {

@@ -1,6 +1,6 @@
 #pragma once
 // The worlds screen: the map of the single-figure mode, one tile per world with its figures; a tap picks the
-// figure that the carousel shows next, and each tile can open a share card of its world.
+// figure that the carousel shows next, and each tile can make a share card of its world.
 
 #include "ui/panels/PanelContent.h"
 
@@ -10,8 +10,8 @@ class Figure;
 class Rating;
 class ScreenshotSharingItem;
 class ScrollRect;
-class Text;
 class Texture;
+class Text;
 class UiImage;
 class WorldData;
 class WorldElement;
@@ -23,17 +23,17 @@ public:
     static void Describe(::Type<WorldsPanel>& type);
     const std::vector<Ref<WorldElement>>& Elements() const { return m_createdElements; }
 
-    /// Renders the share card of a tile's world, with the world's location picture, and opens the card with it.
+    /// Renders a share card of the tile's world from its location's picture and opens it.
     void OnShowSharingView(WorldElement& tile);
     void OnRendered(Texture* texture);
-    /// The card's share button was pressed.
     void OnShareClick();
-    /// Closes an open share card first; otherwise leaves the screen.
+    /// Closes an open share card first; a second Back leaves the screen.
     void OnBackClick() override;
 
 protected:
     void OnShow(const std::shared_ptr<PanelShowArgs>& args) override;
     void OnHide() override;
+    void SubscribeShare(bool subscribe);
 
     Ref<Text> m_title;
     Ref<WorldElement> m_prototype;
