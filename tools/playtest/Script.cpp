@@ -123,6 +123,8 @@ ScriptRunner::ScriptRunner(Application& app, double fps, double* clock)
     DefineWorlds();
     DefineAnalytics();
     DefineStateDrag();
+    DefineSwipes();
+    DefineHome();
     DefineDismiss();
 }
 
@@ -149,6 +151,16 @@ bool ScriptRunner::Monkey(double seconds, std::string& error) {
     double end = *m_clock + seconds;
     while (*m_clock < end) {
         double choice = unit(random);
+        // A screen of the phone's own takes the input while it is up, as the window's events go to it.
+        if (Platform::FullScreenActivity::Current()) {
+            if (choice < 0.8)
+                Platform::FullScreenActivity::Tap({static_cast<float>(unit(random) * Screen::Width()),
+                                                   static_cast<float>(unit(random) * Screen::Height())});
+            else
+                Platform::FullScreenActivity::Back();
+            for (int i = 0; i < 4; ++i) Step();
+            continue;
+        }
         if (choice < 0.45) {
             // A button, unless it would leave the game.
             std::vector<EventSystem::Tappable> buttons;

@@ -26,7 +26,8 @@ void ScreenShotSharing::Describe(Type<ScreenShotSharing>& type) {
         .Field("m_secondLogoImage", &ScreenShotSharing::m_secondLogoImage)
         .Field("m_screenText", &ScreenShotSharing::m_screenText)
         .Field("m_scoreText", &ScreenShotSharing::m_scoreText)
-        .Field("m_possibleSpritePathes", &ScreenShotSharing::m_possibleSpritePathes);
+        .Field("m_possibleSpritePathes", &ScreenShotSharing::m_possibleSpritePathes)
+        .Field("m_textBackings", &ScreenShotSharing::m_textBackings);
 }
 
 ScreenShotSharing::~ScreenShotSharing() {
@@ -57,7 +58,6 @@ Texture* ScreenShotSharing::RandomBackground() const {
 }
 
 void ScreenShotSharing::GenerateRandomScreenshot(float score, Rendered callback) {
-    ShowTextPanel(true);
     if (Text* label = m_screenText.Get()) label->SetText(NumberFormat::Fixed(score, 0));
     SetBackground(RandomBackground());
     CaptureScreenshot(std::move(callback));
@@ -72,7 +72,6 @@ void ScreenShotSharing::GenerateRandomScreenshot(const std::string& scoreFormatt
         if (close == std::string::npos) break;
         caption.erase(at, close - at + 1);
     }
-    ShowTextPanel(true);
     if (Text* label = m_screenText.Get()) label->SetText(caption);
     if (Text* label = m_scoreText.Get()) label->SetText(NumberFormat::Fixed(score, 0));
     UseLogos(useSecondImage);
@@ -83,8 +82,6 @@ void ScreenShotSharing::GenerateRandomScreenshot(const std::string& scoreFormatt
 void ScreenShotSharing::GenerateRandomScreenshot(Texture* sprite, bool useSecondImage, Rendered callback) {
     if (Text* label = m_screenText.Get()) label->SetText({});
     if (Text* label = m_scoreText.Get()) label->SetText({});
-    // A card without texts shows no empty panel where they would stand.
-    ShowTextPanel(false);
     SetBackground(sprite);
     UseLogos(useSecondImage);
     CaptureScreenshot(std::move(callback));
@@ -96,12 +93,14 @@ void ScreenShotSharing::GenerateRandomScreenshot(const std::string& path, Render
     GenerateRandomScreenshot(sprite, true, std::move(callback));
 }
 
-void ScreenShotSharing::ShowTextPanel(bool shown) {
-    if (Text* label = m_screenText.Get())
-        if (SceneObject* panel = label->Owner().Parent()) panel->SetActive(shown);
+void ScreenShotSharing::ShowTextBackings() {
+    const bool anyText = (m_screenText && !m_screenText->text.empty()) || (m_scoreText && !m_scoreText->text.empty());
+    for (const Ref<SceneObject>& backing : m_textBackings)
+        if (SceneObject* object = backing.Get()) object->SetActive(anyText);
 }
 
 void ScreenShotSharing::CaptureScreenshot(Rendered callback) {
+    ShowTextBackings();
     StartRoutine(Capture(std::move(callback)));
 }
 
@@ -121,8 +120,8 @@ Routine ScreenShotSharing::Capture(Rendered callback) {
     }
     const int w = background->Width(), h = background->Height();
     if (!camera->TargetTexture() || camera->TargetTexture()->Width() != w || camera->TargetTexture()->Height() != h) {
-        // The camera keeps no depth of its own worth a buffer, but the engine's targets always carry one.
-        std::unique_ptr<RenderTexture> target = std::make_unique<RenderTexture>(w, h);
+        // The card is a flat interface drawn in order: its target needs no depth buffer.
+        std::unique_ptr<RenderTexture> target = RenderTexture::WithoutDepth(w, h);
         camera->SetTargetTexture(target.get());
         m_renderTexture = std::move(target);
     }
