@@ -5,6 +5,7 @@
 #include "core/crash/CrashReporter.h"
 #include "engine/Engine.h"
 #include "engine/assets/SceneManager.h"
+#include "engine/render/Image.h"
 #include "engine/scene/World.h"
 #include "engine/system/Log.h"
 #include "engine/system/Preferences.h"
@@ -18,6 +19,7 @@
 #include "platform/Quit.h"
 #include "platform/screens/FullScreenActivity.h"
 #include "platform/services/LocalGameServices.h"
+#include "player/autoplay/AutoPlayer.h"
 
 #include <unistd.h>
 #include <chrono>
@@ -83,8 +85,10 @@ Application::Application(const LaunchOptions& options) : m_options(options) {
     } catch (const std::runtime_error& e) {
         throw LaunchError(e.what());
     }
+    SetWindowIcon(engineOptions.baked);
     Game::RegisterTypes();
     GameDebugMenu::ForceEnabled = options.debug;
+    AutoPlayer::DevelopmentRun = options.debug;
     // From here on an exception that reaches the log ends the game with a report, also during start-up.
     Core::Utils::CrashReporter::InitOnLoad();
     if (!Platform::GameServices::Active())
@@ -104,6 +108,17 @@ Application::Application(const LaunchOptions& options) : m_options(options) {
         std::string why = m_engine->scenes().LastError();
         throw LaunchError(why.empty() ? "the boot scene cannot be loaded" : why.substr(0, why.find('\n')));
     }
+}
+
+void Application::SetWindowIcon(const std::filesystem::path& baked) {
+    Display* display = m_engine->display();
+    if (!display || baked.empty()) return;
+    // The icon is baked from its cube drawing with the other marks; without it the window keeps the system's.
+    const std::filesystem::path file = baked / "Textures" / "UI" / "Marks" / "Icon.png";
+    std::error_code missing;
+    if (!std::filesystem::exists(file, missing)) return;
+    Image icon = Image::Load(file);
+    if (!icon.Empty()) display->SetIcon(icon.pixels.data(), icon.width, icon.height);
 }
 
 Application::~Application() {

@@ -57,6 +57,8 @@ public:
 private:
     /// The testers' start: the mode of --start, posted once the menu is up.
     void PostStartMode();
+    /// The window's icon, the baked cube mark.
+    void SetWindowIcon(const std::filesystem::path& baked);
 
     LaunchOptions m_options;
     std::unique_ptr<Platform::DataLock> m_lock;

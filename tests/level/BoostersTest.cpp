@@ -5,16 +5,56 @@
 
 #include "engine/render/Renderer.h"
 #include "engine/system/Time.h"
+#include "figures/FigureStats.h"
 #include "level/LevelGenerator.h"
+#include "level/gates/Gate.h"
 #include "level/interactives/BoosterKinds.h"
 #include "level/interactives/InteractiveGenerator.h"
 #include "level/interactives/Plastic.h"
 #include "progression/balance/Boosters.h"
 #include "progression/inventory/Inventory.h"
+#include "progression/links/PlayerLink.h"
 
 #include <set>
 
 namespace LevelTests {
+
+/// The run's callbacks, only so that a test can say a gate was passed.
+class GateCallbacks final : public PlayerLink {
+public:
+    Figure* NextFigureForOpen() const override { return nullptr; }
+    const FigureStats* FigureRestoredSessionStats() const override { return nullptr; }
+    float CurHealth() const override { return 1; }
+    float BonusProgress() const override { return 0; }
+    float CurTotalBonus() const override { return 0; }
+    Vec3 Position() const override { return Vec3(0); }
+    int ResurectCount() const override { return 0; }
+    void Resurect() override {}
+    void KillForEndGame() override {}
+    Interactives::Booster* Booster() const override { return nullptr; }
+    bool IsBoosterPickUped() const override { return false; }
+    bool IsBoosterInProcess() const override { return false; }
+    void UseBooster() override {}
+    Figure* Forma() const override { return nullptr; }
+    bool IsDead() const override { return false; }
+    float DeadProgress() const override { return 0; }
+    bool IsPause() const override { return false; }
+    const FigureStats& TotalSessionStats() const override { return m_stats; }
+    FigureStats& TotalSessionStats() override { return m_stats; }
+    FigureStats& FigureSessionStats() override { return m_stats; }
+    void SetFigureRestoredSessionStats(FigureStats*) override {}
+    bool IsDeadForEndGame() const override { return false; }
+    float CurMoveSpeedXKoefficient() const override { return 1; }
+    bool SpeedUpEnabled() const override { return false; }
+    void SetSpeedUpEnabled(bool) override {}
+    void SetSlowDownKoefficient(float) override {}
+    void SetStartHealth() override {}
+    Event<>& EventDead() override { return m_dead; }
+
+private:
+    FigureStats m_stats;
+    Event<> m_dead;
+};
 
 class BoostersTest : public LevelFixture {
 protected:
@@ -127,9 +167,12 @@ TEST_F(BoostersTest, APooledBoosterComesBackAsNew) {
     auto& held = Place(slowTemplate);
     held.OnPickUped(player);
     held.StartInteract(&player);
-    // Struck a gate while it ran: back to the pool started and hidden.
-    held.DeInit();
-    held.ReturnToPool();
+    // Struck a gate while it ran: the figure lets it go to the game flow's object and it goes back to the pool.
+    SceneObject* flowObject = SceneObject::Create("Flow");
+    Level::Standalone().FlowOwner = flowObject;
+    held.EndInteract(false);
+    EXPECT_EQ(held.Owner().Parent(), flowObject);
+    EXPECT_TRUE(Pooled(held));
     auto& again = Place(slowTemplate);
     ASSERT_EQ(&again, &held);
     EXPECT_FALSE(again.IsPickUped);
@@ -144,6 +187,35 @@ TEST_F(BoostersTest, APooledBoosterComesBackAsNew) {
     EXPECT_EQ(again.GetChance(0, 10), 0) << "not drawn below its speed";
     player.speedFactor = 1.4f;
     EXPECT_EQ(again.GetChance(0, 10), 1);
+
+    // Left on the track at low speed it shrinks away after a gate; pooled half-way, it comes back at full size.
+    GateCallbacks callbacks;
+    player.link = &callbacks;
+    struct Unlink {
+        StubPlayer& player;
+        ~Unlink() { player.link = nullptr; }
+    } unlink{player};
+    Time::SetScale(1);
+    player.speedFactor = 1;  // too slow for a slowdown: one left behind a gate shrinks away
+    auto& left = Place(slowTemplate);
+    Transform& leftLook = *left.Owner().Find("Look");
+    const Vec3 whole = leftLook.LocalScale();
+    SceneObject* gateObject = SceneObject::Create("Gate");
+    callbacks.EventGatePassed.Invoke(gateObject->AddComponent<Level::Gate>(), false);
+    Frames(258);  // its wait of 4.05 s, then a quarter second of shrinking
+    ASSERT_LT(leftLook.LocalScale().x, whole.x * 0.9f) << "it must be shrinking when pooled";
+    ASSERT_GT(leftLook.LocalScale().x, 0);
+    // Lost with the track while it shrank.
+    left.DeInit();
+    left.ReturnToPool();
+    auto& renewed = Place(slowTemplate);
+    ASSERT_EQ(&renewed, &left);
+    for (int axis = 0; axis < 3; ++axis) EXPECT_FLOAT_EQ(leftLook.LocalScale()[axis], whole[axis]) << axis;
+    EXPECT_TRUE(renewed.IsInteractable);
+    // Nothing of the old shrink runs on.
+    Frames(60);
+    EXPECT_FLOAT_EQ(leftLook.LocalScale().x, whole.x);
+    EXPECT_TRUE(renewed.Owner().ActiveSelf());
 }
 
 TEST_F(BoostersTest, PlasticAddsAWholeAmountInTheFiguresRange) {

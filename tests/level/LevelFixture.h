@@ -38,6 +38,7 @@ public:
     int MinPlasticForFigure() const override { return minPlastic; }
     int MaxPlasticForFigure() const override { return maxPlastic; }
     bool IsSpeedUpInProcess() const override { return speedUp; }
+    PlayerLink* Link() const override { return link; }
 
     Vec3 position{0};
     int plastic = 0;
@@ -47,6 +48,7 @@ public:
     float speedFactor = 1;
     int passes = 0;
     bool stopTime = false;
+    PlayerLink* link = nullptr;
 };
 
 class LevelFixture : public ::testing::Test {

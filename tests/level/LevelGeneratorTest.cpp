@@ -80,12 +80,20 @@ TEST_F(LevelGeneratorTest, LocationsFollowOneAnotherWithTheirColumnsAndAlternati
 TEST_F(LevelGeneratorTest, RandomModeKeepsToTheSelectedLocationAndIgnoresOneOutOfRange) {
     struct Case {
         int selected;
+        int readAs;  // what the run takes the saved choice for: 0 is no choice
         std::set<std::string> expected;
     };
-    for (const Case& c : {Case{2, {"World2"}}, Case{7, {"World", "World2"}}, Case{-1, {"World", "World2"}}}) {
+    const Case cases[] = {{1, 1, {"World"}},
+                          {2, 2, {"World2"}},
+                          {3, 0, {"World", "World2"}},
+                          {7, 0, {"World", "World2"}},
+                          {-1, 0, {"World", "World2"}}};
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.selected);
         StartTables();
         Profile::Instance().ProfileData().SetSelectedLocation(c.selected);
+        // One out of range must not stand for the first location (which would keep the run in it).
+        EXPECT_EQ(Profile::Instance().ProfileData().SelectedLocation(), c.readAs);
         MakeGenerator().Init();
         std::set<std::string> seen;
         for (int i = 0; i < 200; ++i) {

@@ -62,7 +62,7 @@ TEST_F(WorldContentTest, EveryWorldHasItsOwnSectionsDecorationsAndColumn) {
         auto* location = Resources::Load<Level::Location>("Prefabs/Level/Locations/" + name);
         ASSERT_NE(location, nullptr);
         EXPECT_EQ(location->ColumnEverySection(), world == 0 ? 0 : 10);
-        EXPECT_GE(location->Sections().size(), world == 0 ? 1u : 2u);
+        EXPECT_GE(location->Sections().size(), 2u);
         std::set<std::string> decorations;
         int animated = 0;
         for (const auto& section : location->Sections()) {
@@ -71,7 +71,7 @@ TEST_F(WorldContentTest, EveryWorldHasItsOwnSectionsDecorationsAndColumn) {
             EXPECT_GE(section->Tags().size(), 2u);
             auto [at, fresh] = sectionOwner.emplace(section->Name(), name);
             EXPECT_TRUE(fresh || at->second == name) << section->Name() << " also in " << at->second;
-            EXPECT_EQ(section->ColumnTemplate() != nullptr, world != 0) << section->Name();
+            EXPECT_NE(section->ColumnTemplate(), nullptr) << section->Name();
             std::vector<Level::Decoration*> used;
             for (const auto& decoration : section->PossibleDecorations()) used.push_back(decoration.Get());
             if (section->ColumnTemplate()) used.push_back(section->ColumnTemplate());
@@ -86,8 +86,8 @@ TEST_F(WorldContentTest, EveryWorldHasItsOwnSectionsDecorationsAndColumn) {
                 names.insert(decoration->Name());
             }
         }
-        EXPECT_GE(decorations.size(), world == 0 ? 2u : 7u) << "six decorations and a column";
-        EXPECT_GE(animated, world == 0 ? 0 : 2);
+        EXPECT_GE(decorations.size(), 7u) << "six decorations and a column";
+        EXPECT_GE(animated, 2);
     }
     // Decorations and their pool copies are told apart by the start of their names.
     for (const std::string& a : names)

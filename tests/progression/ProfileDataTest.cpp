@@ -182,9 +182,9 @@ TEST_F(ProfileDataTest, StoredNumbersOutOfRangeFallBackAndGrowNothing) {
     EXPECT_EQ(stored.Find("m_selectedFormTexture")->AsInt(), 1);
 }
 
-TEST_F(ProfileDataTest, StoredItemNumbersBeyondTheTablesFallBackToTheLastItem) {
+TEST_F(ProfileDataTest, StoredItemNumbersBeyondTheTablesFallBackToTheLastItemAndABalanceBelowZeroToZero) {
     Profile::FreeInstance();
-    Preferences::Get().SetString(Profile::MainSaveKey, R"({"m_version": 4, "m_inventory": {
+    Preferences::Get().SetString(Profile::MainSaveKey, R"({"m_version": 4, "m_inventory": {"m_plastic": -40,
         "m_figures": {"m_newOpenedNumbers": [99, 2, -5], "m_lastBoughtNumber": 99, "m_lastOpenedNumber": 1000},
         "m_textures": {"m_newOpenedNumbers": [], "m_lastBoughtNumber": 1, "m_lastOpenedNumber": 1,
                        "m_boughtNumbers": [1, 77]}}})");
@@ -194,6 +194,9 @@ TEST_F(ProfileDataTest, StoredItemNumbersBeyondTheTablesFallBackToTheLastItem) {
     EXPECT_EQ(Items().Figures().LastOpenedNumber(), figures);
     EXPECT_EQ(Items().Figures().NewOpenedNumbers(), std::vector<int>{2});
     EXPECT_EQ(Items().Textures().BoughtNumbers(), std::vector<int>{1});
+    EXPECT_EQ(Items().Plastic(), 0);
+    // The record as it was is kept for rescue.
+    EXPECT_NE(Preferences::Get().GetString(Profile::BackupSaveKey).find(R"("m_plastic": -40)"), std::string::npos);
 }
 
 TEST_F(ProfileDataTest, AnUnreadableProfileIsKeptAsideAndTheGameStartsAfresh) {

@@ -90,6 +90,77 @@ std::optional<Pcm> DecodeWav(const std::vector<uint8_t>& bytes) {
     return pcm;
 }
 
+namespace {
+
+/// One second-order section in direct form I.
+struct Biquad {
+    double b0, b1, b2, a1, a2;
+    double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+
+    double Step(double x) {
+        const double y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
+        x2 = x1;
+        x1 = x;
+        y2 = y1;
+        y1 = y;
+        return y;
+    }
+};
+
+/// The K-weighting of loudness metering at the file's rate: a shelf of +4 dB above about 1.7 kHz, then a
+/// high-pass at about 38 Hz (the filters' analogue prototypes, matched at any rate by the bilinear transform).
+std::pair<Biquad, Biquad> KWeighting(double rate) {
+    const double pi = 3.14159265358979323846;
+    double k = std::tan(pi * 1681.974450955533 / rate);
+    const double vh = std::pow(10.0, 3.999843853973347 / 20), vb = std::pow(vh, 0.4996667741545416);
+    const double q = 0.7071752369554196;
+    double a0 = 1 + k / q + k * k;
+    Biquad shelf{(vh + vb * k / q + k * k) / a0, 2 * (k * k - vh) / a0, (vh - vb * k / q + k * k) / a0,
+                 2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0};
+    k = std::tan(pi * 38.13547087602444 / rate);
+    const double qh = 0.5003270373238773;
+    a0 = 1 + k / qh + k * k;
+    Biquad highpass{1, -2, 1, 2 * (k * k - 1) / a0, (1 - k / qh + k * k) / a0};
+    return {shelf, highpass};
+}
+
+double Loudness(const Pcm& pcm) {
+    const size_t frames = pcm.Frames();
+    const size_t block = static_cast<size_t>(0.4 * kSampleRate), hop = block / 4;
+    if (frames < block) return -120;
+    // Per channel: the K-weighted square of each sample, then the mean of each 400 ms block (75 % overlap).
+    std::vector<double> weighted(frames, 0);
+    for (int c = 0; c < pcm.channels; ++c) {
+        auto [shelf, highpass] = KWeighting(kSampleRate);
+        for (size_t i = 0; i < frames; ++i) {
+            const double y = highpass.Step(shelf.Step(pcm.samples[i * pcm.channels + c] / kFullScale));
+            weighted[i] += y * y;
+        }
+    }
+    std::vector<double> prefix(frames + 1, 0);
+    for (size_t i = 0; i < frames; ++i) prefix[i + 1] = prefix[i] + weighted[i];
+    std::vector<double> powers;
+    for (size_t start = 0; start + block <= frames; start += hop)
+        powers.push_back((prefix[start + block] - prefix[start]) / block);
+    const auto lufs = [](double power) { return power > 0 ? -0.691 + 10 * std::log10(power) : -120.0; };
+    // The absolute gate at -70 LUFS, then a relative one 10 LU below the mean of what passed it.
+    auto gatedMean = [&](double threshold) {
+        double sum = 0;
+        size_t count = 0;
+        for (double power : powers)
+            if (lufs(power) > threshold) {
+                sum += power;
+                ++count;
+            }
+        return count ? sum / count : 0.0;
+    };
+    const double absolute = gatedMean(-70);
+    if (absolute <= 0) return -120;
+    return lufs(gatedMean(lufs(absolute) - 10));
+}
+
+}  // namespace
+
 Levels Measure(const Pcm& pcm) {
     Levels levels;
     if (pcm.samples.empty()) return levels;
@@ -108,6 +179,7 @@ Levels Measure(const Pcm& pcm) {
     for (double sum : sums) {
         levels.dcOffset = std::max(levels.dcOffset, std::abs(sum / pcm.Frames()) / kFullScale);
     }
+    levels.loudnessLufs = Loudness(pcm);
     return levels;
 }
 

@@ -32,6 +32,9 @@ struct Levels {
     double peakDb = -120;
     double rmsDb = -120;
     double dcOffset = 0;  // the largest channel mean, as a fraction of full scale
+    /// Integrated loudness as broadcasters measure it (K-weighted, gated 400 ms blocks), in LUFS; -120 for
+    /// silence or a file shorter than a block.
+    double loudnessLufs = -120;
 };
 
 Levels Measure(const Pcm& pcm);

@@ -35,8 +35,9 @@ int main(int argc, char** argv) {
     for (const Bake::BakedFile& file : result.files) {
         if (!file.rendered) continue;
         ++rendered;
-        fmt::print("{:<32} {:6.2f} s  peak {:6.1f} dBFS  rms {:6.1f} dBFS  dc {:.5f}\n", file.output.string(),
-                   file.levels.seconds, file.levels.peakDb, file.levels.rmsDb, file.levels.dcOffset);
+        fmt::print("{:<32} {:6.2f} s  peak {:6.1f} dBFS  rms {:6.1f} dBFS  {:6.1f} LUFS  dc {:.5f}\n",
+                   file.output.string(), file.levels.seconds, file.levels.peakDb, file.levels.rmsDb,
+                   file.levels.loudnessLufs, file.levels.dcOffset);
     }
     for (const std::string& error : result.errors) fmt::print(stderr, "bake-sounds: {}\n", error);
     if (rendered > 0) {

@@ -3,6 +3,7 @@
 #include "core/bus/BroadcastEventManager.h"
 #include "core/bus/BroadcastEventManagerExtensions.h"
 #include "core/bus/RunMessages.h"
+#include "core/localization/TextManagerExtensions.h"
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
@@ -122,6 +123,9 @@ ScriptRunner::ScriptRunner(Application& app, double fps, double* clock)
     DefineWorlds();
     DefineAnalytics();
     DefineStateDrag();
+    DefineSwipes();
+    DefineHome();
+    DefineDismiss();
 }
 
 Vec2 ScriptRunner::ToPixels(double fx, double fy) const {
@@ -147,6 +151,16 @@ bool ScriptRunner::Monkey(double seconds, std::string& error) {
     double end = *m_clock + seconds;
     while (*m_clock < end) {
         double choice = unit(random);
+        // A screen of the phone's own takes the input while it is up, as the window's events go to it.
+        if (Platform::FullScreenActivity::Current()) {
+            if (choice < 0.8)
+                Platform::FullScreenActivity::Tap({static_cast<float>(unit(random) * Screen::Width()),
+                                                   static_cast<float>(unit(random) * Screen::Height())});
+            else
+                Platform::FullScreenActivity::Back();
+            for (int i = 0; i < 4; ++i) Step();
+            continue;
+        }
         if (choice < 0.45) {
             // A button, unless it would leave the game.
             std::vector<EventSystem::Tappable> buttons;
@@ -507,8 +521,7 @@ void ScriptRunner::DefineScreens() {
         if (line.words.size() < 2 || line.words.size() > 3) {
             error =
                 "show takes a screen's type (PausePanel, ResultPanel... or a number) and for a result screen a reason, "
-                "for the "
-                "countdown Dead";
+                "for the countdown Dead, for a board the key of its text";
             return false;
         }
         const auto& names = EnumNames<PanelType>::values;
@@ -552,6 +565,17 @@ void ScriptRunner::DefineScreens() {
             // The rating board's question comes from the board manager: asked for as the game asks for it.
             if (MessageBoardManager* boards = MessageBoardManager::TryInstance()) {
                 boards->TryShowRateUs(true);
+                return true;
+            }
+        } else if (static_cast<int>(type) >= 200) {
+            // Boards are opened on the board manager, never through the bus, so that Back and their buttons close
+            // them; the optional third word is the key of the board's text.
+            if (MessageBoardManager* boards = MessageBoardManager::TryInstance()) {
+                auto board = std::make_shared<MessageBoardPanelShowArgs>();
+                board->Type = type;
+                if (line.words.size() == 3)
+                    board->Text = Localization::Utils::TextManagerExtensions::Translate(line.words[2]);
+                boards->Show(board);
                 return true;
             }
         }

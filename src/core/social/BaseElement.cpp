@@ -51,7 +51,10 @@ void BaseElement::Init() {
         type->Read(self, record, reader);
     } catch (const std::exception& e) {
         type->Read(self, authored, reader);
-        Log::Warning("the record {} cannot be read, the authored values stay: {}", PrefsKey(), e.what());
+        // Kept under a key of its own, since the next save writes the authored values over the record.
+        Preferences::Get().SetString(PrefsKey() + ".Unreadable", text);
+        Log::Warning("the record {} cannot be read, the authored values stay and the record is kept under {}: {}",
+                     PrefsKey(), PrefsKey() + ".Unreadable", e.what());
         return;
     }
     for (const std::string& name : TargetFields()) {

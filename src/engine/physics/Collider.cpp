@@ -16,12 +16,7 @@ Collider::~Collider() {
 }
 
 void Collider::OnLiveChanged(bool live) {
-    PhysicsSystem* physics = PhysicsSystem::Current();
-    if (!physics) return;
-    if (live)
-        physics->Add(this);
-    else
-        physics->Remove(this);
+    PhysicsSystem::FollowLive(this, live);
 }
 
 Bounds Collider::WorldBounds() const {

@@ -44,6 +44,11 @@ public:
     void Remove(Collider* collider);
     void Add(Rigidbody* body);
     void Remove(Rigidbody* body);
+    // Lists a collider or body while it is live and drops it otherwise; a no-op without a physics system.
+    template <typename T>
+    static void FollowLive(T* member, bool live) {
+        if (PhysicsSystem* physics = Current()) live ? physics->Add(member) : physics->Remove(member);
+    }
 
 private:
     friend class ContactTracker;

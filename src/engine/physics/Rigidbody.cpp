@@ -52,12 +52,7 @@ Rigidbody::~Rigidbody() {
 }
 
 void Rigidbody::OnLiveChanged(bool live) {
-    PhysicsSystem* physics = PhysicsSystem::Current();
-    if (!physics) return;
-    if (live)
-        physics->Add(this);
-    else
-        physics->Remove(this);
+    PhysicsSystem::FollowLive(this, live);
 }
 
 void Rigidbody::SetIsKinematic(bool kinematic) {

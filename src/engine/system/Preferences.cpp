@@ -51,7 +51,8 @@ bool WriteAtomically(const fs::path& target, const std::string& text) {
     temp += ".tmp";
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
-        Log::Error("preferences: cannot write {}: {}", temp.string(), LastError());
+        Log::Error("preferences: cannot write {}: {}; what was saved before stays, and the next save tries again",
+                   temp.string(), LastError());
         return false;
     }
     bool ok = WriteAll(fd, text) && ::fsync(fd) == 0;
@@ -66,7 +67,8 @@ bool WriteAtomically(const fs::path& target, const std::string& text) {
     }
     if (!ok) {
         ::unlink(temp.c_str());
-        Log::Error("preferences: cannot write {}: {}", target.string(), why);
+        Log::Error("preferences: cannot write {}: {}; what was saved before stays, and the next save tries again",
+                   target.string(), why);
         return false;
     }
     if (!SyncFolder(target.parent_path()))

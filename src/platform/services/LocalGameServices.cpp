@@ -1,6 +1,7 @@
 #include "platform/services/LocalGameServices.h"
 
 #include "engine/system/Log.h"
+#include "platform/DataFolder.h"
 #include "platform/screens/FullScreenActivity.h"
 #include "platform/services/ServicesScreen.h"
 
@@ -188,21 +189,10 @@ bool LocalGameServices::Write() const {
     for (const auto& [id, percent] : m_progress) json["achievements"][id] = percent;
     std::error_code error;
     std::filesystem::create_directories(m_folder, error);
-    std::filesystem::path temp = File();
-    temp += ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out << json.dump(2) << '\n';
-        if (!out.flush()) {
-            Log::Error("game services: cannot write {}", temp.string());
-            return false;
-        }
-    }
-    // A rename replaces the old file whole, so a crash leaves one version or the other.
-    std::filesystem::rename(temp, File(), error);
-    if (error) {
-        Log::Error("game services: cannot write {}: {}", File().string(), error.message());
-        std::filesystem::remove(temp, error);
+    std::string why;
+    if (!ReplaceFile(File(), json.dump(2) + "\n", why)) {
+        Log::Error("game services: cannot write {}: {}; the last saved scores and achievements stay", File().string(),
+                   why);
         return false;
     }
     return true;

@@ -118,6 +118,14 @@ void Profile::Load() {
         items.Boosters().KeepWithin(static_cast<int>(tables->BoosterConfigs().size()));
         items.Textures().KeepWithin(static_cast<int>(tables->Textures().size()));
     }
+    if (loaded.CurInventory().Plastic() < 0) {
+        // A balance below zero is no state the game can reach: the record is kept as it was, the balance starts at 0.
+        store.SetString(BackupSaveKey, text);
+        Log::Error("The saved profile holds a balance of {}; it is kept under \"{}\" and the balance is 0",
+                   loaded.CurInventory().Plastic(), BackupSaveKey);
+        loaded.CurInventory().SetPlastic(0);
+        migrated = true;
+    }
     m_profileData = std::move(loaded);
     if (migrated) Save();
 }

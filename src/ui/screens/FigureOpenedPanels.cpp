@@ -123,7 +123,8 @@ void NextFigureOpenedPanel::OnResume() {
 void NextFigureOpenedPanel::OnFinish() {
     if (PlayerLink* player = RunAccess::Player()) player->KillForEndGame();
     Ext::SetPauseGame(RunAccess::Bus(), false, SetPauseEventArgs::PauseReason::None);
-    ScreenRequests::ShowResult(ResultPanelReason::OpenedFigure, true);
+    // The single-figure result screen whatever the mode: only it tells of an opened figure.
+    ScreenRequests::ShowResult(PanelType::ResultPanel, ResultPanelReason::OpenedFigure, true);
 }
 
 void LastFigureScoreReachedPanel::Describe(::Type<LastFigureScoreReachedPanel>& type) {

@@ -12,11 +12,15 @@
 namespace ScreenRequests {
 
 void ShowResult(ResultPanelReason reason, bool isSubPanel) {
+    PanelType type = RunAccess::Mode() == MainManagerTypes::GameMode::Single ? PanelType::ResultPanel
+                                                                             : PanelType::ResultPanelRandomMode;
+    ShowResult(type, reason, isSubPanel);
+}
+
+void ShowResult(PanelType type, ResultPanelReason reason, bool isSubPanel) {
     auto args = std::make_shared<ResultPanelArgs>();
     args->Reason = reason;
     args->IsSubPanel = isSubPanel;
-    PanelType type = RunAccess::Mode() == MainManagerTypes::GameMode::Single ? PanelType::ResultPanel
-                                                                             : PanelType::ResultPanelRandomMode;
     BroadcastEventManagerExtensions::ShowPanel(RunAccess::Bus(), type, args);
 }
 

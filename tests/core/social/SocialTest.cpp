@@ -238,25 +238,29 @@ TEST_F(SocialTest, RecordsAreWrittenAtSavePointsAndABrokenOneFallsBackToTheAutho
         int target;
         int count;
         bool warned;
+        bool kept;
     };
     const Case cases[] = {
-        {R"({"m_targetCount":0,"m_currentCount":7})", 50, 7, true},  // a target of 0 would divide by zero
-        {R"({"m_targetCount":-3,"m_currentCount":2})", 50, 2, true},
-        {R"({"m_targetCount":20,"m_currentCount":7})", 20, 7, false},  // the record holds the authored fields too
-        {R"({"m_currentCount":3})", 50, 3, false},                     // absent fields keep their values
-        {R"({"m_targetCount":"many","m_currentCount":3})", 50, 0, true},
-        {R"({"m_targetCount":20, "m_curr)", 50, 0, true},
-        {"[1, 2]", 50, 0, true},
+        {R"({"m_targetCount":0,"m_currentCount":7})", 50, 7, true, false},  // a target of 0 would divide by zero
+        {R"({"m_targetCount":-3,"m_currentCount":2})", 50, 2, true, false},
+        {R"({"m_targetCount":20,"m_currentCount":7})", 20, 7, false, false},  // the record holds the authored fields
+        {R"({"m_currentCount":3})", 50, 3, false, false},                     // absent fields keep their values
+        // A record that cannot be read is kept beside, as the next save writes over it.
+        {R"({"m_targetCount":"many","m_currentCount":3})", 50, 0, true, true},
+        {R"({"m_targetCount":20, "m_curr)", 50, 0, true, true},
+        {"[1, 2]", 50, 0, true, true},
     };
     for (const Case& c : cases) {
         AchievementManager::FreeInstance();
         Resources::Clear();
         Preferences::Get().SetString("Achievement.PassGates", c.record);
+        Preferences::Get().DeleteKey("Achievement.PassGates.Unreadable");
         problems.clear();
         CountingAchievement& restored = Gates();
         EXPECT_EQ(restored.m_targetCount, c.target) << c.record;
         EXPECT_EQ(restored.m_currentCount, c.count) << c.record;
         EXPECT_EQ(!problems.empty(), c.warned) << c.record;
+        EXPECT_EQ(Preferences::Get().GetString("Achievement.PassGates.Unreadable") == c.record, c.kept) << c.record;
     }
 }
 

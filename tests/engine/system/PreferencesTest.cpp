@@ -2,12 +2,18 @@
 #include "engine/system/Preferences.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <limits>
+#include <random>
 #include <sstream>
+#include <thread>
 
 namespace {
 
@@ -122,6 +128,66 @@ TEST_F(PreferencesTest, UnreadableStoreIsSetAsideAndTheLastGoodCopyUsed) {
     EXPECT_TRUE(fs::exists(folder / "preferences.json.unreadable-3"));
     EXPECT_TRUE(fs::exists(folder / "preferences.json.bak.unreadable-1"));
     EXPECT_FALSE(errors.empty());
+}
+
+/// Saves number after number in a child process until it is killed, telling the parent on `report` which save it
+/// begins (a negative number) and which it has completed.
+[[noreturn]] void SaveUntilKilled(const fs::path& folder, int report) {
+    Preferences prefs(folder);
+    // Large enough that a save takes a while, so that many kills land inside one.
+    const std::string padding(64 * 1024, 'x');
+    for (int64_t n = prefs.GetLong("Saved") + 1;; ++n) {
+        prefs.SetLong("Saved", n);
+        prefs.SetString("Padding", padding + std::to_string(n));
+        int64_t begun = -n;
+        if (::write(report, &begun, sizeof begun) != sizeof begun) std::_Exit(2);
+        if (!prefs.Save()) std::_Exit(3);
+        if (::write(report, &n, sizeof n) != sizeof n) std::_Exit(2);
+    }
+}
+
+TEST_F(PreferencesTest, AKillAtAnyMomentLeavesTheLastCompletedSave) {
+    // TG_KILLS raises the number of kills for a long run.
+    const char* wanted = std::getenv("TG_KILLS");
+    const int kills = wanted ? std::atoi(wanted) : 20;
+    std::mt19937 random(7);
+    int duringSave = 0;
+    int64_t completed = 0;
+    for (int kill = 0; kill < kills; ++kill) {
+        int pipeEnds[2];
+        ASSERT_EQ(::pipe(pipeEnds), 0);
+        pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(pipeEnds[0]);
+            SaveUntilKilled(folder, pipeEnds[1]);
+        }
+        ::close(pipeEnds[1]);
+        std::this_thread::sleep_for(std::chrono::microseconds(2000 + random() % 40000));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the saving process ended by itself: " << status;
+        int64_t message = 0, last = 0;
+        while (::read(pipeEnds[0], &message, sizeof message) == sizeof message) {
+            last = message;
+            if (message > 0) completed = message;
+        }
+        ::close(pipeEnds[0]);
+        if (last < 0) ++duringSave;
+        // The save under way when the kill came may have reached the disk whole, or not at all.
+        int64_t saved = Preferences(folder).GetLong("Saved");
+        if (last < 0) {
+            EXPECT_TRUE(saved == completed || saved == -last) << "kill " << kill << ": " << saved;
+            completed = saved;
+        } else {
+            EXPECT_EQ(saved, completed) << "kill " << kill;
+        }
+        ASSERT_FALSE(fs::exists(folder / "preferences.json.unreadable-1")) << "kill " << kill;
+    }
+    std::printf("%d kills, %d during a save, %lld saves completed\n", kills, duringSave,
+                static_cast<long long>(completed));
+    EXPECT_TRUE(errors.empty());
 }
 
 }  // namespace

@@ -94,6 +94,8 @@ protected:
         engine = std::make_unique<Engine>(options);
         Resources::AddRoot(FixtureRoot());
         Resources::AddRoot(Root("../../../assets"));
+        // The loading screen shows the baked wordmark.
+        Resources::AddRoot(std::filesystem::canonical("/proc/self/exe").parent_path() / "baked");
         SettingsOutputs::Attach(&outputs);
         BalanceManager::InitInstance();
         Profile::InitInstance();

@@ -1,9 +1,11 @@
 #include "bake/Baker.h"
 #include "bake/Score.h"
+#include "bake/Wav.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -94,4 +96,38 @@ TEST_F(BakerTest, BrokenScoresAreNamedAndTheRestStillBake) {
     EXPECT_EQ(Rendered(result), (std::set<std::string>{"Fx/Pass1.wav", "Music/Theme.wav"}));
     EXPECT_FALSE(fs::exists(m_root / "out/Fx/Broken.wav"));
     EXPECT_FALSE(fs::exists(m_root / "out/Fx/Pass2.wav"));
+}
+
+// Loudness as meters read it: a full-scale 997 Hz sine in one channel reads -3 LUFS, in both 0; 20 dB down reads
+// 20 LU less; a bass at 30 Hz reads about 9 LU lower (the high-pass), and a quiet tail is gated out (only the
+// blocks that straddle its start still count a little).
+TEST(LevelsTest, LoudnessFollowsTheMeteringStandard) {
+    struct Case {
+        const char* what;
+        int channels;
+        double hz;
+        double amplitude;
+        double lufs;
+        double tolerance;
+    };
+    const Case cases[] = {{"mono sine", 1, 997, 1.0, -3.01, 0.1},
+                          {"stereo sine", 2, 997, 1.0, 0.0, 0.1},
+                          {"20 dB down", 2, 997, 0.1, -20.0, 0.1},
+                          {"deep bass", 2, 30, 1.0, -9.0, 1.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Pcm pcm;
+        pcm.channels = c.channels;
+        for (int i = 0; i < 3 * kSampleRate; ++i)
+            for (int channel = 0; channel < c.channels; ++channel)
+                pcm.samples.push_back(static_cast<int16_t>(
+                    std::lround(32767 * c.amplitude * std::sin(2 * 3.14159265358979 * c.hz * i / kSampleRate))));
+        EXPECT_NEAR(Measure(pcm).loudnessLufs, c.lufs, c.tolerance);
+    }
+    Pcm tail;
+    for (int i = 0; i < 3 * kSampleRate; ++i)
+        tail.samples.push_back(static_cast<int16_t>(
+            std::lround((i < 2 * kSampleRate ? 32767 : 30) * std::sin(2 * 3.14159265358979 * 997 * i / kSampleRate))));
+    EXPECT_NEAR(Measure(tail).loudnessLufs, -3.01, 0.5) << "the near-silent last second is below the gates";
+    EXPECT_EQ(Measure(Pcm{}).loudnessLufs, -120);
 }

@@ -52,10 +52,10 @@ TEST(ShippedSoundsTest, EverySoundIsThereAndWithinItsLevels) {
     }
     EXPECT_EQ(music.size(), 5u) << "a menu theme and four run themes";
     for (const char* name :
-         {"Ui/ButtonTap.wav", "Ui/PanelOpen.wav", "Ui/PanelClose.wav", "Game/GateHit.wav", "Game/Pass6.wav"})
+         {"Ui/ButtonTap.wav", "Ui/PanelOpen.wav", "Ui/PanelClose.wav", "Game/GateHit.wav", "Game/Pass5.wav"})
         EXPECT_TRUE(levels.count(name)) << name;
 
-    double loudestMusic = -120, quietestMusic = 0, musicPeak = -120;
+    double loudestMusic = -120, quietestMusic = 0, musicPeak = -120, loudestLufs = -120, quietestLufs = 0;
     for (const std::string& name : music) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(levels.count(name));
@@ -71,11 +71,14 @@ TEST(ShippedSoundsTest, EverySoundIsThereAndWithinItsLevels) {
             EXPECT_LT(seam, largest / 4) << "the loop point jumps more than the music does";
             EXPECT_LT(seam, 600);  // about -35 dBFS
         }
+        loudestLufs = std::max(loudestLufs, levels[name].loudnessLufs);
+        quietestLufs = std::min(quietestLufs, levels[name].loudnessLufs);
         loudestMusic = std::max(loudestMusic, levels[name].rmsDb);
         quietestMusic = std::min(quietestMusic, levels[name].rmsDb);
         musicPeak = std::max(musicPeak, levels[name].peakDb);
     }
     EXPECT_LT(loudestMusic - quietestMusic, 2.0) << "music tracks differ in loudness";
+    EXPECT_LT(loudestLufs - quietestLufs, 1.0) << "music tracks differ in loudness as a listener hears it";
 
     for (const std::string& name : effects) {
         SCOPED_TRACE(name);

@@ -47,8 +47,8 @@ TEST_F(HudLayoutTest, OnEveryWindowTheHintsTheRowsAndTheBarsKeepClearOfEachOther
         SceneObject* dummy = hud->AnimatedDummy();
         dummy->SetActive(true);
         // The hints go where the lesson puts them: first under the display's own widgets.
-        for (const char* hint :
-             {"Prefabs/Ui/Tutorial/Hints/Turn", "Prefabs/Ui/Tutorial/Hints/Bar", "Prefabs/Ui/Tutorial/Hints/Main"})
+        for (const char* hint : {"Prefabs/Ui/Tutorial/Hints/Intro", "Prefabs/Ui/Tutorial/Hints/Turn",
+                                 "Prefabs/Ui/Tutorial/Hints/Bar", "Prefabs/Ui/Tutorial/Hints/Main"})
             SceneObject::Instantiate(*Resources::Load<SceneObject>(hint), dummy)->SetAsFirstSibling();
         SceneObject* row = root->Find("Dummy/Templates/TaskRow");
         for (int i = 0; i < 3; ++i) SceneObject::Instantiate(*row, root->Find("Dummy/Bottom/Tasks"));
@@ -58,12 +58,16 @@ TEST_F(HudLayoutTest, OnEveryWindowTheHintsTheRowsAndTheBarsKeepClearOfEachOther
 
         std::map<std::string, Rect> at;
         for (auto [name, path] : {std::pair{"main", "Main"},
+                                  {"intro", "Intro"},
+                                  {"intro pointer", "Intro/Pointer"},
                                   {"turn", "Turn"},
                                   {"turn pointer", "Turn/Pointer"},
                                   {"bar", "Bar"},
                                   {"bar pointer", "Bar/Pointer"},
+                                  {"pause", "Top/Pause"},
                                   {"score", "Top/Score"},
                                   {"multiplier", "Top/Multiplier"},
+                                  {"multiplier label", "Top/Multiplier/Track/Level1/Label"},
                                   {"bonus", "Top/Bonus"},
                                   {"tasks", "Bottom/Tasks"},
                                   {"next figure", "Bottom/NextFigure"}})
@@ -73,13 +77,25 @@ TEST_F(HudLayoutTest, OnEveryWindowTheHintsTheRowsAndTheBarsKeepClearOfEachOther
             EXPECT_TRUE(screen.Contains(rect.Min()) && screen.Contains(rect.Max() - Vec2(1))) << name;
         // The turning hints' pointer moves over the rows and the bar, which the lesson keeps hidden until the bar's
         // hint (below); the bar's hint comes with them back.
-        const std::vector<std::string> display = {"score", "multiplier", "bonus", "tasks", "next figure"};
+        const std::vector<std::string> display = {"pause", "score", "multiplier", "multiplier label",
+                                                  "bonus", "tasks", "next figure"};
         for (const char* hint : {"main", "turn", "bar", "bar pointer"})
             for (const std::string& part : display) EXPECT_FALSE(Overlap(at[hint], at[part])) << hint << ", " << part;
         for (const char* part : {"score", "multiplier", "bonus", "main"})
             EXPECT_FALSE(Overlap(at["turn pointer"], at[part])) << part;
         EXPECT_FALSE(Overlap(at["main"], at["turn"]));
         EXPECT_FALSE(Overlap(at["main"], at["bar pointer"]));
+        // Units of the display in pixels: its score box is 80 high.
+        const float unit = at["score"].height / 80;
+        if (height > width) {
+            // On a portrait window the gates come up with their tops down to about 200 units below the top of the
+            // screen; the lesson's main hint stays clear above them.
+            EXPECT_GE(at["main"].y, height - 192 * unit);
+            // The hints at the bottom and their pointers stay below the figure, whose bottom flies a quarter of the
+            // window's height above the bottom edge.
+            for (const char* part : {"intro", "intro pointer", "turn", "turn pointer", "bar", "bar pointer"})
+                EXPECT_LE(at[part].y + at[part].height, height * 0.25f - 4 * unit) << part;
+        }
         // On a landscape window the track is drawn in a portrait band in the middle (10 by 16): the hints and the
         // rows stay beside it.
         if (width > height) {
@@ -89,12 +105,31 @@ TEST_F(HudLayoutTest, OnEveryWindowTheHintsTheRowsAndTheBarsKeepClearOfEachOther
                 EXPECT_FALSE(Overlap(at[part], track)) << part;
         }
 
+        // The next-figure bar puts its restore marker at its track's size offset times the share: a track of a
+        // fixed width, or the marker would stand beside the track.
+        auto* track = root->Find("Dummy/Bottom/NextFigure/Track")->GetComponent<RectTransform>();
+        ASSERT_EQ(root->Find("Dummy/Bottom/NextFigure/Track/Marker")->Parent(), &track->Owner());
+        for (float share : {10.0f, 50.0f, 90.0f}) {
+            float x = track->sizeDelta.x * share / 100;
+            EXPECT_GT(x, 0) << share;
+            EXPECT_LT(x, track->Size().x) << share;
+        }
+
         // The congratulation's card holds the completed figure's three task rows.
         SceneObject* card = root->Find("Dummy/Congrats/FigureOpened/Card");
         for (int i = 0; i < 3; ++i) SceneObject::Instantiate(*row, card->Find("Tasks"));
         Canvas::UpdateAllLayouts();
         Rect cardRect = card->GetComponent<RectTransform>()->ScreenRect();
         EXPECT_TRUE(screen.Contains(cardRect.Min()) && screen.Contains(cardRect.Max() - Vec2(1)));
+        if (height > width) {
+            // It stays below the figure, and so clear of the next gate and of the points that fly up from above the
+            // gate to the score.
+            EXPECT_LE(cardRect.y + cardRect.height, height * 0.25f - 4 * unit);
+            EXPECT_LT(cardRect.y + cardRect.height, RectOf(*dummy, "Points").y);
+        } else {
+            EXPECT_FALSE(
+                Overlap(cardRect, Rect{(width - height * 0.625f) / 2, 0, height * 0.625f, static_cast<float>(height)}));
+        }
         for (size_t i = 0; i < card->Find("Tasks")->ChildCount(); ++i) {
             Rect rowRect = card->Find("Tasks")->Child(i)->GetComponent<RectTransform>()->ScreenRect();
             EXPECT_TRUE(cardRect.Contains(rowRect.Min()) && cardRect.Contains(rowRect.Max() - Vec2(1))) << i;

@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "ui/panels/PanelArgs.h"
 #include "ui/panels/links/AdsLink.h"
+#include "ui/screens/FigureOpenedPanels.h"
 #include "ui/screens/PauseScreens.h"
 
 namespace HudTests {
@@ -120,6 +121,31 @@ TEST_F(CountdownTest, AVideoTriedDuringTheShowCanFailAndThenResurrectWithoutASec
     ASSERT_EQ(resumes.got.size(), 1u) << "resumed at once";
     EXPECT_EQ(backs.got.size(), 1u);
     EXPECT_TRUE(requests.got.empty());
+}
+
+TEST_F(HudTest, TheFigureOpenedScreenFliesOnThroughTheCountdownOrEndsOnTheSingleFigureResultInAnyMode) {
+    auto* panel = SceneObject::Create("Opened")->AddComponent<NextFigureOpenedPanel>();
+    Capture<NeedShowPanelEventArg> requests;
+    Capture<SetPauseEventArgs> pauses;
+    panel->OnResume();
+    ASSERT_EQ(requests.got.size(), 1u);
+    EXPECT_EQ(requests.got[0].Type, PanelType::CountingPanel);
+    auto* counting = dynamic_cast<CountingPanelArgs*>(requests.got[0].Args.get());
+    ASSERT_NE(counting, nullptr);
+    EXPECT_EQ(counting->Reason, CountingPanelReason::ReturnFromPause);
+    EXPECT_EQ(counting->AdsPossible, CountingPanelAdsPossible::NotPossible);
+
+    flow.mode = GameMode::Random;
+    panel->OnFinish();
+    EXPECT_TRUE(player->killedForEndGame);
+    ASSERT_EQ(pauses.got.size(), 1u);
+    EXPECT_FALSE(pauses.got[0].IsPause);
+    ASSERT_EQ(requests.got.size(), 2u);
+    EXPECT_EQ(requests.got[1].Type, PanelType::ResultPanel);
+    auto* result = dynamic_cast<ResultPanelArgs*>(requests.got[1].Args.get());
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->Reason, ResultPanelReason::OpenedFigure);
+    EXPECT_TRUE(result->IsSubPanel) << "it opens over the figure-opened screen";
 }
 
 }  // namespace

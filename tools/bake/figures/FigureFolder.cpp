@@ -2,6 +2,7 @@
 
 #include "bake/figures/FigureBake.h"
 #include "bake/figures/GateBake.h"
+#include "bake/figures/MarkBake.h"
 #include "bake/figures/TextureBake.h"
 #include "figures/FigureMeshFile.h"
 
@@ -111,6 +112,36 @@ void BakeTextureFolder(const fs::path& drawings, const fs::path& out, FigureFold
             continue;
         }
         fs::path picture = out / "Textures" / "Figures" / (drawing->name + ".png");
+        std::error_code missing;
+        if (fs::exists(picture, missing) && fs::last_write_time(picture, missing) >= fs::last_write_time(file, missing))
+            continue;
+        fs::create_directories(picture.parent_path(), missing);
+        if (!drawing->Bake().SavePng(picture)) {
+            result.errors.push_back(fmt::format("cannot write {}", picture.string()));
+            continue;
+        }
+        ++result.written;
+    }
+    if (error) result.errors.push_back(fmt::format("cannot read the folder {}", drawings.string()));
+}
+
+void BakeMarkFolder(const fs::path& drawings, const fs::path& out, FigureFolderResult& result) {
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(drawings, error)) {
+        const fs::path& file = entry.path();
+        if (!entry.is_regular_file() || file.extension() != ".mark") continue;
+        std::string problem;
+        std::optional<MarkDrawing> drawing = MarkDrawing::Parse(ReadFile(file), problem);
+        if (!drawing) {
+            result.errors.push_back(fmt::format("{}: {}", file.string(), problem));
+            continue;
+        }
+        if (drawing->name != file.stem().string()) {
+            result.errors.push_back(fmt::format("{}: the mark is named {}, so its file is {}.mark", file.string(),
+                                                drawing->name, drawing->name));
+            continue;
+        }
+        fs::path picture = out / "Textures" / "UI" / "Marks" / (drawing->name + ".png");
         std::error_code missing;
         if (fs::exists(picture, missing) && fs::last_write_time(picture, missing) >= fs::last_write_time(file, missing))
             continue;

@@ -21,3 +21,7 @@ FigureFolderResult BakeFigureFolder(const std::filesystem::path& drawings, const
 /// drawing is newer than the picture.
 void BakeTextureFolder(const std::filesystem::path& drawings, const std::filesystem::path& out,
                        FigureFolderResult& result);
+/// For each "*.mark" drawing under `drawings`: Textures/UI/Marks/NAME.png under `out`, made again only when the
+/// drawing is newer than the picture.
+void BakeMarkFolder(const std::filesystem::path& drawings, const std::filesystem::path& out,
+                    FigureFolderResult& result);

@@ -1,0 +1,49 @@
+#pragma once
+// What the fuzz targets share: a scratch data folder per process, whole-file reads and writes, and a check that
+// ends the process (libFuzzer then keeps the input that broke it).
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace Fuzz {
+
+/// A folder of this process's own under the temporary folder, emptied on each call.
+inline std::filesystem::path FreshFolder(const char* name) {
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / (std::string("tg-fuzz-") + name + "-" + std::to_string(::getpid()));
+    std::error_code error;
+    std::filesystem::remove_all(folder, error);
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+inline void WriteFile(const std::filesystem::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+inline std::string ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+/// Ends the process with `what` when `holds` is false.
+inline void Require(bool holds, const char* what) {
+    if (holds) return;
+    std::fprintf(stderr, "fuzz: %s\n", what);
+    std::abort();
+}
+
+/// The game's content folder in the source tree.
+inline std::filesystem::path Assets() {
+    return std::filesystem::path(TG_SOURCE_ROOT) / "assets";
+}
+
+}  // namespace Fuzz

@@ -1,0 +1,64 @@
+#include "platform/DataFolder.h"
+#include "platform/DataLock.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadText(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class DataFolderTest : public ::testing::Test {
+protected:
+    DataFolderTest()
+        : folder(fs::temp_directory_path() / ("tg-data-" + std::to_string(::getpid()) + "-" +
+                                              ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    }
+    ~DataFolderTest() override { fs::remove_all(folder); }
+    fs::path folder;
+};
+
+TEST_F(DataFolderTest, OneCopyHoldsTheFolderUntilItEnds) {
+    {
+        Platform::DataLock first(folder);
+        EXPECT_TRUE(first.Held());
+        Platform::DataLock second(folder);
+        EXPECT_FALSE(second.Held());
+        EXPECT_TRUE(second.Busy());
+    }
+    Platform::DataLock again(folder);
+    EXPECT_TRUE(again.Held());
+    // A folder that cannot hold the lock file is not taken for another copy.
+    std::ofstream(folder / "plain") << "x";
+    Platform::DataLock nowhere(folder / "plain");
+    EXPECT_FALSE(nowhere.Held());
+    EXPECT_FALSE(nowhere.Busy());
+}
+
+TEST_F(DataFolderTest, AReplacedFileIsTheNewOneOrStaysTheOld) {
+    std::string why;
+    const fs::path file = folder / "scores.json";
+    ASSERT_TRUE(Platform::ReplaceFile(file, "first", why)) << why;
+    ASSERT_TRUE(Platform::ReplaceFile(file, "second", why)) << why;
+    EXPECT_EQ(ReadText(file), "second");
+    EXPECT_FALSE(fs::exists(folder / "scores.json.tmp"));
+    // A folder in the temporary file's place makes the write fail, even for root: the old file stays whole.
+    fs::create_directory(folder / "scores.json.tmp");
+    EXPECT_FALSE(Platform::ReplaceFile(file, "third", why));
+    EXPECT_FALSE(why.empty());
+    EXPECT_EQ(ReadText(file), "second");
+}
+
+}  // namespace

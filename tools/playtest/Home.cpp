@@ -1,0 +1,88 @@
+// The test driver's way home: `home S` gets back to the menu's first screen as a player can, by the Back key and the
+// screens' own menu and back buttons, within S game seconds; it fails when that cannot be done.
+
+#include "Script.h"
+
+#include "engine/assets/Data.h"
+#include "engine/input/Input.h"
+#include "engine/ui/EventSystem.h"
+#include "game/Probe.h"
+#include "platform/screens/FullScreenActivity.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+namespace {
+
+/// The screen the menu opens on after a launch.
+constexpr const char* kMenuStartPanel = "SelectModePanel";
+
+std::string Text(const Data& state, const char* key) {
+    const Data* value = state.Find(key);
+    return value ? value->AsString() : std::string();
+}
+
+bool Loading(const Data& state) {
+    const Data* value = state.Find("loading");
+    return value && value->AsBool().value_or(false);
+}
+
+/// The menu's first screen, up and still, with no screen of the phone's own over it.
+bool AtMenuStart(const Data& state) {
+    return Text(state, "scene") == "MainMenu" && !Loading(state) && Text(state, "activity") == "none" &&
+           Text(state, "panel") == kMenuStartPanel;
+}
+
+}  // namespace
+
+void ScriptRunner::DefineHome() {
+    m_commands["home"] = [this](const ScriptLine& line, std::string& error) {
+        std::optional<double> seconds;
+        if (line.words.size() == 2) seconds = Data::String(line.words[1]).AsFloat();
+        if (!seconds || *seconds <= 0) {
+            error = "home takes a number of seconds";
+            return false;
+        }
+        const double end = *m_clock + *seconds;
+        std::string last;
+        std::string before;
+        while (*m_clock < end) {
+            Data state = Game::Probe();
+            if (AtMenuStart(state)) return true;
+            last = fmt::format("scene {}, panel {}, activity {}", Text(state, "scene"), Text(state, "panel"),
+                               Text(state, "activity"));
+            auto buttons = EventSystem::Tappables();
+            auto named = [&buttons](const char* name) {
+                return std::find_if(buttons.begin(), buttons.end(),
+                                    [name](const EventSystem::Tappable& t) { return t.name == name; });
+            };
+            // The Back key is held while a tip shows; the screens' own buttons still lead back then.
+            const std::string seen = last + fmt::format(", {} buttons", buttons.size());
+            const bool keyHeld = seen == before;
+            before = seen;
+            auto menu = named("Menu");
+            auto back = named("Back");
+            if (back == buttons.end()) back = named("Ok");
+            if (Platform::FullScreenActivity::Current()) {
+                // The phone's own screen hears Back as the window's Escape.
+                Platform::FullScreenActivity::Back();
+                Step();
+            } else if (!Loading(state) && menu != buttons.end() && Text(state, "scene") == "Game") {
+                // The pause and result screens lead home by their menu button.
+                Gesture(menu->center, menu->center, 0);
+            } else if (!Loading(state) && keyHeld && back != buttons.end()) {
+                Gesture(back->center, back->center, 0);
+            } else if (!Loading(state)) {
+                Input::InjectBack();
+                Step();
+            }
+            // A screen eases in and out; give it a second before the next press.
+            for (int i = 0; i < static_cast<int>(1.0 / m_frame); ++i) Step();
+        }
+        error = "could not get back to the menu within " + line.words[1] + " s; last seen: " + last;
+        return false;
+    };
+}
