@@ -31,3 +31,7 @@ void FlowLevelServices::DeRegister(Level::ITickable* tickable) {
 void FlowLevelServices::PlayerNeedChangeMusic(float koefficient) {
     m_flow.PlayerNeedChangeMusic(koefficient);
 }
+
+SceneObject* FlowLevelServices::FlowObject() const {
+    return &m_flow.Owner();
+}

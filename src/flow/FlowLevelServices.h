@@ -19,6 +19,7 @@ public:
     void Register(Level::ITickable* tickable) override;
     void DeRegister(Level::ITickable* tickable) override;
     void PlayerNeedChangeMusic(float koefficient) override;
+    SceneObject* FlowObject() const override;
 
 private:
     MainManager& m_flow;

@@ -19,6 +19,7 @@
 #include "platform/Quit.h"
 #include "platform/screens/FullScreenActivity.h"
 #include "platform/services/LocalGameServices.h"
+#include "player/autoplay/AutoPlayer.h"
 
 #include <unistd.h>
 #include <chrono>
@@ -87,6 +88,7 @@ Application::Application(const LaunchOptions& options) : m_options(options) {
     SetWindowIcon(engineOptions.baked);
     Game::RegisterTypes();
     GameDebugMenu::ForceEnabled = options.debug;
+    AutoPlayer::DevelopmentRun = options.debug;
     // From here on an exception that reaches the log ends the game with a report, also during start-up.
     Core::Utils::CrashReporter::InitOnLoad();
     if (!Platform::GameServices::Active())

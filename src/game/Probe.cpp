@@ -1,6 +1,7 @@
 #include "game/Probe.h"
 
 #include "core/localization/TextManager.h"
+#include "effects/EffectManager.h"
 #include "engine/scene/FieldTraits.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
@@ -17,6 +18,7 @@
 #include "progression/balance/BalanceManager.h"
 #include "progression/inventory/Inventory.h"
 #include "progression/profile/Profile.h"
+#include "progression/profile/Settings.h"
 #include "ui/panels/PanelContent.h"
 #include "ui/panels/PanelLoader.h"
 #include "ui/panels/UIManager.h"
@@ -79,7 +81,19 @@ Data TappableButtons() {
     return buttons;
 }
 
-/// The phone's own screen over the game ("video", "promotion"...), and the saved plastic balance.
+/// Whether music or sound effects are off although the player's settings have them on: what a video leaves behind
+/// when its result never gives the sound back.
+bool SoundHeldOff() {
+    Profile* profile = Profile::TryInstance();
+    Effects::EffectManager* effects = Effects::EffectManager::TryInstance();
+    if (!profile || !effects) return false;
+    const bool music = effects->IsEffectsState(Effects::EffectType::Music);
+    const bool sounds = effects->IsEffectsState(Effects::EffectType::Sound);
+    return (profile->Settings().MusicEnabled() && !music) || (profile->Settings().SoundsEnabled() && !sounds);
+}
+
+/// The phone's own screen over the game ("video", "promotion"...), the sound a video may hold off ("muted"), and the
+/// saved plastic balance.
 void ServicesState(Data& state) {
     Platform::FullScreenActivity* activity = Platform::FullScreenActivity::Current();
     state["activity"] = Data::String(activity ? activity->Name() : "none");
@@ -87,6 +101,7 @@ void ServicesState(Data& state) {
     if (activity)
         for (const std::string& text : activity->Texts()) texts.Push(Data::String(text));
     state["activitytexts"] = std::move(texts);
+    state["muted"] = Data::Bool(SoundHeldOff());
     Profile* profile = Profile::TryInstance();
     state["plastic"] = profile ? Data::Int(profile->Inventory().Plastic()) : Data::Null();
 }

@@ -47,6 +47,7 @@ void StandaloneLevelServices::Reset() {
     m_pools = LevelPools();
     m_ticks.clear();
     PlayerLink = nullptr;
+    FlowOwner = nullptr;
     Mode = GameMode::Random;
 }
 

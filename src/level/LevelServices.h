@@ -131,6 +131,8 @@ public:
     virtual void DeRegister(ITickable* tickable) = 0;
     /// A new world's music, at the player's speed factor.
     virtual void PlayerNeedChangeMusic(float /*koefficient*/) {}
+    /// The game flow's own object: what a booster leaving the figure is parented to; none makes it a root.
+    virtual SceneObject* FlowObject() const { return nullptr; }
 
 private:
     static inline LevelServices* s_current = nullptr;
@@ -143,6 +145,7 @@ public:
     LevelPlayer* Player() const override { return PlayerLink; }
     LevelPools& Pools() override { return m_pools; }
     void Register(ITickable* tickable) override { m_ticks.push_back(tickable); }
+    SceneObject* FlowObject() const override { return FlowOwner; }
     void DeRegister(ITickable* tickable) override;
     /// Ticks every registered object once, in registration order, over a snapshot.
     void TickAll();
@@ -152,6 +155,7 @@ public:
 
     GameMode Mode = GameMode::Random;
     LevelPlayer* PlayerLink = nullptr;
+    SceneObject* FlowOwner = nullptr;
 
 private:
     LevelPools m_pools;

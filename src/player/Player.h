@@ -370,7 +370,7 @@ private:
     int m_gatePassCountForSwitchForm = 4;
     EffectConfig m_successForPassEffect;
     EffectConfig m_successForPassEffectSimple;
-    Curve m_slowDownOnFigureSwitchCurve = Curve::Polyline({{0, 1}, {0.5f, 0.5f}, {1, 1}});
+    Curve m_slowDownOnFigureSwitchCurve{{0, 1}, {0.5f, 0.5f}, {1, 1}};
     EventList<> m_onAfterExplode;
     EventList<> m_onAfterAssembly;
     EventList<> m_onBoosterPickUped;

@@ -7,6 +7,7 @@
 #include "effects/player/GamePlayers.h"
 #include "effects/player/ParticlePlayer.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/particles/ParticleModules.h"
 #include "engine/particles/ParticleSystemRenderer.h"
 #include "engine/render/Mesh.h"
 #include "engine/system/Time.h"
@@ -61,9 +62,16 @@ Effects::Player::EffectPlayer* Player::PlayerEffectInTagWithOtherMesh(EffectConf
     Effects::Player::EffectPlayer* player = effect.CurrentEffectPlayer();
     auto* particles = dynamic_cast<Effects::Player::Particle::ParticlePlayerChilds*>(player);
     if (!particles) return nullptr;
-    if (auto* shape = dynamic_cast<Mesh*>(mesh))
+    if (auto* shape = dynamic_cast<Mesh*>(mesh)) {
         for (const Ref<ParticleSystemRenderer>& renderer : particles->ParticleSystemRenderers())
             if (renderer && renderer->Enabled()) renderer->mesh = shape;
+        // The particles are born on the figure's own surface.
+        for (ParticleShape* module : particles->ParticleSystemShapeModules())
+            if (module && module->enabled) {
+                module->type = EmitterShape::Mesh;
+                module->mesh = shape;
+            }
+    }
     return particles;
 }
 
@@ -85,9 +93,7 @@ void Player::FadeMusic(SoundFadeReason reason, bool enable) {
     const auto changed = static_cast<size_t>(SoundFadeReason::ChangedKoefficient);
     if (changed < m_mainThemeFadeParams.size())
         m_mainThemeFadeParams[changed].m_volumeKoefficient =
-            m_soundFadeBySpeedKoefficientCurve.Empty()
-                ? 1.0f
-                : m_soundFadeBySpeedKoefficientCurve.Evaluate(m_curMoveSpeedXKoefficient);
+            m_soundFadeBySpeedKoefficientCurve.Evaluate(m_curMoveSpeedXKoefficient);
     m_mainThemeFadeParams[index].Enabled = enable;
     const SoundFadeParams* deciding = &m_mainThemeFadeParams[index];
     for (const SoundFadeParams& slot : m_mainThemeFadeParams)

@@ -42,13 +42,13 @@ Figure* FollowingFigure(const BalanceManager& balance, const Figure& figure) {
     return figures[static_cast<size_t>(index + 1) % figures.size()];
 }
 
-/// The heads-up display's congratulation, when the display is up.
-const FigureOpenedCongratsLink* Congrats() {
+/// The heads-up display's screen, when the display is up and is one.
+PanelContent* HudWithCongrats() {
     MainManager* flow = MainManager::TryInstance();
     UIManager* ui = flow ? flow->UiManager() : nullptr;
     PanelLoader* loader = ui ? ui->GetLoaderByPanelType(PanelType::HUDPanel) : nullptr;
     PanelContent* content = loader ? loader->GetForcePanelContent() : nullptr;
-    return dynamic_cast<const FigureOpenedCongratsLink*>(content);
+    return dynamic_cast<const FigureOpenedCongratsLink*>(content) ? content : nullptr;
 }
 
 }  // namespace
@@ -260,6 +260,8 @@ void Player::SwitchOnOpenedForm(Level::Gate& gate, bool isNextFigureValidAndBeen
 }
 
 Routine Player::SwitchFormTimeScaleChange(Ref<Level::Gate> gate) {
+    // Found once: the congratulation it waits for belongs to the display that is up now.
+    const Ref<PanelContent> hud(HudWithCongrats());
     Bus::Instance().Call(SwitchFormTimeScaleEvent(true));
     const Vec3 from = gate ? gate->Owner().Position() : m_position;
     Time::SetScale(m_slowDownOnFigureSwitchCurve.Evaluate(0));
@@ -285,7 +287,7 @@ Routine Player::SwitchFormTimeScaleChange(Ref<Level::Gate> gate) {
         co_await NextFrame{};
     }
     while (true) {
-        const FigureOpenedCongratsLink* congrats = Congrats();
+        const auto* congrats = dynamic_cast<const FigureOpenedCongratsLink*>(hud.Get());
         if (!congrats || congrats->NextFigureOpenedCongratsFinished()) break;
         co_await NextFrame{};
     }

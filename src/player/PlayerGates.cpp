@@ -91,7 +91,7 @@ void Player::OnDamageTriggerExit(Collider& other) {
 }
 
 Routine Player::MarkDamageAfterStep(std::string tag) {
-    co_await PhysicsStep{};
+    co_await EndOfPhysicsStep{};
     MarkDamage(tag);
 }
 
@@ -100,7 +100,7 @@ void Player::MarkDamage(const std::string& tag) {
 }
 
 Routine Player::OnGateExited(Ref<Collider> collider) {
-    co_await PhysicsStep{};
+    co_await EndOfPhysicsStep{};
     ++m_gatePassCount;
     m_inGatePass = false;
     Level::Gate* gate = collider ? collider->Owner().GetComponent<Level::Gate>() : nullptr;

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 struct HookLog : Component {
@@ -247,6 +249,35 @@ TEST_F(SceneTest, AWaitForAPhysicsStepBegunInsideOneWaitsForTheNext) {
     EXPECT_EQ(stepper->resumedAt, -1);
     world.RunFrame(0.01);
     EXPECT_EQ(stepper->resumedAt, 2);
+}
+
+TEST_F(SceneTest, AWaitForTheEndOfAPhysicsStepResumesAfterThatStepWhenBegunInsideIt) {
+    // Begun in a step (as a contact callback is), it resumes after that step; begun between steps or after a
+    // step's routines, at the end of the next one.
+    struct Stepper : Component {
+        int stepsSeen = 0;
+        std::vector<int> resumedAt;
+        Routine WaitEnd() {
+            co_await EndOfPhysicsStep{};
+            resumedAt.push_back(stepsSeen);
+        }
+        Routine WaitEndThenAgain() {
+            co_await EndOfPhysicsStep{};
+            resumedAt.push_back(stepsSeen);
+            co_await EndOfPhysicsStep{};
+            resumedAt.push_back(stepsSeen);
+        }
+        void OnPhysicsStep() override {
+            if (++stepsSeen == 1) StartRoutine(WaitEndThenAgain());
+        }
+    };
+    Time::SetFixedDelta(0.01f);
+    auto* stepper = SceneObject::Create("S")->AddComponent<Stepper>();
+    world.RunFrame(0.01);
+    EXPECT_EQ(stepper->resumedAt, std::vector<int>({1}));
+    stepper->StartRoutine(stepper->WaitEnd());
+    world.RunFrame(0.01);
+    EXPECT_EQ(stepper->resumedAt, std::vector<int>({1, 2, 2}));
 }
 
 }  // namespace

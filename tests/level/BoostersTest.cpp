@@ -167,9 +167,12 @@ TEST_F(BoostersTest, APooledBoosterComesBackAsNew) {
     auto& held = Place(slowTemplate);
     held.OnPickUped(player);
     held.StartInteract(&player);
-    // Struck a gate while it ran: back to the pool started and hidden.
-    held.DeInit();
-    held.ReturnToPool();
+    // Struck a gate while it ran: the figure lets it go to the game flow's object and it goes back to the pool.
+    SceneObject* flowObject = SceneObject::Create("Flow");
+    Level::Standalone().FlowOwner = flowObject;
+    held.EndInteract(false);
+    EXPECT_EQ(held.Owner().Parent(), flowObject);
+    EXPECT_TRUE(Pooled(held));
     auto& again = Place(slowTemplate);
     ASSERT_EQ(&again, &held);
     EXPECT_FALSE(again.IsPickUped);

@@ -5,11 +5,15 @@
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/math/Random.h"
+#include "engine/physics/BoxCollider.h"
 #include "level/Section.h"
 #include "player/PlayerAnalyticsLink.h"
 
+#include <glm/gtc/quaternion.hpp>
+
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -103,6 +107,54 @@ TEST_F(PlayerFixture, FirstGateStandsOnTheFirstColumnAfterTheStartAndIsPlacedWhe
     EXPECT_EQ(player->FirstSectionWithColumns(), first);
 }
 
+TEST_F(PlayerFixture, GatesAreJudgedAndWallTouchesMarkedAtTheEndOfTheirOwnPhysicsStep) {
+    StartRun(GameMode::Single, "Dot");
+    ASSERT_TRUE(FlyUntil([&] { return player->NextGates() != nullptr; }));
+    Level::Gate* gate = player->NextGates();
+    Collider* trigger = gate->Owner().GetComponent<Collider>();
+    ASSERT_NE(trigger, nullptr);
+    SceneObject* wallObject = SceneObject::Create("Wall");
+    wallObject->SetTag("Wall");
+    Collider* wall = wallObject->AddComponent<BoxCollider>();
+    // The figure's detectors report in the physics step, as contacts do; what each step saw is kept.
+    struct Contacts : Component {
+        std::function<void(int)> step;
+        int count = 0;
+        void OnPhysicsStep() override { step(++count); }
+    };
+    std::vector<int> passCountAt;
+    auto* contacts = SceneObject::Create("Contacts")->AddComponent<Contacts>();
+    contacts->step = [&](int n) {
+        passCountAt.push_back(player->GatePassCount());
+        switch (n) {
+            case 1:
+                player->OnDamageTriggerEnter(*wall);
+                break;  // a wall grazed a step before the gate
+            case 2:
+                player->OnGatePassed(*trigger, true);
+                break;  // its entry clears that touch
+            case 3:
+                player->OnGatePassed(*trigger, false);
+                break;  // judged at the end of this step
+            case 5:     // touched in the step of the entry, before it: counts
+                player->OnDamageTriggerEnter(*wall);
+                player->OnGatePassed(*trigger, true);
+                break;
+            case 6:
+                player->OnGatePassed(*trigger, false);
+                break;
+        }
+    };
+    const int before = player->GatePassCount();
+    for (int i = 0; i < 200 && contacts->count < 7; ++i) Frame();
+    ASSERT_GE(passCountAt.size(), 7u);
+    EXPECT_EQ(passCountAt[3], before + 1) << "judged in the step of the exit, not the one after";
+    EXPECT_EQ(passCountAt[6], before + 2);
+    ASSERT_GE(judged.size(), 2u);
+    EXPECT_FALSE(judged[0].damaged);
+    EXPECT_TRUE(judged[1].damaged);
+}
+
 TEST_F(PlayerFixture, CleanPassesScoreAndRaiseSpeedStepsAndHealth) {
     StartRun(GameMode::Single, "Dot");
     // No saved bonus: the run starts with the template's start health of 0.
@@ -175,6 +227,47 @@ TEST_F(PlayerFixture, LongPressHoldsTheBonusUntilTheGateAndEndsThere) {
     EXPECT_FLOAT_EQ(Time::Scale(), 1) << "entering the gate ends the speed-up";
     EXPECT_FALSE(player->NeedAddSpeedUp);
     EXPECT_EQ(boosts, 1);
+}
+
+TEST_F(PlayerFixture, ADragTurnsTheFigureWithinTwoFramesAndWithThePointer) {
+    // The camera looks along +x with the screen's right at world -z: the side facing it follows the pointer when a
+    // drag to the right turns the figure about -y and a drag upwards about -z.
+    struct Case {
+        Vec2 direction;
+        Vec3 axis;
+    };
+    const Case cases[] = {{{1, 0}, {0, -1, 0}}, {{-1, 0}, {0, 1, 0}}, {{0, 1}, {0, 0, -1}}, {{0, -1}, {0, 0, 1}}};
+    StartRun(GameMode::Single, "Dot");
+    // Health for the gates it meets on the way: nobody steers.
+    Profile::Instance().ProfileData().SetStartHealth(GameMode::Single, 100);
+    player->SetStartHealth();
+    for (double fps : {20.0, 60.0, 144.0}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::to_string(fps) + " fps, drag " + std::to_string(c.direction.x) + "," +
+                         std::to_string(c.direction.y));
+            SceneObject* figure = player->InnertiaRotator().PlatformTransform();
+            ASSERT_NE(figure, nullptr);
+            for (int i = 0; i < 30; ++i) Frame(1.0 / fps);  // at rest
+            const Quat start = figure->Rotation();
+            const Vec2 from(Screen::Width() * 0.5f, Screen::Height() * 0.4f);
+            Input::InjectPointerDown(from);
+            Frame(1.0 / fps);
+            // A human drag: a tenth of the screen's width in a tenth of a second.
+            const float perFrame = Screen::Width() * 0.1f / static_cast<float>(fps * 0.1);
+            int moved = 0;
+            for (int frame = 1; frame <= 2 && !moved; ++frame) {
+                Input::InjectPointerMove(from + c.direction * perFrame * static_cast<float>(frame));
+                Frame(1.0 / fps);
+                if (Math::Angle(figure->Rotation(), start) > 0.5f) moved = frame;
+            }
+            EXPECT_GT(moved, 0) << "still after two frames of the drag";
+            // The turn so far is about the axis that follows the pointer.
+            const Quat turn = figure->Rotation() * glm::inverse(start);
+            const Vec3 axis = glm::axis(turn) * (glm::angle(turn) > Math::Pi ? -1.0f : 1.0f);
+            EXPECT_GT(glm::dot(axis, c.axis), 0.99f);
+            Input::InjectPointerUp(from + c.direction * perFrame * 2.0f);
+        }
+    }
 }
 
 TEST_F(PlayerFixture, StruckGatesCostHealthAndTheFatalOneEndsInDeathThenAContinue) {

@@ -20,6 +20,7 @@
 #include "game/SimulatedClock.h"
 #include "player/Player.h"
 
+#include <time.h>
 #include <unistd.h>
 #include <CLI/CLI.hpp>
 
@@ -37,6 +38,14 @@ using Clock = std::chrono::steady_clock;
 
 double Milliseconds(Clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
+}
+
+/// Processor time of all this process's threads (the software rasteriser's too), in milliseconds. On a machine busy
+/// with other work it varies far less than wall-clock time, so it serves to compare two builds.
+double ProcessCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
 /// Resident memory of this process in megabytes.
@@ -64,16 +73,19 @@ T PercentileOf(std::vector<T> values, double p) {
 /// Frame times and draw calls of one stretch of play.
 struct Sample {
     std::vector<double> ms;
+    std::vector<double> cpuMs;
     std::vector<int> draws;
     Draws most;  // of the frame with the most draw calls
-    void Add(double frameMs, Draws frame) {
+    void Add(double frameMs, double frameCpuMs, Draws frame) {
         ms.push_back(frameMs);
+        cpuMs.push_back(frameCpuMs);
         draws.push_back(frame.Total());
         if (frame.Total() > most.Total()) most = frame;
     }
     void Add(const Sample& frame) {
         for (size_t i = 0; i < frame.ms.size(); ++i) {
             ms.push_back(frame.ms[i]);
+            cpuMs.push_back(frame.cpuMs[i]);
             draws.push_back(frame.draws[i]);
         }
         if (frame.most.Total() > most.Total()) most = frame.most;
@@ -89,10 +101,11 @@ public:
     bool Step(bool draw, Sample* sample = nullptr) {
         *m_clock += m_step;
         auto start = Clock::now();
+        double cpuStart = ProcessCpuMs();
         bool running = m_app.Frame(m_step, draw);
         if (draw && m_app.engine().display()) m_app.engine().display()->Finish();
         double ms = Milliseconds(Clock::now() - start);
-        if (sample) sample->Add(ms, draw ? DrawCalls() : ::Draws{});
+        if (sample) sample->Add(ms, ProcessCpuMs() - cpuStart, draw ? DrawCalls() : ::Draws{});
         return running;
     }
 
@@ -142,9 +155,9 @@ void StartRun(MainManager::GameMode mode) {
 }
 
 void PrintRow(const char* what, const Sample& sample, double mb) {
-    std::printf("%-28s %8zu %9.2f %9.2f %7d %7d %6d+%-6d %8.1f\n", what, sample.ms.size(), sample.Percentile(0.5),
-                sample.Percentile(0.99), PercentileOf(sample.draws, 0.5), sample.most.Total(), sample.most.scene,
-                sample.most.ui, mb);
+    std::printf("%-28s %8zu %9.2f %9.2f %9.2f %7d %7d %6d+%-6d %8.1f\n", what, sample.ms.size(), sample.Percentile(0.5),
+                sample.Percentile(0.99), PercentileOf(sample.cpuMs, 0.5), PercentileOf(sample.draws, 0.5),
+                sample.most.Total(), sample.most.scene, sample.most.ui, mb);
 }
 
 }  // namespace
@@ -198,8 +211,8 @@ int main(int argc, char** argv) {
 
         std::printf("first picture %.0f ms after launch; splash and load to the menu %.0f ms (longest frame %.1f ms)\n",
                     firstPicture, toMenu, loading.Percentile(1.0));
-        std::printf("%-28s %8s %9s %9s %7s %7s %13s %8s\n", "stretch", "frames", "median ms", "p99 ms", "draws", "most",
-                    "scene+ui", "RSS MB");
+        std::printf("%-28s %8s %9s %9s %9s %7s %7s %13s %8s\n", "stretch", "frames", "median ms", "p99 ms", "cpu ms",
+                    "draws", "most", "scene+ui", "RSS MB");
 
         Sample menu;
         for (int i = 0; i < 300; ++i) bench.Step(true, &menu);

@@ -99,7 +99,7 @@ void ScriptRunner::DefineFlight() {
                 error = "a gate was struck, the " + std::to_string(player->GatePassCount()) + "th";
                 return false;
             }
-            // The judgement comes one physics step after the exit, a little past the gate's centre.
+            // The judgement comes at the end of the physics step of the exit, a little past the gate's centre.
             Level::Gate* next = player->NextGates();
             if (next && player->Position().x - next->Owner().Position().x > 3) {
                 error = "a gate was flown past without a judgement, after " + std::to_string(player->GatePassCount());

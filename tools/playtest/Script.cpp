@@ -123,6 +123,7 @@ ScriptRunner::ScriptRunner(Application& app, double fps, double* clock)
     DefineWorlds();
     DefineAnalytics();
     DefineStateDrag();
+    DefineSwipes();
     DefineHome();
     DefineDismiss();
 }

@@ -79,6 +79,8 @@ private:
     void DefineAnalytics();
     /// `dragto KEY.N KEY.N SECONDS`: a drag between two screen positions that the state lists.
     void DefineStateDrag();
+    /// `swipes N [ERROR]`: a human player who turns the figure only by drags, at a human pace.
+    void DefineSwipes();
     /// `home S`: back to the menu's first screen by the Back key and the screens' menu buttons.
     void DefineHome();
     /// `dismiss`: Back on every message board that is up.

@@ -17,7 +17,8 @@ void RegisterParticleTypes() {
                                 {"Hemisphere", EmitterShape::Hemisphere},
                                 {"Cone", EmitterShape::Cone},
                                 {"Box", EmitterShape::Box},
-                                {"Edge", EmitterShape::Edge}});
+                                {"Edge", EmitterShape::Edge},
+                                {"Mesh", EmitterShape::Mesh}});
     RegisterEnum<ParticleRenderMode>({{"Billboard", ParticleRenderMode::Billboard},
                                       {"Stretched", ParticleRenderMode::Stretched},
                                       {"HorizontalBillboard", ParticleRenderMode::HorizontalBillboard},

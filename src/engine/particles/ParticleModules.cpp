@@ -1,5 +1,7 @@
 #include "engine/particles/ParticleModules.h"
 
+#include "engine/render/Mesh.h"
+
 #include "engine/scene/Type.h"
 
 void ParticleMain::Describe(Type<ParticleMain>& type) {
@@ -38,6 +40,7 @@ void ParticleShape::Describe(Type<ParticleShape>& type) {
         .Field("radius", &ParticleShape::radius)
         .Field("radiusThickness", &ParticleShape::radiusThickness)
         .Field("angle", &ParticleShape::angle)
+        .Field("mesh", &ParticleShape::mesh)
         .Field("boxSize", &ParticleShape::boxSize)
         .Field("randomizeDirection", &ParticleShape::randomizeDirection);
 }

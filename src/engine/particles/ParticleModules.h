@@ -4,11 +4,14 @@
 
 #include "engine/math/Curve.h"
 #include "engine/particles/ParticleValues.h"
+#include "engine/scene/Ref.h"
 
 #include <vector>
 
+class Mesh;
+
 enum class SimulationSpace { Local, World };
-enum class EmitterShape { Sphere, Hemisphere, Cone, Box, Edge };
+enum class EmitterShape { Sphere, Hemisphere, Cone, Box, Edge, Mesh };
 
 struct ParticleMain {
     static void Describe(Type<ParticleMain>& type);
@@ -56,7 +59,8 @@ struct ParticleEmission {
 };
 
 /// Where particles are born and which way they leave, in the system's space: the cone, the hemisphere and the
-/// box emit along +z, the edge lies along x and emits along +y.
+/// box emit along +z, the edge lies along x and emits along +y; the mesh emits from its surface (a triangle drawn
+/// by its area) along that triangle's normal.
 struct ParticleShape {
     static void Describe(Type<ParticleShape>& type);
     bool enabled = true;
@@ -67,6 +71,8 @@ struct ParticleShape {
     /// Opening of the cone in degrees.
     float angle = 25;
     Vec3 boxSize{1};
+    /// The surface of the mesh shape, in the system's space; without one it emits from the centre.
+    Ref<Mesh> mesh;
     /// 1 gives each particle a direction at random instead of the shape's.
     float randomizeDirection = 0;
 };

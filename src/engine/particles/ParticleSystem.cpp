@@ -1,6 +1,7 @@
 #include "engine/particles/ParticleSystem.h"
 
 #include "engine/math/Random.h"
+#include "engine/render/Mesh.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Type.h"
 
@@ -13,6 +14,46 @@ Vec3 RandomDirection() {
     float phi = Random::Range(0.0f, 2 * Math::Pi);
     float r = std::sqrt(std::max(0.0f, 1 - z * z));
     return {r * std::cos(phi), r * std::sin(phi), z};
+}
+
+/// A point on the mesh's surface, the triangle drawn by its area, and that triangle's normal (the front is the
+/// side its cross product points to); false for a mesh without triangles of any area.
+bool SampleMesh(const Mesh& mesh, Vec3& position, Vec3& direction) {
+    const std::vector<Vec3>& points = mesh.positions;
+    float total = 0;
+    std::vector<float> areas;
+    for (int sub = 0; sub < mesh.SubMeshCount(); ++sub) {
+        const std::vector<uint32_t>& t = mesh.Triangles(sub);
+        for (size_t i = 0; i + 2 < t.size(); i += 3) {
+            float area = 0;
+            if (t[i] < points.size() && t[i + 1] < points.size() && t[i + 2] < points.size())
+                area = glm::length(glm::cross(points[t[i + 1]] - points[t[i]], points[t[i + 2]] - points[t[i]]));
+            areas.push_back(area);
+            total += area;
+        }
+    }
+    if (total <= 0) return false;
+    float pick = Random::Value() * total;
+    size_t chosen = 0;
+    while (chosen + 1 < areas.size() && (pick >= areas[chosen] || areas[chosen] <= 0)) pick -= areas[chosen++];
+    for (int sub = 0; sub < mesh.SubMeshCount(); ++sub) {
+        const std::vector<uint32_t>& t = mesh.Triangles(sub);
+        size_t count = t.size() / 3;
+        if (chosen >= count) {
+            chosen -= count;
+            continue;
+        }
+        const Vec3 a = points[t[chosen * 3]], b = points[t[chosen * 3 + 1]], c = points[t[chosen * 3 + 2]];
+        float u = Random::Value(), v = Random::Value();
+        if (u + v > 1) {
+            u = 1 - u;
+            v = 1 - v;
+        }
+        position = a + (b - a) * u + (c - a) * v;
+        direction = glm::normalize(glm::cross(b - a, c - a));
+        return true;
+    }
+    return false;
 }
 
 /// A birth place and direction in the system's own space.
@@ -45,6 +86,9 @@ void SampleShape(const ParticleShape& shape, Vec3& position, Vec3& direction) {
         case EmitterShape::Edge:
             position = Vec3(Random::Range(-shape.radius, shape.radius), 0, 0);
             direction = Math::Up;
+            break;
+        case EmitterShape::Mesh:
+            if (!shape.mesh || !SampleMesh(*shape.mesh, position, direction)) direction = RandomDirection();
             break;
     }
     if (shape.randomizeDirection > 0) {

@@ -44,8 +44,13 @@ struct FrameBlock {
     Vec4 skyBottom;
     Vec4 screen;
     Vec4 zParams;
+    Mat4 boxFromWorld;
+    Vec4 boxCamera;
+    Vec4 boxSize;
+    Vec4 boxShape;
+    Vec4 boxColor;
 };
-static_assert(sizeof(FrameBlock) == 3 * 64 + 20 * 16);
+static_assert(sizeof(FrameBlock) == 4 * 64 + 24 * 16);
 
 Vec4 Linear(const Color& c, float intensity = 1) {
     return {c.r * intensity, c.g * intensity, c.b * intensity, c.a};
@@ -337,6 +342,42 @@ bool CoversWithDepth(const Material& material) {
     return material.blend == BlendMode::Opaque && material.zWrite && material.depthTest == DepthTest::LessEqual;
 }
 
+// A blended fog box ("Fog/Box Fog") may be drawn within the opaque pass instead of as a layer over it: each opaque
+// surface and the sky then fade into the box's colour by the stretch of their own ray inside the box, which is what
+// the layer reads back from the scene's depth, without the depth copy, the offscreen picture and the full-screen
+// blend. That gives the same picture only while the layer would shade exactly the pixels whose ray crosses the box,
+// once: its faces toward the camera, depth-tested, with the camera clearly outside; or its far faces drawn always.
+// Fills the frame block's box fields and returns true when the draw can go that way.
+bool FoldBoxFog(const DrawList::Item& item, const InstanceData& instance, Shader& shader, const CameraView& view,
+                float nearClip, FrameBlock& f) {
+    const Material& material = *item.material;
+    if (shader.Tag("BoxFog") != "Volume" || view.orthographic || item.instanceCount != 1 ||
+        material.blend != BlendMode::Alpha || material.zWrite)
+        return false;
+    auto value = [&](const char* name) {
+        int id = Shader::PropertyToID(name);
+        const PropertySheet::Value* v = item.properties ? item.properties->Find(id) : nullptr;
+        if (!v) v = material.Values().Find(id);
+        return v ? v->vector : Vec4(0);
+    };
+    Vec3 half = Vec3(value("_Size"));
+    const Bounds& bounds = item.mesh->GetBounds();
+    if (glm::length(bounds.center) > 1e-3f || glm::length(bounds.extents - half) > 1e-3f * glm::length(half))
+        return false;
+    Mat4 boxFromWorld = glm::inverse(instance.model);
+    Vec3 camera = Vec3(boxFromWorld * Vec4(view.position, 1));
+    float outside = glm::length(glm::max(glm::abs(camera) - half, Vec3(0)));
+    bool nearFaces = material.cull == CullMode::Back && outside > 4 * nearClip;
+    bool farFaces = material.cull == CullMode::Front && material.depthTest == DepthTest::Always;
+    if (!nearFaces && !farFaces) return false;
+    f.boxFromWorld = boxFromWorld;
+    f.boxCamera = Vec4(camera, 1);
+    f.boxSize = Vec4(half, 1);
+    f.boxShape = Vec4(value("_Visibility").x, value("_Start").x, value("_End").x, 0);
+    f.boxColor = instance.color;
+    return true;
+}
+
 }  // namespace
 
 void RenderSystem::RenderCamera(Camera& camera) {
@@ -397,11 +438,43 @@ void RenderSystem::RenderCamera(Camera& camera) {
         if (replacementTag.empty()) return replacement;
         return own && !replacementValue.empty() && own->Tag(replacementTag) == replacementValue ? replacement : nullptr;
     };
+    size_t split = std::partition_point(s.order.begin(), s.order.end(),
+                                        [&items](uint32_t i) { return items[i].queue < RenderQueue::Transparent; }) -
+                   s.order.begin();
+    // The sky lies at the far plane: drawn after the opaque draws and tested against their depth, it shades only
+    // the pixels they left uncovered. That needs every opaque draw to leave depth behind where it covers colour.
+    bool sky = camera.clear == CameraClear::Sky && s.sky && s.sky->Program();
+    bool skyLast = sky && std::all_of(s.order.begin(), s.order.begin() + static_cast<std::ptrdiff_t>(split),
+                                      [&](uint32_t i) { return CoversWithDepth(*items[i].material); });
+
+    FrameBlock& f = s.frame;
+    f = FrameBlock{};
+    // The first transparent draw, when it is a fog box over nothing else transparent, goes into the opaque pass if
+    // every shader of that pass and the sky add its fog.
+    size_t transparentBegin = split;
+    if (camera.depthTexture && skyLast && split < s.order.size()) {
+        const DrawList::Item& first = items[s.order[split]];
+        Shader* shader = shaderFor(*first.material);
+        const Material* checked = nullptr;
+        bool applies =
+            s.sky->Tag("BoxFog") == "Applies" &&
+            std::all_of(s.order.begin(), s.order.begin() + static_cast<std::ptrdiff_t>(split), [&](uint32_t i) {
+                if (items[i].material == checked) return true;
+                Shader* own = shaderFor(*items[i].material);
+                checked = items[i].material;
+                return own && own->Tag("BoxFog") == "Applies";
+            });
+        if (applies && shader && FoldBoxFog(first, s.packed[first.firstInstance], *shader, view, camera.nearClip, f)) {
+            ++transparentBegin;
+            ++m_frame.foldedFogBoxes;
+        }
+    }
     // The scene's depth is made only when a draw this frame reads it; a display camera then draws off screen.
-    bool makeDepth = camera.depthTexture && std::any_of(s.order.begin(), s.order.end(), [&](uint32_t i) {
-                         Shader* shader = shaderFor(*items[i].material);
-                         return items[i].queue >= RenderQueue::Transparent && shader && ReadsDepth(*shader);
-                     });
+    bool makeDepth = camera.depthTexture && std::any_of(s.order.begin() + static_cast<std::ptrdiff_t>(transparentBegin),
+                                                        s.order.end(), [&](uint32_t i) {
+                                                            Shader* shader = shaderFor(*items[i].material);
+                                                            return shader && ReadsDepth(*shader);
+                                                        });
     Display* display = Display::Current();
     RenderTexture* target = camera.TargetTexture();
     RenderTexture* drawTarget = target;
@@ -425,8 +498,6 @@ void RenderSystem::RenderCamera(Camera& camera) {
     };
     bindTarget();
 
-    FrameBlock& f = s.frame;
-    f = FrameBlock{};
     f.viewProj = view.viewProjection;
     f.view = view.view;
     f.invViewProj = glm::inverse(view.viewProjection);
@@ -526,14 +597,6 @@ void RenderSystem::RenderCamera(Camera& camera) {
         }
     };
 
-    size_t split = std::partition_point(s.order.begin(), s.order.end(),
-                                        [&items](uint32_t i) { return items[i].queue < RenderQueue::Transparent; }) -
-                   s.order.begin();
-    // The sky lies at the far plane: drawn after the opaque draws and tested against their depth, it shades only
-    // the pixels they left uncovered. That needs every opaque draw to leave depth behind where it covers colour.
-    bool sky = camera.clear == CameraClear::Sky && s.sky && s.sky->Program();
-    bool skyLast = sky && std::all_of(s.order.begin(), s.order.begin() + static_cast<std::ptrdiff_t>(split),
-                                      [&](uint32_t i) { return CoversWithDepth(*items[i].material); });
     auto drawSky = [&](DepthTest test) {
         s.gl.UseProgram(s.sky->Program());
         s.gl.SetBlend(BlendMode::Opaque);
@@ -549,14 +612,18 @@ void RenderSystem::RenderCamera(Camera& camera) {
     drawRange(0, split);
     if (skyLast) drawSky(DepthTest::LessEqual);
 
+    // The folded fog box is in the picture now; the transparent draws go over it unfogged, as over the layer.
+    bool reupload = f.boxSize.w > 0;
+    f.boxSize.w = 0;
     if (makeDepth && drawTarget) {
         drawTarget->Resolve(false, true);
         bindTarget();
         s.gl.BindTexture(ShaderSlots::DepthTextureUnit, drawTarget->DepthTextureHandle());
         f.cameraForward.w = 1;
-        s.UploadFrame();
+        reupload = true;
     }
-    drawRange(split, s.order.size());
+    if (reupload) s.UploadFrame();
+    drawRange(transparentBegin, s.order.size());
     glBindVertexArray(0);
     if (makeDepth && drawTarget) s.gl.BindTexture(ShaderSlots::DepthTextureUnit, s.white->Handle());
 

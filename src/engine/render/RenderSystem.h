@@ -5,7 +5,8 @@
 // queue, material and mesh and order the groups by their nearest draw, sort transparent draws far to near, merge
 // runs of the same mesh and material into one instanced draw, then draw opaque, the sky behind them, the depth texture
 // when the camera asks for one and a transparent draw reads it this frame, and transparent. Only a display camera that
-// makes a depth texture draws off screen (and is then copied onto the display).
+// makes a depth texture draws off screen (and is then copied onto the display). A fog box that would lie as a blended
+// layer over the opaque picture is drawn within it instead, where that gives the same picture (see FoldBoxFog).
 //
 // GL state left after OnDraw, for whatever draws next (the interface): framebuffer 0 bound; viewport the whole
 // display; scissor, depth test and face culling off, front faces counter-clockwise; depth writes and all colour
@@ -29,6 +30,7 @@ struct RenderStats {
     int cameras = 0;
     int depthTextures = 0;    // cameras whose depth was copied for shaders to read
     int offscreenCopies = 0;  // display cameras drawn off screen and copied onto the display
+    int foldedFogBoxes = 0;   // fog boxes drawn within the opaque pass instead of as a layer over it
 };
 
 /// Draws all cameras each frame and counts what it drew.

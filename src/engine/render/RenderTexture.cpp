@@ -8,10 +8,14 @@
 #include <GLES3/gl3.h>
 
 RenderTexture::RenderTexture(int width, int height, int samples, bool depthTexture)
+    : RenderTexture(width, height, samples, depthTexture, true) {}
+
+RenderTexture::RenderTexture(int width, int height, int samples, bool depthTexture, bool depthBuffer)
     : m_width(std::max(width, 1)),
       m_height(std::max(height, 1)),
       m_samples(samples > 1 ? samples : 1),
-      m_wantsDepthTexture(depthTexture) {
+      m_wantsDepthTexture(depthTexture),
+      m_wantsDepthBuffer(depthBuffer) {
     SetName("RenderTexture");
     if (m_samples > 1) {
         GLint maxSamples = 1;
@@ -19,6 +23,10 @@ RenderTexture::RenderTexture(int width, int height, int samples, bool depthTextu
         m_samples = std::min(m_samples, static_cast<int>(maxSamples));
     }
     Create();
+}
+
+std::unique_ptr<RenderTexture> RenderTexture::WithoutDepth(int width, int height) {
+    return std::unique_ptr<RenderTexture>(new RenderTexture(width, height, 1, false, false));
 }
 
 RenderTexture::~RenderTexture() {
@@ -48,12 +56,14 @@ void RenderTexture::Create() {
     } else {
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_color->Handle(), 0);
     }
-    glGenRenderbuffers(1, &m_depthBuffer);
-    glBindRenderbuffer(GL_RENDERBUFFER, m_depthBuffer);
-    // The same format as the depth texture, so that a blit may copy one into the other.
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, m_samples > 1 ? m_samples : 0, GL_DEPTH24_STENCIL8, m_width,
-                                     m_height);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, m_depthBuffer);
+    if (m_wantsDepthBuffer) {
+        glGenRenderbuffers(1, &m_depthBuffer);
+        glBindRenderbuffer(GL_RENDERBUFFER, m_depthBuffer);
+        // The same format as the depth texture, so that a blit may copy one into the other.
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, m_samples > 1 ? m_samples : 0, GL_DEPTH24_STENCIL8, m_width,
+                                         m_height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, m_depthBuffer);
+    }
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
         Log::Error("render texture {}x{} ({} samples) is incomplete", m_width, m_height, m_samples);
     if (m_samples > 1 || m_wantsDepthTexture) {

@@ -25,6 +25,11 @@ layout(std140) uniform Frame {
     vec4 u_SkyBottom;
     vec4 u_Screen;         // width, height, 1 / width, 1 / height of the target in pixels
     vec4 u_ZParams;        // near, far, point light count, seconds
+    mat4 u_BoxFromWorld;   // a fog box drawn within the opaque pass: world to the box's own space
+    vec4 u_BoxCamera;      // the camera in the box's space
+    vec4 u_BoxSize;        // half size; w = 1 while a fog box is drawn this way
+    vec4 u_BoxShape;       // visibility, start and end heights of the fade, as the Box Fog shader's properties
+    vec4 u_BoxColor;
 };
 #ifdef VERTEX
 layout(location = 0) in vec3 a_Position;
@@ -64,6 +69,30 @@ vec3 Lighting(vec3 n, vec3 worldPos) {
     }
     return light;
 }
+// How much of a fog box lies on the ray from the camera to a point, in box units, and at which height of the box
+// its middle runs: x = length inside, y = height. The box fog shader and the opaque pass share this.
+vec2 BoxFogSpan(vec3 cameraInBox, vec3 dir, float until, vec3 halfSize) {
+    vec3 inv = 1.0 / (dir + vec3(equal(dir, vec3(0.0))) * 1e-6);
+    vec3 t0 = (-halfSize - cameraInBox) * inv;
+    vec3 t1 = (halfSize - cameraInBox) * inv;
+    vec3 tmin = min(t0, t1), tmax = max(t0, t1);
+    float enter = max(max(max(tmin.x, tmin.y), tmin.z), 0.0);
+    float leave = min(min(min(tmax.x, tmax.y), tmax.z), until);
+    return vec2(max(leave - enter, 0.0), cameraInBox.y + dir.y * (enter + leave) * 0.5);
+}
+// The share of the fog box's colour over what lies at the end of that ray.
+float BoxFogAmount(vec2 span, vec4 shape) {
+    float height = 1.0 - clamp((span.y - shape.y) / max(shape.z - shape.y, 1e-4), 0.0, 1.0);
+    return (1.0 - exp(-3.0 * span.x / max(shape.x, 1e-3))) * height;
+}
+// An opaque surface (or the sky) at a world point, seen through the fog box of this pass, if there is one.
+vec3 ApplyBoxFog(vec3 color, vec3 worldPos) {
+    if (u_BoxSize.w < 0.5) return color;
+    vec3 ray = (u_BoxFromWorld * vec4(worldPos, 1.0)).xyz - u_BoxCamera.xyz;
+    float dist = length(ray);
+    vec2 span = BoxFogSpan(u_BoxCamera.xyz, ray / max(dist, 1e-6), dist, u_BoxSize.xyz);
+    return mix(color, u_BoxColor.rgb, clamp(BoxFogAmount(span, u_BoxShape) * u_BoxColor.a, 0.0, 1.0));
+}
 // Eye depth in world units of the scene at this pixel, from the camera's depth texture.
 uniform highp sampler2D _CameraDepthTexture;
 float SceneEyeDepth() {
@@ -83,6 +112,7 @@ namespace {
 // the cube's edge. _EdgeWidth is that distance as a fraction of the face, _EdgeColor's alpha the line's strength.
 const char* const Standard = R"(
 #pragma tag RenderType Opaque
+#pragma tag BoxFog Applies
 #ifdef VERTEX
 out vec3 v_WorldPos;
 out vec3 v_Normal;
@@ -120,7 +150,7 @@ void main() {
         float line = 1.0 - smoothstep(_EdgeWidth - aa, _EdgeWidth + aa, d);
         color = mix(color, _EdgeColor.rgb, line * _EdgeColor.a);
     }
-    o_Color = vec4(ApplyFog(color, v_WorldPos), albedo.a);
+    o_Color = vec4(ApplyBoxFog(ApplyFog(color, v_WorldPos), v_WorldPos), albedo.a);
 }
 #endif
 )";
@@ -128,6 +158,7 @@ void main() {
 // Texture times colour, no light; fog unless _NoFog is set.
 const char* const Unlit = R"(
 #pragma tag RenderType Opaque
+#pragma tag BoxFog Applies
 #ifdef VERTEX
 out vec3 v_WorldPos;
 out vec4 v_Color;
@@ -149,7 +180,7 @@ uniform float _NoFog;
 void main() {
     vec4 c = texture(_MainTex, v_UV) * v_Color;
     vec3 fogged = ApplyFog(c.rgb, v_WorldPos);
-    o_Color = vec4(mix(fogged, c.rgb, _NoFog), c.a);
+    o_Color = vec4(ApplyBoxFog(mix(fogged, c.rgb, _NoFog), v_WorldPos), c.a);
 }
 #endif
 )";
@@ -200,6 +231,7 @@ void main() {
 // The gradient sky: one triangle over the whole target at the far plane.
 const char* const Sky = R"(
 #pragma tag RenderType Background
+#pragma tag BoxFog Applies
 #ifdef VERTEX
 out vec2 v_Ndc;
 void main() {
@@ -211,16 +243,12 @@ void main() {
 #ifdef FRAGMENT
 in vec2 v_Ndc;
 void main() {
-    float t;
-    if (u_CameraPos.w > 0.5) {
-        t = v_Ndc.y * 0.5 + 0.5;
-    } else {
-        vec4 far = u_InvViewProj * vec4(v_Ndc, 1.0, 1.0);
-        t = normalize(far.xyz / far.w - u_CameraPos.xyz).y;
-    }
+    vec4 far = u_InvViewProj * vec4(v_Ndc, 1.0, 1.0);
+    vec3 farPoint = far.xyz / far.w;
+    float t = u_CameraPos.w > 0.5 ? v_Ndc.y * 0.5 + 0.5 : normalize(farPoint - u_CameraPos.xyz).y;
     vec3 c = t >= 0.0 ? mix(u_SkyHorizon.rgb, u_SkyTop.rgb, pow(t, 0.55))
                       : mix(u_SkyHorizon.rgb, u_SkyBottom.rgb, pow(-t, 0.55));
-    o_Color = vec4(c, 1.0);
+    o_Color = vec4(ApplyBoxFog(c, farPoint), 1.0);
 }
 #endif
 )";
@@ -247,6 +275,7 @@ void main() { o_Color = texture(_MainTex, v_UV); }
 // height _Start to none at _End (object space); _Visibility is the length in world units that hides everything.
 const char* const BoxFog = R"(
 #pragma tag RenderType Transparent
+#pragma tag BoxFog Volume
 #ifdef VERTEX
 out vec3 v_ObjectPos;
 flat out vec3 v_ObjectCamera;
@@ -273,21 +302,13 @@ uniform float _Start;
 uniform float _End;
 void main() {
     vec3 dir = normalize(v_ObjectPos - v_ObjectCamera);
-    vec3 inv = 1.0 / (dir + vec3(equal(dir, vec3(0.0))) * 1e-6);
-    vec3 t0 = (-_Size.xyz - v_ObjectCamera) * inv;
-    vec3 t1 = (_Size.xyz - v_ObjectCamera) * inv;
-    vec3 tmin = min(t0, t1), tmax = max(t0, t1);
-    float enter = max(max(max(tmin.x, tmin.y), tmin.z), 0.0);
-    float leave = min(min(tmax.x, tmax.y), tmax.z);
-    vec3 worldDir = normalize(v_WorldPos - u_CameraPos.xyz);
+    float until = 1e30;
     if (u_CameraForward.w > 0.5) {
-        float along = max(dot(worldDir, u_CameraForward.xyz), 1e-4);
-        leave = min(leave, SceneEyeDepth() / along);
+        vec3 worldDir = normalize(v_WorldPos - u_CameraPos.xyz);
+        until = SceneEyeDepth() / max(dot(worldDir, u_CameraForward.xyz), 1e-4);
     }
-    float inside = max(leave - enter, 0.0);
-    float midY = v_ObjectCamera.y + dir.y * (enter + leave) * 0.5;
-    float height = 1.0 - clamp((midY - _Start) / max(_End - _Start, 1e-4), 0.0, 1.0);
-    float amount = (1.0 - exp(-3.0 * inside / max(_Visibility, 1e-3))) * height;
+    vec2 span = BoxFogSpan(v_ObjectCamera, dir, until, _Size.xyz);
+    float amount = BoxFogAmount(span, vec4(_Visibility, _Start, _End, 0.0));
     o_Color = vec4(v_Color.rgb, clamp(amount * v_Color.a, 0.0, 1.0));
 }
 #endif

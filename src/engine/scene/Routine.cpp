@@ -13,6 +13,8 @@ namespace {
 
 /// Physics steps taken so far, so that a wait for a step begun inside one waits for the next.
 long g_physicsSteps = 0;
+/// A physics step has begun and its routines have not run yet: its contact callbacks may still come.
+bool g_stepOpen = false;
 
 void Finish(const std::shared_ptr<RoutineState>& state) {
     if (!state->done) state->Finish();
@@ -105,6 +107,11 @@ WaitAwaiter RoutinePromise::await_transform(EndOfFrame) {
 WaitAwaiter RoutinePromise::await_transform(PhysicsStep) {
     return Make(WaitKind::PhysicsStep);
 }
+WaitAwaiter RoutinePromise::await_transform(EndOfPhysicsStep) {
+    WaitAwaiter awaiter = Make(WaitKind::PhysicsStep);
+    if (g_stepOpen) --awaiter.wait.frame;
+    return awaiter;
+}
 WaitAwaiter RoutinePromise::await_transform(Seconds s) {
     return Make(WaitKind::Seconds, Time::Now() + s.value);
 }
@@ -131,9 +138,11 @@ WaitAwaiter RoutinePromise::await_transform(Routine&& nested) {
 
 void World::Routines::BeginPhysicsStep() {
     ++detail::g_physicsSteps;
+    detail::g_stepOpen = true;
 }
 
 void World::Routines::Resume(RoutinePhase phase) {
+    if (phase == RoutinePhase::PhysicsStep) detail::g_stepOpen = false;
     // Routines that finish may wake others waiting on them in the same pass: repeat until nothing is ready.
     bool progressed = true;
     while (progressed) {

@@ -67,6 +67,9 @@ private:
 struct NextFrame {};
 struct EndOfFrame {};
 struct PhysicsStep {};
+/// Resumes after the contact callbacks of the physics step in progress (the next step when none is in progress or
+/// this step's routines have already run): the point at which everything a step reports has been seen.
+struct EndOfPhysicsStep {};
 /// Scaled game seconds: stands still at time scale 0.
 struct Seconds {
     float value;
@@ -114,6 +117,7 @@ struct RoutinePromise {
     WaitAwaiter await_transform(NextFrame);
     WaitAwaiter await_transform(EndOfFrame);
     WaitAwaiter await_transform(PhysicsStep);
+    WaitAwaiter await_transform(EndOfPhysicsStep);
     WaitAwaiter await_transform(Seconds s);
     WaitAwaiter await_transform(RealSeconds s);
     WaitAwaiter await_transform(WaitUntil w);

@@ -11,6 +11,8 @@ void RegisterDebugTypes() {
     TypeRegistry::Register<DebugItems::AddScore>("DebugMenu.AddScore");
     TypeRegistry::Register<DebugItems::Crash>("DebugMenu.Crash");
     TypeRegistry::Register<DebugItems::PlayAd>("DebugMenu.PlayAd");
+    TypeRegistry::Register<DebugItems::ProfilerBinaryLog>("DebugMenu.Profiler.BinaryLog");
+    TypeRegistry::Register<DebugItems::ProfilerFrameTimes>("DebugMenu.Profiler.FrameTimes");
     TypeRegistry::Register<DebugItems::SwitchAutoPlayer>("DebugMenu.SwitchAutoPlayer");
     TypeRegistry::Register<DebugItems::SwitchSubPanel>("DebugMenu.SwitchSubPanel");
     TypeRegistry::Register<DebugItems::PexomaDebugMenu>("DebugMenu.PexomaDebugMenu");

@@ -13,17 +13,21 @@
 #include "engine/scene/Type.h"
 #include "engine/system/Log.h"
 #include "engine/system/Preferences.h"
+#include "engine/system/Time.h"
 #include "engine/ui/Text.h"
 #include "figures/Figure.h"
 #include "figures/FigureStats.h"
 #include "flow/MainManager.h"
 #include "level/LevelServices.h"
+#include "platform/DataFolder.h"
 #include "platform/Device.h"
+#include "platform/profiler/Profiler.h"
 #include "progression/balance/BalanceManager.h"
 #include "progression/inventory/Inventory.h"
 #include "progression/links/PlayerLink.h"
 #include "progression/profile/Profile.h"
 
+#include <cstdio>
 #include <stdexcept>
 
 void GameDebugMenu::Describe(Type<GameDebugMenu>& type) {
@@ -138,6 +142,49 @@ void PlayAd::OnClickOnShow() {
 void PlayAd::OnAdsPlay(AdsHelper::Result result) {
     const char* kind = m_adImplementationType == AdsImplementationType::Trelvo ? "Trelvo" : "Pexoma";
     Log::Info("OnAdsPlay {}; {} with res: {}", kind, AdsHelper::ToString(m_adType), AdsHelper::ToString(result));
+}
+
+void ProfilerBinaryLog::Describe(Type<ProfilerBinaryLog>& type) {
+    type.Base<Component>()
+        .Field("m_text", &ProfilerBinaryLog::m_text)
+        .Method("UpdateView", &ProfilerBinaryLog::UpdateView)
+        .Method("OnClick", &ProfilerBinaryLog::OnClick);
+}
+
+void ProfilerBinaryLog::UpdateView() {
+    if (Text* text = m_text.Get())
+        text->SetText(std::string("Log ") + (Platform::Profiler::EnableBinaryLog() ? "Enabled" : "Disabled"));
+}
+
+void ProfilerBinaryLog::OnClick() {
+    using Platform::Profiler;
+    const std::filesystem::path path = Platform::DataFolder() / LogFileName;
+    Profiler::SetLogFile(path);
+    Log::Info("Saving to {}", path.string());
+    Profiler::SetEnableBinaryLog(!Profiler::EnableBinaryLog());
+    Profiler::SetEnabled(Profiler::EnableBinaryLog());
+    UpdateView();
+}
+
+void ProfilerFrameTimes::Describe(Type<ProfilerFrameTimes>& type) {
+    type.Base<Component>().Field("m_text", &ProfilerFrameTimes::m_text).Field("m_view", &ProfilerFrameTimes::m_view);
+}
+
+void ProfilerFrameTimes::OnUpdate() {
+    Platform::Profiler::EndFrame(Time::FrameCount(), Time::UnscaledDelta());
+    Text* text = m_text.Get();
+    if (!text) return;
+    const Platform::Profiler::Window window = Platform::Profiler::LastWindow();
+    const bool shown = Platform::Profiler::Enabled() && window.frames > 0;
+    if (SceneObject* view = m_view.Get(); view && view->ActiveSelf() != shown) view->SetActive(shown);
+    if (!shown) {
+        if (!text->text.empty()) text->SetText({});
+        return;
+    }
+    char line[80];
+    std::snprintf(line, sizeof line, "%.1f ms, worst %.1f ms, %.0f fps", window.averageMs, window.worstMs,
+                  window.framesPerSecond);
+    if (text->text != line) text->SetText(line);
 }
 
 void SwitchAutoPlayer::Describe(Type<SwitchAutoPlayer>& type) {

@@ -37,7 +37,6 @@ public:
     void Add(int count);
 };
 
-/// Raises an exception that the crash reporter records.
 /// Adds score to the run; on a figure that opens a next one, just enough that the next is one point short.
 class AddScore : public Component {
 public:
@@ -45,6 +44,7 @@ public:
     void Add(int count);
 };
 
+/// Raises an exception that the crash reporter records.
 class Crash : public Component {
 public:
     static void Describe(Type<Crash>& type);
@@ -66,6 +66,31 @@ public:
 
     AdsImplementationType m_adImplementationType = AdsImplementationType::Trelvo;
     AdsHelper::AdType m_adType = AdsHelper::AdType::Intersential;
+};
+
+/// Switches the profiler and its log of frame times (profilerLog.txt in the data folder) on and off together, and
+/// says on its button whether the log is on.
+class ProfilerBinaryLog : public Component {
+public:
+    static constexpr const char* LogFileName = "profilerLog.txt";
+    static void Describe(Type<ProfilerBinaryLog>& type);
+    void OnCreate() override { UpdateView(); }
+    void UpdateView();
+    void OnClick();
+
+    Ref<Text> m_text;
+};
+
+/// A line of the overlay with the frame time while the profiler runs: it hands each frame's time to the profiler
+/// (which ignores it while it is off) and shows the mean and the worst of its last window, and the frames per
+/// second. Hidden (m_view) while the profiler is off.
+class ProfilerFrameTimes : public Component {
+public:
+    static void Describe(Type<ProfilerFrameTimes>& type);
+    void OnUpdate() override;
+
+    Ref<Text> m_text;
+    Ref<SceneObject> m_view;
 };
 
 /// Switches the run's auto-player on and off.

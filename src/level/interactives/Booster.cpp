@@ -76,7 +76,7 @@ void Booster::EndInteract(bool isSuccess) {
         return;
     }
     if (InteractiveGenerator* generator = Generator()) generator->IsBoosterGenerated = false;
-    Owner().SetParent(nullptr, true);
+    Owner().SetParent(Level::LevelServices::Current().FlowObject(), true);
     IsPickUped = false;
     IsStarted = false;
     m_markedForReturn = true;

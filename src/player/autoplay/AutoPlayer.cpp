@@ -1,5 +1,6 @@
 #include "player/autoplay/AutoPlayer.h"
 
+#include "engine/math/Random.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/SceneObject.h"
@@ -12,6 +13,7 @@
 #include "player/autoplay/WallColliders.h"
 #include "player/rotation/InnertiaRotator.h"
 #include "progression/links/PlayerLink.h"
+#include "progression/profile/Profile.h"
 
 namespace {
 
@@ -35,6 +37,10 @@ const std::array<Vec3, 6> AutoPlayer::s_targetRotationsForCheck = {Vec3(0, 0, 0)
 
 void AutoPlayer::Describe(Type<AutoPlayer>& type) {
     type.Base<Component>()
+        .Field("m_editorCheckMinMissesCount", &AutoPlayer::m_editorCheckMinMissesCount)
+        .Field("m_editorCheckMaxMissesCount", &AutoPlayer::m_editorCheckMaxMissesCount)
+        .Field("m_editorEveryChanceForMiss", &AutoPlayer::m_editorEveryChanceForMiss)
+        .Field("m_editorAddNeededHealth", &AutoPlayer::m_editorAddNeededHealth)
         .Field("m_checkDistance", &AutoPlayer::m_checkDistance)
         .Field("m_targetRotation", &AutoPlayer::m_targetRotation)
         .Method("EditorFindNow", &AutoPlayer::EditorFindNow)
@@ -126,7 +132,29 @@ void AutoPlayer::OnFirstSectionOfNotGatePassed(Level::Section* section) {
 void AutoPlayer::CheckThisGate(Level::Gate* nextGate) {
     if (!nextGate || !m_player) return;
     m_checkDistance = SweepLengthTo(*nextGate, *m_player);
-    StartRoutine(CheckThisGateRoutine(nextGate, true));
+    const bool wantPass = !(DevelopmentRun && m_editorCheckMaxMissesCount > 0 && PlanMiss());
+    StartRoutine(CheckThisGateRoutine(nextGate, wantPass));
+}
+
+bool AutoPlayer::PlanMiss() {
+    Figure* figure = m_player->Forma();
+    const std::string name = figure ? figure->Name() : std::string();
+    if (name != m_lastFormName) {
+        m_lastFormName = name;
+        m_curFormMissed = 0;
+        m_maxFormMissed = Random::Range(m_editorCheckMinMissesCount, m_editorCheckMaxMissesCount + 1);
+        if (m_editorAddNeededHealth) {
+            if (Profile* profile = Profile::TryInstance())
+                profile->ProfileData().SetStartHealth(Level::LevelServices::Current().CurrentGameMode(),
+                                                      m_maxFormMissed);
+            if (PlayerLink* link = m_player->Link()) link->SetStartHealth();
+        }
+        Log::Info("m_maxFormMissed={}", m_maxFormMissed);
+    }
+    if (m_curFormMissed >= m_maxFormMissed || Random::Value() > m_editorEveryChanceForMiss) return false;
+    ++m_curFormMissed;
+    Log::Info("m_curFormMissed={}", m_curFormMissed);
+    return true;
 }
 
 Routine AutoPlayer::CheckThisGateRoutine(Ref<Level::Gate> gate, bool wantPass) {

@@ -50,6 +50,9 @@ public:
     /// Sweeps over the last check's distance and logs whether a wall was met.
     void EditorSweep();
 
+    /// True in a development run (`--debug`, the test driver): only then are the planned misses below played.
+    static inline bool DevelopmentRun = false;
+
     /// The run controller it plays for; by default the one on its own object.
     void SetPlayer(Level::LevelPlayer* player);
     /// The distance swept by the last check.
@@ -61,13 +64,26 @@ public:
 
 private:
     Routine CheckThisGateRoutine(Ref<Level::Gate> gate, bool wantPass);
+    /// Development mode: whether this gate is one of the current figure's planned misses.
+    bool PlanMiss();
     void OnGatePassed(Level::Gate* gate, bool isDamaged);
     void OnFirstSectionOfNotGatePassed(Level::Section* section);
     void Subscribe(bool subscribe);
 
     Level::LevelPlayer* m_player = nullptr;
+    // Development mode, for trying the run's damage and continue: a number of misses per figure, drawn anew for
+    // each figure; a maximum of 0 switches it off.
+    int m_editorCheckMinMissesCount = 0;
+    int m_editorCheckMaxMissesCount = 0;
+    /// Chance, 0 to 1, that a gate is one of the planned misses while some are left.
+    float m_editorEveryChanceForMiss = 1;
+    /// Gives the figure a start health of its planned misses, so that it lives through them.
+    bool m_editorAddNeededHealth = true;
     float m_checkDistance = 10;
     /// The turn between candidates of one base orientation, world Euler angles: a quarter turn about the track.
     Vec3 m_targetRotation{90, 0, 0};
+    std::string m_lastFormName;
+    int m_maxFormMissed = 0;
+    int m_curFormMissed = 0;
     bool m_subscribed = false;
 };

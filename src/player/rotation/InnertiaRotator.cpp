@@ -183,11 +183,10 @@ void InnertiaRotator::VelocityStep(float dt) {
         m_velocity = Math::Lerp(m_velocity, step / dt, dt * 10);
         if (IsZero(m_velocity)) m_inertia = false;
     }
+    // Signed: a tuning that turns against the drag's screen axis turns its slide the same way.
     Vec3 slide{0};
-    for (int i = 0; i < 3; ++i) {
-        float speed = std::fabs(m_slideRotateSpeed[i]);
-        if (speed > 0) slide[i] = m_velocity[i] / speed;
-    }
+    for (int i = 0; i < 3; ++i)
+        if (m_slideRotateSpeed[i] != 0) slide[i] = m_velocity[i] / m_slideRotateSpeed[i];
     if (!IsZero(slide) && !IsZero(m_targetRotation) && !IsZero(m_prevRot)) m_platform->Rotate(step + slide, true);
     m_prevRot += step;
 }

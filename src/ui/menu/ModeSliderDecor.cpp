@@ -134,6 +134,10 @@ void ModeSlider::StartAnimateDecor(SceneObject* curObj, SceneObject* nextObj, fl
         StartRoutine(AnimateTransorm(decor, tagAt(curTag), tagAt(nextTag), switchTime, false));
         return;
     }
+    // The leaving decor is taken before the incoming one is stored: both figures may stand at the same tag.
+    Ref<SceneObject>* from = curWorld ? slot(curTag) : nullptr;
+    SceneObject* leaving = from ? from->Get() : nullptr;
+    if (from) *from = nullptr;
     int enter = GetEnterTag(next);
     SceneObject* incoming = CreateWorldDecor(*nextWorld, enter);
     if (Ref<SceneObject>* to = slot(nextTag)) *to = incoming;
@@ -142,9 +146,6 @@ void ModeSlider::StartAnimateDecor(SceneObject* curObj, SceneObject* nextObj, fl
     m_colorRoutine = StartRoutine(AnimateColors(SchemeOf(curWorld), SchemeOf(nextWorld), switchTime));
     if (!curWorld) return;
     int exit = GetExitTag(next);
-    Ref<SceneObject>* from = slot(curTag);
-    SceneObject* leaving = from ? from->Get() : nullptr;
-    if (from && curTag != nextTag) *from = nullptr;
     if (Ref<SceneObject>* exitSlot = slot(exit)) *exitSlot = leaving;
     StartRoutine(AnimateTransorm(leaving, tagAt(curTag), tagAt(exit), switchTime, true));
 }

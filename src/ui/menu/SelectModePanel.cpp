@@ -21,6 +21,8 @@
 #include "figures/Figure.h"
 #include "flow/text/TextHelpers.h"
 #include "level/interactives/Chromaticity.h"
+#include "platform/services/GameServices.h"
+#include "progression/achievements/LeaderBoardFeeds.h"
 #include "progression/balance/BalanceManager.h"
 #include "progression/profile/Profile.h"
 #include "ui/menu/MenuHelpers.h"
@@ -156,7 +158,15 @@ void SelectModePanel::OpenStarsLeaderboard() {
             MessageBoardManager::Instance().ShowNoInternetConnection();
             return;
         }
-        Social::LeaderBoards::LeaderBoardManager::Instance().Show([](bool) {});
+        // The stars board by its platform identifier; without one the platform's screen of every board.
+        Platform::GameServices* platform = Platform::GameServices::Active();
+        if (!platform) return;
+        for (const auto& board : Social::LeaderBoards::LeaderBoardManager::Instance().Elements()) {
+            if (!dynamic_cast<Social::LeaderBoards::StarsScore*>(board.Get())) continue;
+            platform->ShowLeaderboards(board->leaderboardID());
+            return;
+        }
+        platform->ShowLeaderboards();
     });
 }
 

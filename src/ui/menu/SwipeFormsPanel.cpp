@@ -1,5 +1,7 @@
 #include "ui/menu/SwipeFormsPanel.h"
 
+#include "ads/AdsHelper.h"
+#include "ads/TrelvoAds.h"
 #include "core/bus/BroadcastEventManager.h"
 #include "core/bus/PanelMessages.h"
 #include "core/bus/ProgressionMessages.h"
@@ -132,17 +134,30 @@ void SwipeFormsPanel::OnShow(const std::shared_ptr<PanelShowArgs>& args) {
 void SwipeFormsPanel::OnShowFinish() {
     PanelContent::OnShowFinish();
     if (ModeSlider* slider = TargetSlider()) slider->OnEndShowElement();
-    Profile& profile = Profile::Instance();
-    if (profile.LastGameEndPlayerDead) {
-        profile.TrelvoCrossPromoDeadsCountForShowAd =
-            static_cast<uint8_t>(profile.TrelvoCrossPromoDeadsCountForShowAd + 1);
-        // The promotion video would be asked for here on every fifth such show; no promotion plugin exists on the
-        // desktop, so the panel's group is left interactable as a failed request leaves it.
-    }
+    CountShowAfterDeath();
     if (!CheckRateUs() && !m_buySubscribed) {
         BroadcastEventManager::Instance().Add(this, &SwipeFormsPanel::OnSomeBought);
         m_buySubscribed = true;
     }
+}
+
+void SwipeFormsPanel::CountShowAfterDeath() {
+    Profile& profile = Profile::Instance();
+    if (!profile.LastGameEndPlayerDead) return;
+    // A byte held in memory only: it wraps from 255 to 0 and starts at 0 with every launch.
+    const auto count = static_cast<uint8_t>(profile.TrelvoCrossPromoDeadsCountForShowAd + 1);
+    profile.TrelvoCrossPromoDeadsCountForShowAd = count;
+    if (count == 0 || count % 5 != 0) return;
+    AdsHelper* ads = AdsHelper::TryInstance();
+    if (!ads) return;
+    // A silent request: nothing shows when the promotion is not ready, and the panel takes input again whatever
+    // the answer.
+    ads->ShowAd<TrelvoAds>(
+        [self = Ref<SwipeFormsPanel>(this)](AdsTypes::Result) {
+            if (!self) return;
+            if (auto* group = self->Owner().GetComponentInChildren<CanvasGroup>(true)) group->interactable = true;
+        },
+        AdsTypes::Placement::Default, AdsTypes::AdType::Video, AdsTypes::Mode::Silent);
 }
 
 bool SwipeFormsPanel::CheckRateUs() {

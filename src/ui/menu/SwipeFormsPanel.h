@@ -52,6 +52,8 @@ protected:
 
 private:
     void Build();
+    /// After a run that ended by death, counts this show; every fifth such show asks for the promotion video.
+    void CountShowAfterDeath();
     bool CheckRateUs();
     void OnSomeBought(const BuyEventArg& message);
     void OnMessageStartShow(MessageBoardPanelShowArgs* args);

@@ -160,7 +160,8 @@ void SwipeLocationsPanel::OnBuy(const BuyEventArg& message) {
 void SwipeLocationsPanel::OnShowSharingView() {
     ScreenShotSharing* sharing = ScreenShotSharing::FindInScenes();
     if (!m_sharingItem || !m_currentSelectedView || !m_currentSelectedView->Icon() || !sharing) return;
-    sharing->GenerateRandomScreenshot(m_currentSelectedView->PicturePath(),
+    // The card's own picture, without the second image.
+    sharing->GenerateRandomScreenshot(dynamic_cast<Texture*>(m_currentSelectedView->Icon()), false,
                                       [self = Ref<SwipeLocationsPanel>(this)](Texture* card) {
                                           if (!self || !self->m_sharingItem) return;
                                           self->m_sharingItem->SetScreenshot(card);

@@ -86,6 +86,7 @@ void CountingPanel::Describe(::Type<CountingPanel>& type) {
         .Field("m_timerDummy", &CountingPanel::m_timerDummy)
         .Field("m_timerLabel", &CountingPanel::m_timerLabel)
         .Field("m_adsButton", &CountingPanel::m_adsButton)
+        .Field("m_onTick", &CountingPanel::m_onTick)
         .Method("OnPlayAds", &CountingPanel::OnPlayAds);
 }
 
@@ -115,9 +116,14 @@ void CountingPanel::StartCounting(bool showTimer) {
 Routine CountingPanel::CountingAsync(bool showTimer) {
     float timer = m_timer;
     if (m_timerDummy) m_timerDummy->SetActive(showTimer);
+    std::string shown;
     while (timer > 0 && showTimer) {
         timer -= Time::Delta();
-        if (m_timerLabel) m_timerLabel->SetText(NumberFormat::Fixed(timer, 0));
+        std::string number = NumberFormat::Fixed(timer, 0);
+        if (m_timerLabel) m_timerLabel->SetText(number);
+        // One knock for each number as it comes up; none for the last, which only rounds to 0 as the run goes on.
+        if (number != shown && timer > 0.5f) m_onTick.Invoke();
+        shown = std::move(number);
         co_await NextFrame{};
     }
     while (!m_isShown) co_await NextFrame{};

@@ -59,6 +59,7 @@ private:
     Ref<SceneObject> m_timerDummy;
     Ref<Text> m_timerLabel;
     Ref<SceneObject> m_adsButton;
+    EventList<> m_onTick;  // each time the countdown shows a new whole number
     Ref<CanvasGroup> m_canvasGroup;
     RoutineHandle m_counting;
 };

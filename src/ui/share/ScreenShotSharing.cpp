@@ -26,7 +26,8 @@ void ScreenShotSharing::Describe(Type<ScreenShotSharing>& type) {
         .Field("m_secondLogoImage", &ScreenShotSharing::m_secondLogoImage)
         .Field("m_screenText", &ScreenShotSharing::m_screenText)
         .Field("m_scoreText", &ScreenShotSharing::m_scoreText)
-        .Field("m_possibleSpritePathes", &ScreenShotSharing::m_possibleSpritePathes);
+        .Field("m_possibleSpritePathes", &ScreenShotSharing::m_possibleSpritePathes)
+        .Field("m_textBackings", &ScreenShotSharing::m_textBackings);
 }
 
 ScreenShotSharing::~ScreenShotSharing() {
@@ -92,7 +93,14 @@ void ScreenShotSharing::GenerateRandomScreenshot(const std::string& path, Render
     GenerateRandomScreenshot(sprite, true, std::move(callback));
 }
 
+void ScreenShotSharing::ShowTextBackings() {
+    const bool anyText = (m_screenText && !m_screenText->text.empty()) || (m_scoreText && !m_scoreText->text.empty());
+    for (const Ref<SceneObject>& backing : m_textBackings)
+        if (SceneObject* object = backing.Get()) object->SetActive(anyText);
+}
+
 void ScreenShotSharing::CaptureScreenshot(Rendered callback) {
+    ShowTextBackings();
     StartRoutine(Capture(std::move(callback)));
 }
 
@@ -112,8 +120,8 @@ Routine ScreenShotSharing::Capture(Rendered callback) {
     }
     const int w = background->Width(), h = background->Height();
     if (!camera->TargetTexture() || camera->TargetTexture()->Width() != w || camera->TargetTexture()->Height() != h) {
-        // The camera keeps no depth of its own worth a buffer, but the engine's targets always carry one.
-        std::unique_ptr<RenderTexture> target = std::make_unique<RenderTexture>(w, h);
+        // The card is a flat interface drawn in order: its target needs no depth buffer.
+        std::unique_ptr<RenderTexture> target = RenderTexture::WithoutDepth(w, h);
         camera->SetTargetTexture(target.get());
         m_renderTexture = std::move(target);
     }

@@ -62,10 +62,14 @@ public:
     Ref<Text> m_scoreText;
     /// Resource paths of the background pictures to pick from.
     std::vector<std::string> m_possibleSpritePathes;
+    /// What carries the two texts on the card (their panel and its shadow): drawn only when a text has something
+    /// to say, so that a card of a picture alone shows no empty panel.
+    std::vector<Ref<SceneObject>> m_textBackings;
 
 private:
     void UseLogos(bool useSecondImage);
     void SetBackground(Texture* sprite);
+    void ShowTextBackings();
     Texture* RandomBackground() const;
     void CaptureScreenshot(Rendered callback);
     Routine Capture(Rendered callback);

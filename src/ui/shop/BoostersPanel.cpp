@@ -3,6 +3,7 @@
 #include "core/bus/BroadcastEventManager.h"
 #include "core/bus/ProgressionMessages.h"
 #include "core/bus/RunMessages.h"
+#include "core/localization/TextManagerExtensions.h"
 #include "engine/animation/Animation.h"
 #include "engine/animation/AnimationState.h"
 #include "engine/render/Texture.h"
@@ -73,6 +74,7 @@ void BoostersPanel::OnShow(const std::shared_ptr<PanelShowArgs>& args) {
 
 void BoosterCard::Describe(::Type<BoosterCard>& type) {
     type.Base<Component>()
+        .Field("m_titleText", &BoosterCard::m_titleText)
         .Field("m_descriptionText", &BoosterCard::m_descriptionText)
         .Field("m_boosterItem", &BoosterCard::m_boosterItem)
         .Field("m_level", &BoosterCard::m_level)
@@ -100,6 +102,9 @@ void BoosterCard::Init(int configIndex) {
     m_configIndex = configIndex;
     Interactives::IBooster* booster = Booster();
     if (!booster) return;
+    if (m_titleText)
+        m_titleText->SetText(
+            Localization::Utils::TextManagerExtensions::Translate("Booster" + booster->Name() + "Title"));
     if (m_descriptionText) m_descriptionText->SetText(TextProvider::GetBoosterDescription(booster->Name()));
     RefreshView();
     if (!m_subscribed) Bus().Add(this, &BoosterCard::OnBuy);

@@ -37,7 +37,7 @@ protected:
     bool m_isElementsCreated = false;
 };
 
-/// One booster: its description, level, price and the button of its state.
+/// One booster: its name, description, level, price and the button of its state.
 class BoosterCard : public Component {
 public:
     static void Describe(::Type<BoosterCard>& type);
@@ -49,6 +49,8 @@ public:
     void OnBuyClick();
     Interactives::IBooster* Booster() const;
 
+    /// The booster's name: the translation of "Booster" + the booster's name + "Title".
+    Ref<Text> m_titleText;
     Ref<Text> m_descriptionText;
     Ref<BoosterItem> m_boosterItem;
     Ref<Rating> m_level;

@@ -8,13 +8,19 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Type.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "flow/text/TextHelpers.h"
 #include "level/interactives/Chromaticity.h"
+#include "player/rotation/InnertiaRotator.h"
 #include "progression/balance/BalanceManager.h"
 #include "progression/inventory/Unlockable.h"
 #include "progression/profile/Profile.h"
+#include "ui/menu/ElementSwitcher.h"
+#include "ui/menu/ModeSlider.h"
+#include "ui/menu/SwipeFormsPanel.h"
+#include "ui/menu/TargetFormRotator.h"
 #include "ui/panels/boards/MessageBoardManager.h"
 
 namespace {
@@ -47,6 +53,7 @@ void TexturePanel::OnShow(const std::shared_ptr<PanelShowArgs>& args) {
     PanelContent::OnShow(args);
     if (!m_subscribed) {
         Bus().Add(this, &TexturePanel::OnBuy);
+        Bus().Add(this, &TexturePanel::OnTextureSelected);
     }
     m_subscribed = true;
     if (!m_isElementsCreated && m_prototype) {
@@ -72,6 +79,7 @@ void TexturePanel::OnShow(const std::shared_ptr<PanelShowArgs>& args) {
 void TexturePanel::OnHide() {
     if (m_subscribed) {
         Bus().Remove(this, &TexturePanel::OnBuy);
+        Bus().Remove(this, &TexturePanel::OnTextureSelected);
     }
     m_subscribed = false;
     PanelContent::OnHide();
@@ -89,6 +97,24 @@ void TexturePanel::RefreshTitle() {
 
 void TexturePanel::OnBuy(const BuyEventArg& message) {
     if (dynamic_cast<BalanceManager::TextureDesc*>(message.Buy)) RefreshTitle();
+}
+
+void TexturePanel::OnTextureSelected(const TextureSelectedEventArg& /*message*/) {
+    TargetFormRotator* rotator = PreviewRotator();
+    if (rotator && rotator->Rotator()) rotator->SwitchTargetTransform(rotator->Rotator()->PlatformTransform());
+}
+
+TargetFormRotator* TexturePanel::PreviewRotator() {
+    for (Scene* scene : World::Get().LoadedScenes()) {
+        for (size_t i = 0; i < scene->RootCount(); ++i) {
+            auto* panel = scene->Root(i)->GetComponentInChildren<SwipeFormsPanel>(false);
+            auto* slider = panel ? dynamic_cast<ModeSlider*>(panel->GetTargetMode()) : nullptr;
+            if (!slider) continue;
+            SceneObject* shown = slider->ModeSwitcher() ? slider->ModeSwitcher()->CurrentElement() : nullptr;
+            return shown ? shown->GetComponent<TargetFormRotator>() : nullptr;
+        }
+    }
+    return nullptr;
 }
 
 void TextureSlot::Describe(::Type<TextureSlot>& type) {

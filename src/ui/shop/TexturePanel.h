@@ -1,6 +1,6 @@
 #pragma once
 // The textures screen: the figure textures of the tables, bought with plastic and selected, over the menu scene
-// dressed in a colour scheme of its own.
+// dressed in a colour scheme of its own. It opens over the figure panel, whose turning preview wears the texture.
 
 #include "ui/panels/PanelContent.h"
 
@@ -10,6 +10,7 @@
 class BuyEventArg;
 class Text;
 class TextureSelectedEventArg;
+class TargetFormRotator;
 class TextureSlot;
 class UiImage;
 namespace Interactives {
@@ -38,6 +39,10 @@ protected:
 
 private:
     void OnBuy(const BuyEventArg& message);
+    /// A newly selected texture: the preview gives a quarter turn on its platform, so that the change shows.
+    void OnTextureSelected(const TextureSelectedEventArg& message);
+    /// The rotator of the preview that wears the texture: the one the figure panel shows.
+    static TargetFormRotator* PreviewRotator();
     std::vector<Ref<TextureSlot>> m_slots;
     bool m_subscribed = false;
 };

@@ -394,9 +394,11 @@ void BuyBoosterTip::StopWait() {
 }
 
 void BuyBoosterTip::Withdraw() {
-    // A change of language reloads the menu: the lesson starts again there, its price cut kept for it.
+    // Taken off the screen before the boosters screen was reached: the price cut goes with it, and the lesson puts
+    // it up again when it shows anew.
     DestroyPointer(m_createdTip);
     StopWait();
+    if (Interactives::IBooster* booster = FirstBooster(); booster && !IsBought(*booster)) booster->SetOverridedCost(-1);
     TipConfig::Withdraw();
 }
 

@@ -1,11 +1,13 @@
 #include "ui/worlds/WorldsPanel.h"
 
+#include "analytics/AnalyticsEvents.h"
 #include "core/bus/BroadcastEventManager.h"
 #include "core/bus/BroadcastEventManagerExtensions.h"
 #include "engine/assets/Resources.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Type.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
@@ -14,6 +16,8 @@
 #include "progression/balance/BalanceManager.h"
 #include "progression/inventory/Unlockable.h"
 #include "progression/profile/Profile.h"
+#include "ui/share/ScreenShotSharing.h"
+#include "ui/share/ScreenshotSharingItem.h"
 #include "ui/widgets/Rating.h"
 
 namespace {
@@ -30,11 +34,13 @@ void WorldsPanel::Describe(::Type<WorldsPanel>& type) {
         .Field("m_title", &WorldsPanel::m_title)
         .Field("m_prototype", &WorldsPanel::m_prototype)
         .Field("m_elementsParent", &WorldsPanel::m_elementsParent)
-        .Field("m_scrollView", &WorldsPanel::m_scrollView);
+        .Field("m_scrollView", &WorldsPanel::m_scrollView)
+        .Field("m_sharingItem", &WorldsPanel::m_sharingItem);
 }
 
 void WorldsPanel::OnShow(const std::shared_ptr<PanelShowArgs>& args) {
     PanelContent::OnShow(args);
+    SubscribeShare(true);
     BalanceManager& tables = BalanceManager::Instance();
     if (m_title)
         m_title->SetText(TextProvider::GetWorldInTotalCount(static_cast<int>(tables.GetOpenedWorlds().size()),
@@ -61,6 +67,51 @@ void WorldsPanel::OnShow(const std::shared_ptr<PanelShowArgs>& args) {
     prototype.SetActive(false);
 }
 
+void WorldsPanel::OnHide() {
+    SubscribeShare(false);
+    PanelContent::OnHide();
+}
+
+void WorldsPanel::SubscribeShare(bool subscribe) {
+    if (!m_sharingItem || subscribe == m_shareSubscribed) return;
+    m_shareSubscribed = subscribe;
+    if (subscribe)
+        m_sharingItem->EventShareClick.Add(this, &WorldsPanel::OnShareClick);
+    else
+        m_sharingItem->EventShareClick.Remove(this, &WorldsPanel::OnShareClick);
+}
+
+void WorldsPanel::OnBackClick() {
+    if (m_mainCanvasGroup && !m_mainCanvasGroup->interactable) return;
+    if (m_sharingItem && m_sharingItem->IsOpenedState()) {
+        m_sharingItem->OnChangeStateClick();
+        return;
+    }
+    PanelContent::OnBackClick();
+}
+
+void WorldsPanel::OnShowSharingView(WorldElement& tile) {
+    ScreenShotSharing* sharing = ScreenShotSharing::FindInScenes();
+    WorldData* world = tile.World();
+    if (!sharing || !m_sharingItem || !world || !world->Location()) return;
+    const std::string path = "Textures/UI/Locations/" + world->Location()->Name();
+    Texture* picture = Resources::Exists(path) ? Resources::Load<Texture>(path) : nullptr;
+    // The location's picture alone: no second image over it.
+    sharing->GenerateRandomScreenshot(picture, false, [self = Ref<WorldsPanel>(this)](Texture* texture) {
+        if (self) self->OnRendered(texture);
+    });
+}
+
+void WorldsPanel::OnRendered(Texture* texture) {
+    if (!m_sharingItem) return;
+    m_sharingItem->SetScreenshot(texture);
+    m_sharingItem->ExternalChangeState(true, true);
+}
+
+void WorldsPanel::OnShareClick() {
+    AnalyticsEvents::ShareClickFromScreen(PanelType::WorldsPanel);
+}
+
 void WorldElement::Describe(::Type<WorldElement>& type) {
     type.Base<Component>()
         .Field("m_closedDummy", &WorldElement::m_closedDummy)
@@ -70,7 +121,8 @@ void WorldElement::Describe(::Type<WorldElement>& type) {
         .Field("m_worldStars", &WorldElement::m_worldStars)
         .Field("m_formsParent", &WorldElement::m_formsParent)
         .Field("m_formElementTemplate", &WorldElement::m_formElementTemplate)
-        .Method("OnWorldClick", &WorldElement::OnWorldClick);
+        .Method("OnWorldClick", &WorldElement::OnWorldClick)
+        .Method("OnShareClick", &WorldElement::OnShareClick);
 }
 
 void WorldElement::Init(WorldData& world, WorldsPanel& panel) {
@@ -138,6 +190,10 @@ void WorldElement::OnWorldClick() {
     if (!last) return;
     Profile::Instance().LastFigureName = last->Name();
     BackToCarousel();
+}
+
+void WorldElement::OnShareClick() {
+    if (m_panel) m_panel->OnShowSharingView(*this);
 }
 
 void WorldFormElement::Describe(::Type<WorldFormElement>& type) {

@@ -1,6 +1,6 @@
 #pragma once
 // The worlds screen: the map of the single-figure mode, one tile per world with its figures; a tap picks the
-// figure that the carousel shows next.
+// figure that the carousel shows next, and each tile can make a share card of its world.
 
 #include "ui/panels/PanelContent.h"
 
@@ -8,7 +8,9 @@
 
 class Figure;
 class Rating;
+class ScreenshotSharingItem;
 class ScrollRect;
+class Texture;
 class Text;
 class UiImage;
 class WorldData;
@@ -21,14 +23,25 @@ public:
     static void Describe(::Type<WorldsPanel>& type);
     const std::vector<Ref<WorldElement>>& Elements() const { return m_createdElements; }
 
+    /// Renders a share card of the tile's world from its location's picture and opens it.
+    void OnShowSharingView(WorldElement& tile);
+    void OnRendered(Texture* texture);
+    void OnShareClick();
+    /// Closes an open share card first; a second Back leaves the screen.
+    void OnBackClick() override;
+
 protected:
     void OnShow(const std::shared_ptr<PanelShowArgs>& args) override;
+    void OnHide() override;
+    void SubscribeShare(bool subscribe);
 
     Ref<Text> m_title;
     Ref<WorldElement> m_prototype;
     Ref<SceneObject> m_elementsParent;
     Ref<ScrollRect> m_scrollView;
+    Ref<ScreenshotSharingItem> m_sharingItem;
     bool m_isElementsCreated = false;
+    bool m_shareSubscribed = false;
     std::vector<Ref<WorldElement>> m_createdElements;
 };
 
@@ -42,6 +55,7 @@ public:
     void DeInit();
     void OnDestroy() override { DeInit(); }
     void OnWorldClick();
+    void OnShareClick();
     WorldData* World() const { return m_world; }
     const std::vector<Ref<WorldFormElement>>& FormElements() const { return m_createdElements; }
 

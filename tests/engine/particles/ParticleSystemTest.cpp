@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/particles/ParticleSystemRenderer.h"
+#include "engine/render/Mesh.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 
@@ -202,6 +203,36 @@ TEST_F(ParticleSystemTest, ShapesPlaceParticlesWhereTheySay) {
         EXPECT_EQ(good, 50) << static_cast<int>(c.shape);
         SceneObject::DestroyNow(&system->Owner());
     }
+}
+
+TEST_F(ParticleSystemTest, AMeshShapeEmitsFromItsSurfaceOutwardsByArea) {
+    // A flat box of 4 x 1 x 1: its two large faces along x hold most of the surface, the small ends little.
+    std::unique_ptr<Mesh> box = Mesh::Create(PrimitiveType::Cube);
+    for (Vec3& p : box->positions) p.x *= 4;
+    ParticleSystem* system = MakeSystem();
+    system->shape.type = EmitterShape::Mesh;
+    system->shape.mesh = box.get();
+    system->main.startSpeed = 1;
+    system->main.maxParticles = 2000;
+    system->Emit(2000);
+    int onSurface = 0, outwards = 0, onEnds = 0;
+    for (const Particle& p : system->Particles()) {
+        const Vec3 a = glm::abs(p.position);
+        const bool end = std::abs(a.x - 2) < 1e-4f;
+        onSurface += end || std::abs(a.y - 0.5f) < 1e-4f || std::abs(a.z - 0.5f) < 1e-4f ? 1 : 0;
+        outwards += glm::dot(p.velocity, p.position) > 0 ? 1 : 0;
+        onEnds += end ? 1 : 0;
+    }
+    EXPECT_EQ(onSurface, 2000);
+    EXPECT_EQ(outwards, 2000);
+    // The ends are 2 of 18 units of area.
+    EXPECT_NEAR(onEnds, 2000 * 2 / 18, 80);
+
+    // Without a mesh it emits from its centre.
+    system->Clear();
+    system->shape.mesh = nullptr;
+    system->Emit(5);
+    for (const Particle& p : system->Particles()) EXPECT_EQ(p.position, Vec3(0));
 }
 
 }  // namespace

@@ -444,3 +444,63 @@ TEST_F(RenderSceneTest, ReplacementShaderDrawsTheObjectsWhoseTagMatchesAndLeaves
 }
 
 }  // namespace
+
+namespace {
+
+// A fog box drawn within the opaque pass must give the picture of the blended layer that reads the depth back, and
+// an opaque shader that cannot add the box's fog itself sends it back to being that layer.
+TEST_F(RenderSceneTest, FogBoxWithinTheOpaquePassMatchesTheLayerOverIt) {
+    Environment& env = RenderSettings::Current();
+    env.skyTop = env.skyHorizon = env.skyBottom = Color(1, 0, 0);
+    camera->clear = CameraClear::Sky;
+    camera->depthTexture = true;
+    Material* white = Flat(materials, Color(1, 1, 1));
+    MakeCube("Shallow", white, {-1.2f, 0, 0.7f});
+    MakeCube("Deep", white, {1.2f, 0, 8.5f});
+    Shader::Add("Test/Paint Green", kPaintGreen);
+    auto green = std::make_unique<Material>("Test/Paint Green");
+    SceneObject* plain = MakeCube("Plain", green.get(), {-4.2f, 3.2f, 2}, 0.3f);  // in the top left corner
+
+    SceneObject* box = SceneObject::Create("FogBox");
+    box->SetPosition({0, 0, 10});
+    std::unique_ptr<Mesh> mesh = Mesh::Create(PrimitiveType::Cube);
+    for (Vec3& p : mesh->positions) p *= 20.0f;
+    mesh->RecalculateBounds();
+    box->AddComponent<MeshFilter>()->SetOwnedMesh(std::move(mesh));
+    auto fog = std::make_unique<Material>("Fog/Box Fog");
+    fog->blend = BlendMode::Alpha;
+    fog->zWrite = false;
+    fog->SetMainColor(Color(0, 0, 1, 0.9f));
+    fog->SetVector("_Size", Vec4(10, 10, 10, 0));
+    fog->SetFloat("_Visibility", 6);
+    fog->SetFloat("_Start", 0);
+    fog->SetFloat("_End", 4);
+    box->AddComponent<MeshRenderer>()->SetSharedMaterial(fog.get());
+
+    const RenderStats& stats = engine->renderer()->Stats();
+    for (auto [cull, test] : {std::pair{CullMode::Back, DepthTest::LessEqual}, {CullMode::Front, DepthTest::Always}}) {
+        fog->cull = cull;
+        fog->depthTest = test;
+        plain->SetActive(false);
+        Image within = DrawFrame();
+        EXPECT_EQ(stats.foldedFogBoxes, 1);
+        EXPECT_EQ(stats.depthTextures + stats.offscreenCopies, 0);
+        EXPECT_EQ(stats.drawCalls, 2);  // the cubes, then the sky
+        plain->SetActive(true);
+        Image layer = DrawFrame();
+        EXPECT_EQ(stats.foldedFogBoxes, 0);
+        EXPECT_EQ(stats.depthTextures, 1);
+
+        for (int y = 4; y < 120; y += 8)
+            for (int x = 4; x < 160; x += 8) {
+                if (x < 40 && y < 40) continue;  // the plain cube
+                EXPECT_LT(Distance(Pixel(within, x, y), Pixel(layer, x, y)), 0.02f) << x << "," << y;
+            }
+        Color shallow = Pixel(within, 55, 60), deep = Pixel(within, 90, 60), sky = Pixel(within, 80, 2);
+        EXPECT_GT(shallow.r, 0.7f);
+        EXPECT_LT(deep.r, 0.3f);
+        EXPECT_GT(sky.r, 0.3f);  // high in the box, where its fog thins out
+    }
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Type.h"
 #include "figures/Figure.h"
 #include "level/LevelServices.h"
 #include "level/gates/Gate.h"
@@ -188,6 +189,33 @@ TEST_F(AutoPlayerTest, AReleaseCheckStoppedHalfWayPutsTheWallsBack) {
     Frames(5);
     EXPECT_EQ(results, std::vector<bool>{false});
     for (Collider* wall : Walls(*gate)) EXPECT_EQ(wall->Enabled(), wall == Walls(*gate)[1]);
+}
+
+TEST_F(AutoPlayerTest, InADevelopmentRunItMissesThePlannedGatesOfEachFigureThenPassesAgain) {
+    auto set = [this](const char* field, float value) {
+        const FieldInfo* info = TypeOf<AutoPlayer>().FindField(field);
+        ASSERT_NE(info, nullptr) << field;
+        info->access->SetChannel(autoPlayer, 0, value);
+    };
+    set("m_editorCheckMinMissesCount", 1);
+    set("m_editorCheckMaxMissesCount", 1);
+    set("m_editorAddNeededHealth", 0);
+    Level::Gate* gate = MakeGate({2, 1});
+    player.rotator.Tick(0.02f);
+    const Quat passing = Math::Euler(90, 0, 0);
+    auto checkedTurn = [&] {
+        autoPlayer->CheckThisGate(gate);
+        Frames(5);
+        return player.rotator.TargetAutoRotation();
+    };
+    // Outside a development run the plan is ignored.
+    AutoPlayer::DevelopmentRun = false;
+    EXPECT_LT(Math::Angle(checkedTurn(), passing), 0.01f);
+    AutoPlayer::DevelopmentRun = true;
+    FigureObject().SetRotation(Math::Identity());
+    EXPECT_LT(Math::Angle(checkedTurn(), Math::Identity()), 0.01f) << "the planned miss keeps the upright domino";
+    EXPECT_LT(Math::Angle(checkedTurn(), passing), 0.01f) << "one miss a figure";
+    AutoPlayer::DevelopmentRun = false;
 }
 
 }  // namespace

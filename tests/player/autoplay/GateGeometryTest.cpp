@@ -23,6 +23,7 @@
 #include "player/autoplay/AutoPlayer.h"
 #include "player/rotation/InnertiaRotator.h"
 #include "progression/balance/BalanceManager.h"
+#include "progression/balance/WorldData.h"
 
 #include <gtest/gtest.h>
 
@@ -57,6 +58,39 @@ public:
     Figure* figure = nullptr;
     ::InnertiaRotator rotator;
 };
+
+/// The orientation of `all` that `q` stands in, or -1.
+int IndexOf(const std::vector<Quat>& all, const Quat& q) {
+    for (size_t i = 0; i < all.size(); ++i)
+        if (Math::Angle(all[i], q) < 1) return static_cast<int>(i);
+    return -1;
+}
+
+/// For each orientation, the fewest swipes that bring it into one of `targets`: a swipe turns the figure about the
+/// vertical axis (a sideways drag) or about the axis across the track (an upward or downward drag), a quarter turn
+/// either way or, drawn twice as long, a half turn.
+std::vector<int> SwipesTo(const std::vector<Quat>& all, const std::vector<int>& targets) {
+    const Quat swipes[] = {Math::Euler(0, 90, 0), Math::Euler(0, -90, 0), Math::Euler(0, 180, 0),
+                           Math::Euler(0, 0, 90), Math::Euler(0, 0, -90), Math::Euler(0, 0, 180)};
+    std::vector<int> distance(all.size(), -1);
+    std::vector<int> frontier;
+    for (int t : targets) {
+        distance[static_cast<size_t>(t)] = 0;
+        frontier.push_back(t);
+    }
+    // Every swipe's inverse is a swipe too, so the distance to the targets is the distance from them.
+    for (size_t head = 0; head < frontier.size(); ++head) {
+        const int from = frontier[head];
+        for (const Quat& swipe : swipes) {
+            const int to = IndexOf(all, swipe * all[static_cast<size_t>(from)]);
+            if (to >= 0 && distance[static_cast<size_t>(to)] < 0) {
+                distance[static_cast<size_t>(to)] = distance[static_cast<size_t>(from)] + 1;
+                frontier.push_back(to);
+            }
+        }
+    }
+    return distance;
+}
 
 /// The 24 orientations in the auto-player's own order: six base turns, each with four quarter turns about x.
 std::vector<Quat> AllOrientations() {
@@ -290,6 +324,59 @@ TEST_F(GateGeometryTest, ACheckWhileThePiecesFlyInFindsTheTurnThatPassesTheBuilt
         EXPECT_FALSE(TriggersTouchAWall());
         SceneObject::DestroyNow(&gate->Owner());
     }
+}
+
+TEST_F(GateGeometryTest, AfterAPassTheNextGateTakesAtMostTwoSwipesInTheFirstWorldAndThreeLater) {
+    const std::vector<Quat> orientations = AllOrientations();
+    int worstAfterAPass = 0, index = 0;
+    for (const auto& entry : tables->StartRandomFigures()) {
+        Figure* templ = entry.Get();
+        // The table lists the figures in their unlock order; the worlds hold three each.
+        const bool firstWorld = index++ < BalanceManager::FormsCountInWorld;
+        MakeFigure(*templ);
+        // The passing turns of every gate the figure can meet.
+        std::vector<std::vector<int>> passing;
+        for (Level::IGateConfigs* item : tables->GetGateConfigs(templ->Name())) {
+            auto* config = dynamic_cast<Level::GateConfigs*>(item);
+            for (const Level::SequenceCorners& sequence : config->m_sequences)
+                for (const auto& startCorner : sequence.PossibleStartCorners()) {
+                    const auto& corners = sequence.Corners();
+                    size_t start = std::find(corners.begin(), corners.end(), startCorner) - corners.begin();
+                    Level::Gate* gate = BuildGate(sequence, start);
+                    Frame();
+                    std::vector<int>& pass = passing.emplace_back();
+                    for (size_t o = 0; o < orientations.size(); ++o) {
+                        player.figure->Owner().SetRotation(orientations[o]);
+                        if (!AutoPlayer::CheckColliders(player, kGateX + 2, false)) pass.push_back(static_cast<int>(o));
+                    }
+                    SceneObject::DestroyNow(&gate->Owner());
+                }
+        }
+        // From every passing turn of one gate, the swipes to the next gate, whichever it is.
+        int cases = 0, threes = 0;
+        for (size_t b = 0; b < passing.size(); ++b) {
+            const std::vector<int> distance = SwipesTo(orientations, passing[b]);
+            for (size_t a = 0; a < passing.size(); ++a)
+                for (int from : passing[a]) {
+                    const int swipes = distance[static_cast<size_t>(from)];
+                    worstAfterAPass = std::max(worstAfterAPass, swipes);
+                    ++cases;
+                    threes += swipes >= 3 ? 1 : 0;
+                }
+        }
+        // A hole turned a quarter about the track takes three swipes unless the figure's symmetry offers a shorter
+        // way; in the first world that is rare, and only the third figure, the flat Tee, meets it at all.
+        if (firstWorld) {
+            EXPECT_LE(threes, index == BalanceManager::FormsCountInWorld ? cases / 10 : 0)
+                << templ->Name() << ": " << threes << " of " << cases;
+        }
+        player.figure->Owner().GetComponent<TriggerDetecter>()->EventTriggerEnter.RemoveAll(this);
+        SceneObject::DestroyNow(&player.figure->Owner());
+        player.figure = nullptr;
+    }
+    EXPECT_EQ(index, 21);
+    // 0.5 s to react and three swipes of 0.4 s fit the gap between gates at top speed.
+    EXPECT_LE(worstAfterAPass, 3);
 }
 
 }  // namespace

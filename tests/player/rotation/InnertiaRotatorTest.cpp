@@ -25,7 +25,8 @@ void Configure(InnertiaRotator& rotator, const char* field, std::initializer_lis
 /// is a quarter turn, and a release settles in about 0.3 s.
 void ConfigureForPlay(InnertiaRotator& rotator) {
     Configure(rotator, "m_rotateSpeed", {14});
-    Configure(rotator, "m_slideRotateSpeed", {250, -400, -750});
+    Configure(rotator, "m_slideRotateSpeed", {250, -650, -1150});
+    Configure(rotator, "m_maxRotateSpeed", {30, 30, 30});
 }
 
 float AngleTo(const SceneObject& object, const Vec3& euler) {
@@ -231,6 +232,22 @@ TEST_F(InnertiaRotatorTest, WithThePlayTuningAShortFlickIsOneQuarterTurnWithTheP
             }
         }
     }
+}
+
+TEST_F(InnertiaRotatorTest, TheSlideKeepsTheSignOfItsSpeedSoANegativeTuningBrakesTheDrag) {
+    // The slide is the velocity over the signed slide speed: with the speed positive it runs ahead of the drag,
+    // with the same speed negative (the figure turning the other way) it holds the figure back.
+    float turned[2] = {};
+    for (int sign : {0, 1}) {
+        Configure(rotator, "m_slideRotateSpeed", {250, sign ? -400.0f : 400.0f, 750});
+        figure->SetRotation(Math::Identity());
+        rotator.ResetPress();
+        Drag({60, 0}, 6, false);
+        turned[sign] = Math::Angle(figure->Rotation(), Math::Identity());
+        Input::InjectPointerUp({330, 480});
+        Frame();
+    }
+    EXPECT_GT(turned[0] - turned[1], 1.0f);
 }
 
 }  // namespace

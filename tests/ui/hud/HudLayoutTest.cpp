@@ -47,8 +47,8 @@ TEST_F(HudLayoutTest, OnEveryWindowTheHintsTheRowsAndTheBarsKeepClearOfEachOther
         SceneObject* dummy = hud->AnimatedDummy();
         dummy->SetActive(true);
         // The hints go where the lesson puts them: first under the display's own widgets.
-        for (const char* hint :
-             {"Prefabs/Ui/Tutorial/Hints/Turn", "Prefabs/Ui/Tutorial/Hints/Bar", "Prefabs/Ui/Tutorial/Hints/Main"})
+        for (const char* hint : {"Prefabs/Ui/Tutorial/Hints/Intro", "Prefabs/Ui/Tutorial/Hints/Turn",
+                                 "Prefabs/Ui/Tutorial/Hints/Bar", "Prefabs/Ui/Tutorial/Hints/Main"})
             SceneObject::Instantiate(*Resources::Load<SceneObject>(hint), dummy)->SetAsFirstSibling();
         SceneObject* row = root->Find("Dummy/Templates/TaskRow");
         for (int i = 0; i < 3; ++i) SceneObject::Instantiate(*row, root->Find("Dummy/Bottom/Tasks"));
@@ -58,6 +58,8 @@ TEST_F(HudLayoutTest, OnEveryWindowTheHintsTheRowsAndTheBarsKeepClearOfEachOther
 
         std::map<std::string, Rect> at;
         for (auto [name, path] : {std::pair{"main", "Main"},
+                                  {"intro", "Intro"},
+                                  {"intro pointer", "Intro/Pointer"},
                                   {"turn", "Turn"},
                                   {"turn pointer", "Turn/Pointer"},
                                   {"bar", "Bar"},
@@ -89,6 +91,10 @@ TEST_F(HudLayoutTest, OnEveryWindowTheHintsTheRowsAndTheBarsKeepClearOfEachOther
             // On a portrait window the gates come up with their tops down to about 200 units below the top of the
             // screen; the lesson's main hint stays clear above them.
             EXPECT_GE(at["main"].y, height - 192 * unit);
+            // The hints at the bottom and their pointers stay below the figure, whose bottom flies a quarter of the
+            // window's height above the bottom edge.
+            for (const char* part : {"intro", "intro pointer", "turn", "turn pointer", "bar", "bar pointer"})
+                EXPECT_LE(at[part].y + at[part].height, height * 0.25f - 4 * unit) << part;
         }
         // On a landscape window the track is drawn in a portrait band in the middle (10 by 16): the hints and the
         // rows stay beside it.
@@ -99,6 +105,16 @@ TEST_F(HudLayoutTest, OnEveryWindowTheHintsTheRowsAndTheBarsKeepClearOfEachOther
                 EXPECT_FALSE(Overlap(at[part], track)) << part;
         }
 
+        // The next-figure bar puts its restore marker at its track's size offset times the share: a track of a
+        // fixed width, or the marker would stand beside the track.
+        auto* track = root->Find("Dummy/Bottom/NextFigure/Track")->GetComponent<RectTransform>();
+        ASSERT_EQ(root->Find("Dummy/Bottom/NextFigure/Track/Marker")->Parent(), &track->Owner());
+        for (float share : {10.0f, 50.0f, 90.0f}) {
+            float x = track->sizeDelta.x * share / 100;
+            EXPECT_GT(x, 0) << share;
+            EXPECT_LT(x, track->Size().x) << share;
+        }
+
         // The congratulation's card holds the completed figure's three task rows.
         SceneObject* card = root->Find("Dummy/Congrats/FigureOpened/Card");
         for (int i = 0; i < 3; ++i) SceneObject::Instantiate(*row, card->Find("Tasks"));
@@ -106,9 +122,9 @@ TEST_F(HudLayoutTest, OnEveryWindowTheHintsTheRowsAndTheBarsKeepClearOfEachOther
         Rect cardRect = card->GetComponent<RectTransform>()->ScreenRect();
         EXPECT_TRUE(screen.Contains(cardRect.Min()) && screen.Contains(cardRect.Max() - Vec2(1)));
         if (height > width) {
-            // It stays below the figure, which flies 240 units above the bottom, and so clear of the next gate and
-            // of the points that fly up from above the gate to the score.
-            EXPECT_LE(cardRect.y + cardRect.height, 232 * unit);
+            // It stays below the figure, and so clear of the next gate and of the points that fly up from above the
+            // gate to the score.
+            EXPECT_LE(cardRect.y + cardRect.height, height * 0.25f - 4 * unit);
             EXPECT_LT(cardRect.y + cardRect.height, RectOf(*dummy, "Points").y);
         } else {
             EXPECT_FALSE(

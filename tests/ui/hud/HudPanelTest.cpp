@@ -5,6 +5,7 @@
 #include "core/bus/RunMessages.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
+#include "figures/Figure.h"
 #include "flow/GamePoolController.h"
 #include "ui/effects/DynamicPoints.h"
 #include "ui/hud/HUDPanel.h"
@@ -78,6 +79,17 @@ TEST_F(HudPanelTest, TheRestoreOfferComesOnceForASavedRunThatReachedTheFiguresSh
     flow.mode = GameMode::Random;
     SaveLastRun("A", 90);
     EXPECT_FALSE(hud->NeedShowRestoreScoresPanel());
+    // A figure that asks for no share at all: a saved run of no score has nothing to carry on.
+    flow.mode = GameMode::Single;
+    auto* z = Resources::Load<SceneObject>("Prefabs/Test/NoShareFigure")->GetComponent<Figure>();
+    player->forma = z;
+    for (float saved : {0.0f, 1.0f}) {
+        SceneObject::DestroyNow(root);
+        root = Make("Prefabs/Test/Hud");
+        hud = root->GetComponent<HUDPanel>();
+        SaveLastRun("Z", saved);
+        EXPECT_EQ(hud->NeedShowRestoreScoresPanel(), saved > 0) << saved;
+    }
 }
 
 TEST_F(HudPanelTest, AGatePassSendsABonusAndAScorePointAndAHealthLossSendsOne) {

@@ -3,6 +3,7 @@
 
 #include "core/localization/LocalizationTypes.h"
 #include "core/localization/TextManager.h"
+#include "core/localization/TextManagerExtensions.h"
 #include "engine/assets/Resources.h"
 #include "engine/scene/World.h"
 #include "engine/system/Preferences.h"
@@ -52,12 +53,15 @@ TEST_F(MenuTextsTest, TotalAndBestScoresShowWholeNumbersInEveryLanguage) {
     }
 }
 
-TEST_F(MenuTextsTest, EveryShippedBoosterIsDescribedInEveryLanguage) {
+TEST_F(MenuTextsTest, EveryShippedBoosterIsNamedAndDescribedInEveryLanguage) {
     for (Language language : {Language::English, Language::Russian, Language::ChineseSimplified}) {
         TextManager::Instance().LoadAsCurrent(language);
         for (const char* booster : {"AutoSetPlayer", "Slowdown", "StopTime"}) {
             const std::string key = std::string("Booster") + booster + "Desc";
             EXPECT_NE(TextProvider::GetBoosterDescription(booster), key) << LanguageNames::ToString(language);
+            const std::string title = std::string("Booster") + booster + "Title";
+            EXPECT_NE(Localization::Utils::TextManagerExtensions::Translate(title), title)
+                << LanguageNames::ToString(language);
         }
     }
 }

@@ -4,6 +4,8 @@
 #include "engine/input/Screen.h"
 #include "engine/ui/Text.h"
 #include "player/rotation/InnertiaRotator.h"
+#include "level/interactives/BoosterKinds.h"
+#include "progression/balance/Boosters.h"
 #include "progression/tasks/Task.h"
 #include "progression/tasks/TasksCollection.h"
 #include "ui/hud/TaskRatingElement.h"
@@ -14,6 +16,7 @@
 #include "ui/menu/SwipeFormsPanel.h"
 #include "ui/menu/SwipeLocationsPanel.h"
 #include "ui/menu/TargetFormRotator.h"
+#include "ui/shop/BoostersPanel.h"
 #include "ui/widgets/Rating.h"
 
 #include <cmath>
@@ -235,6 +238,45 @@ TEST_F(ModePageTest, EachStartOfAPreviewDrawsTheSignsOfItsSpinAgain) {
         seen.insert({s.x, s.y, s.z});
     }
     EXPECT_GT(seen.size(), 2u);
+}
+
+/// The use counter of a booster that acts at once, on the game's indicator and its clips.
+TEST_F(MenuTest, TheUseCounterShowsTheUsesOfTheLevelAndGrowsAPipAtAnUpgrade) {
+    SceneObject* indicator = Make("Prefabs/Ui/Menu/BoosterItem");
+    SceneObject* track = Make("Prefabs/Interactives/AutoSetPlayer");
+    auto* item = indicator->GetComponent<BoosterItem>();
+    auto* booster = track->GetComponent<Interactives::AutoSetPlayer>();
+    auto* twoUses = Resources::Load<BoosterDesc>("Configs/Boosters/AutoSetPlayer2");
+    auto* threeUses = Resources::Load<BoosterDesc>("Configs/Boosters/AutoSetPlayer3");
+    ASSERT_TRUE(item && booster && twoUses && threeUses);
+    SceneObject& counter = *indicator->Find("Dummy/Counter");
+    auto pips = [&counter] {
+        int shown = 0;
+        for (int k = 1; k <= 4; ++k)
+            if (counter.Find("Pip" + std::to_string(k))->LocalScale().x > 0.5f) ++shown;
+        return shown;
+    };
+
+    item->Init(booster, twoUses);
+    Run(0.5);
+    EXPECT_TRUE(counter.ActiveSelf());
+    EXPECT_EQ(pips(), 2);
+    EXPECT_NEAR(counter.LocalScale().x, 1, 1e-3);
+
+    // The next level gives one use more: its pip grows in, the others stay.
+    item->SetItemDesc(threeUses);
+    item->RefreshView();
+    Frame();
+    EXPECT_EQ(pips(), 2);
+    Run(0.5);
+    EXPECT_EQ(pips(), 3);
+
+    // Not bought: no level, no pips and no pill.
+    item->SetItemDesc(nullptr);
+    item->RefreshView();
+    EXPECT_EQ(pips(), 0);
+    EXPECT_NEAR(counter.LocalScale().x, 0, 1e-3);
+    item->DeInit();
 }
 
 /// The game's locations screen over the fixture tables: random, L1 (world 1, free), L2 (world 2, 40 plastic).

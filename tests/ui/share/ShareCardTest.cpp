@@ -72,6 +72,7 @@ TEST(ShareCardTest, ACardIsTheCanvasItsCameraDrawsAtTheBackgroundsSizeSharedAsJp
     RenderTexture* target = composer->m_screenCamera->TargetTexture();
     ASSERT_NE(target, nullptr);
     EXPECT_EQ(target->Width(), 1024);
+    EXPECT_FALSE(target->HasDepthBuffer()) << "a flat card draws without depth";
     // The card is the canvas drawn by its camera: its panel is white where the background is grey.
     const Image* picture = composer->PictureOf(rendered);
     ASSERT_NE(picture, nullptr);
@@ -98,6 +99,7 @@ TEST(ShareCardTest, ACardIsTheCanvasItsCameraDrawsAtTheBackgroundsSizeSharedAsJp
     EXPECT_EQ(composer->m_scoreText->text, "");
     EXPECT_FALSE(composer->m_logoImage->Owner().ActiveSelf());
     EXPECT_TRUE(composer->m_secondLogoImage->Owner().ActiveSelf());
+    EXPECT_FALSE(composer->m_screenText->Owner().Parent()->ActiveSelf()) << "a picture alone shows no empty panel";
 
     // A menu card's caption is its format with an empty argument, whatever the argument's form; the first logo.
     composer->GenerateRandomScreenshot("Total {0:N0}", 12.4f, false, nullptr);
@@ -105,6 +107,7 @@ TEST(ShareCardTest, ACardIsTheCanvasItsCameraDrawsAtTheBackgroundsSizeSharedAsJp
     EXPECT_EQ(composer->m_scoreText->text, "12");
     EXPECT_TRUE(composer->m_logoImage->Owner().ActiveSelf());
     EXPECT_FALSE(composer->m_secondLogoImage->Owner().ActiveSelf());
+    EXPECT_TRUE(composer->m_screenText->Owner().Parent()->ActiveSelf());
     engine->RunFrame(1.0 / 60, true);
 
     composer->ShareScreenShot(rendered);

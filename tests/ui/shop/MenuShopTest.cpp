@@ -8,6 +8,7 @@
 #include "core/bus/PanelMessages.h"
 #include "core/bus/ProgressionMessages.h"
 #include "core/bus/RunMessages.h"
+#include "core/localization/TextManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "progression/profile/ProfilePrefs.h"
@@ -17,6 +18,7 @@
 #include "ui/shop/ColorsPanel.h"
 #include "ui/shop/TexturePanel.h"
 #include "ui/tips/TipConfig.h"
+#include "ui/tips/TipKinds.h"
 
 #include <memory>
 
@@ -152,11 +154,50 @@ TEST_F(MenuShopTest, TheDailyBonusPaysTodaysRowOnceWhateverHowOftenTheScreenClos
     Record().NeedMarkDailyBonus = true;
     auto* panel = Make<DailyBonusPanel>("DailyBonus");
     const int before = Items().Plastic();
+    struct Backs {
+        int count = 0;
+        void On(const BackPanelEventArg&) { ++count; }
+    } backs;
+    Bus().Add(&backs, &Backs::On);
     panel->PlayEffectAndBack();  // a close is pending
     panel->Hide();
     panel->Hide();
     EXPECT_EQ(Items().Plastic(), before + 20);
     EXPECT_EQ(Record().DailyBonusMarkedCount(), 2);
+    // The close that was pending goes with the screen: it would take another screen back.
+    for (int i = 0; i < 100; ++i) world.RunFrame(1.0 / 50, false);
+    EXPECT_EQ(backs.count, 0);
+    Bus().Remove(&backs, &Backs::On);
+}
+
+TEST_F(MenuShopTest, TheHintLessonTakenDownByARunOrAChangeOfLanguageTakesItsPriceCutWithIt) {
+    auto* texts = SceneObject::Create("Texts")->AddComponent<Localization::TextManager>();
+    const int price = Tables().GetHintPrice();
+    BuyTipCorrectSetFormTip hint;
+    hint.SetName("Hint");
+    hint.Init();
+    const PanelShowedEvent menu(PanelType::SwipeFormsPanel, nullptr);
+
+    // The hint lesson waits for the end of a run, then cuts the price; a run's start takes both away.
+    EXPECT_FALSE(hint.CanShow(menu));
+    Bus().Call(EndGameEventArgs{});
+    ASSERT_TRUE(hint.CanShow(menu));
+    hint.Show(menu);
+    EXPECT_EQ(Tables().GetHintPrice(), 1);
+    Bus().Call(StartGameEventArgs{});
+    EXPECT_FALSE(hint.IsShowed());
+    EXPECT_FALSE(hint.IsDone());
+    EXPECT_EQ(Tables().GetHintPrice(), price);
+
+    // Shown again after that run and taken down by a change of language: the same.
+    Bus().Call(EndGameEventArgs{});
+    hint.Show(menu);
+    EXPECT_EQ(Tables().GetHintPrice(), 1);
+    texts->EventLanguageChanged.Invoke();
+    EXPECT_FALSE(hint.IsShowed());
+    EXPECT_EQ(Tables().GetHintPrice(), price);
+
+    hint.DeInit();
 }
 
 /// A tip kind of its own, so that the tests name its class.

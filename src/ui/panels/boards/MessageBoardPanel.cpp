@@ -11,6 +11,7 @@
 void MessageBoardPanel::Describe(::Type<MessageBoardPanel>& type) {
     type.Base<PanelContent>()
         .Field("m_text", &MessageBoardPanel::m_text)
+        .Field("m_onNotEnoughPlastic", &MessageBoardPanel::m_onNotEnoughPlastic)
         .Method("OnClickOk", &MessageBoardPanel::OnClickOk)
         .Method("OnClickExit", &MessageBoardPanel::OnClickExit)
         .Method("OnForceBackClick", &MessageBoardPanel::OnForceBackClick);
@@ -20,6 +21,7 @@ void MessageBoardPanel::OnShow(const std::shared_ptr<PanelShowArgs>& args) {
     PanelContent::OnShow(args);
     auto* board = dynamic_cast<MessageBoardPanelShowArgs*>(args.get());
     if (m_text) m_text->SetText(board ? board->Text : std::string());
+    if (dynamic_cast<MessageBoardNotEnoughPlasticArgs*>(args.get())) m_onNotEnoughPlastic.Invoke();
 }
 
 void MessageBoardPanel::OnClickOk() {

@@ -24,6 +24,7 @@ protected:
     void OnHideFinish() override;
 
     Ref<Text> m_text;
+    EventList<> m_onNotEnoughPlastic;  // when the board says that the plastic is not enough
     bool m_lastClickedIsOk = false;
 
 private:

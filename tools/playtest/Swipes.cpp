@@ -1,0 +1,235 @@
+// The test driver's human player: `swipes N [ERROR]` flies on until N more gates are judged or the figure dies,
+// turning the figure only by drags at a human pace. When a gate's pieces have flown in it waits 0.5 s to react,
+// then makes the fewest swipes (a quarter turn each, 0.4 s a swipe) that bring the figure into a turn that passes
+// the hole; with ERROR (0 to 1) each swipe goes the wrong way by that chance and the player carries on from where it
+// ends up. It prints a line per gate with the swipes made and the seconds left once the figure had settled in a
+// passing turn, a line per figure that takes over, and a summary.
+
+#include "Script.h"
+
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/system/Time.h"
+#include "figures/Figure.h"
+#include "flow/MainManager.h"
+#include "game/Application.h"
+#include "level/gates/Gate.h"
+#include "player/Player.h"
+#include "player/autoplay/AutoPlayer.h"
+#include "player/autoplay/WallColliders.h"
+#include "player/rotation/InnertiaRotator.h"
+
+#include <glm/gtc/quaternion.hpp>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <vector>
+
+namespace {
+
+Player* CurrentPlayer() {
+    MainManager* flow = MainManager::TryInstance();
+    SceneObject* object = flow ? flow->PlayerObject() : nullptr;
+    return object ? object->GetComponent<Player>() : nullptr;
+}
+
+/// The 24 turns of a cube: the auto-player's six bases, each with four quarter turns about the track.
+std::vector<Quat> AllTurns() {
+    std::vector<Quat> all;
+    for (const Vec3& base : AutoPlayer::s_targetRotationsForCheck)
+        for (int turn = 0; turn < 4; ++turn) all.push_back(Math::Euler(90.0f * turn, 0, 0) * Math::Euler(base));
+    return all;
+}
+
+int TurnIndex(const std::vector<Quat>& all, const Quat& q) {
+    for (size_t i = 0; i < all.size(); ++i)
+        if (Math::Angle(all[i], q) < 1) return static_cast<int>(i);
+    return -1;
+}
+
+/// What one swipe does: the world turn, and the drag on screen (a share of its width or height) that makes it.
+/// The side of the figure facing the camera follows the pointer: right turns about -y, up about -z.
+struct Swipe {
+    Quat turn;
+    Vec2 drag;
+};
+const std::array<Swipe, 4>& Swipes() {
+    static const std::array<Swipe, 4> swipes = {{
+        {Math::Euler(0, -90, 0), {0.15f, 0}},
+        {Math::Euler(0, 90, 0), {-0.15f, 0}},
+        {Math::Euler(0, 0, -90), {0, 0.1f}},
+        {Math::Euler(0, 0, 90), {0, -0.1f}},
+    }};
+    return swipes;
+}
+
+/// For every turn, the first swipe of a shortest way into `targets` (-1 in a target) and the number of swipes.
+void PlanSwipes(const std::vector<Quat>& all, const std::vector<int>& targets, std::vector<int>& first,
+                std::vector<int>& distance) {
+    first.assign(all.size(), -1);
+    distance.assign(all.size(), -1);
+    std::vector<int> frontier;
+    for (int t : targets) {
+        distance[static_cast<size_t>(t)] = 0;
+        frontier.push_back(t);
+    }
+    for (size_t head = 0; head < frontier.size(); ++head) {
+        const int to = frontier[head];
+        for (size_t s = 0; s < Swipes().size(); ++s) {
+            // The turn from which swipe s leads to `to`.
+            const int from = TurnIndex(all, glm::inverse(Swipes()[s].turn) * all[static_cast<size_t>(to)]);
+            if (from < 0 || distance[static_cast<size_t>(from)] >= 0) continue;
+            distance[static_cast<size_t>(from)] = distance[static_cast<size_t>(to)] + 1;
+            first[static_cast<size_t>(from)] = static_cast<int>(s);
+            frontier.push_back(from);
+        }
+    }
+}
+
+/// The turns in which the figure passes the gate as built: its walls on and its pieces at rest, each turn swept.
+std::vector<int> PassingTurns(Player& player, Level::Gate& gate, const std::vector<Quat>& all) {
+    std::vector<int> passing;
+    SceneObject* platform = player.InnertiaRotator().PlatformTransform();
+    if (!platform) return passing;
+    const Quat saved = platform->Rotation();
+    WallColliders walls(&gate.Owner());
+    GateAtRest resting(&gate);
+    const float distance = gate.Owner().Position().x - player.Position().x + 2;
+    for (size_t i = 0; i < all.size(); ++i) {
+        platform->SetRotation(all[i]);
+        if (!AutoPlayer::CheckColliders(player, distance, false)) passing.push_back(static_cast<int>(i));
+    }
+    platform->SetRotation(saved);
+    return passing;
+}
+
+double Number(const std::string& word, double otherwise) {
+    char* end = nullptr;
+    const double value = std::strtod(word.c_str(), &end);
+    return end && *end == 0 ? value : otherwise;
+}
+
+}  // namespace
+
+void ScriptRunner::DefineSwipes() {
+    m_commands["swipes"] = [this](const ScriptLine& line, std::string& error) {
+        const int count = line.words.size() >= 2 ? static_cast<int>(Number(line.words[1], 0)) : 0;
+        const double errorRate = line.words.size() >= 3 ? Number(line.words[2], -1) : 0;
+        if (count < 1 || line.words.size() > 3 || errorRate < 0 || errorRate > 1) {
+            error = "swipes takes a number of gates and an error rate from 0 to 1";
+            return false;
+        }
+        Player* player = CurrentPlayer();
+        if (!player) {
+            error = "swipes needs a run in progress";
+            return false;
+        }
+        constexpr double kReact = 0.5, kSwipe = 0.4, kDrag = 0.15;
+        const std::vector<Quat> all = AllTurns();
+        std::mt19937 random(static_cast<unsigned>(m_app.options().seed * 2246822519u + 7));
+        std::uniform_real_distribution<double> unit(0.0, 1.0);
+        const int target = player->GatePassCount() + count;
+        const int hitsStart = player->GateHitCount();
+        int maxSwipes = 0, totalSwipes = 0, gates = 0, lastOpening = player->GatePassCount();
+        double leastSpare = 1e9, openedAt = *m_clock;
+        int hitsAtOpening = player->GateHitCount();
+        std::string figure = player->Forma() ? player->Forma()->Name() : std::string();
+        Level::Gate* gate = nullptr;
+        double seen = -1, shownAt = 0, solvedAt = -1;
+        bool entering = false;
+        int swipes = 0, passCount = player->GatePassCount(), hitsAtGate = player->GateHitCount();
+        std::vector<int> passing, first, distance;
+        // A judged gate: how it went and how much time was left once the figure was right.
+        auto judged = [&] {
+            if (player->GatePassCount() == passCount) return;
+            passCount = player->GatePassCount();
+            if (gate) {
+                std::printf("gate %d: %d swipes, %.2f s to spare at speed %.2f%s\n", passCount, swipes, solvedAt,
+                            player->CurMoveSpeedXKoefficient(), player->GateHitCount() > hitsAtGate ? ", struck" : "");
+                if (solvedAt >= 0) leastSpare = std::min(leastSpare, solvedAt);
+                ++gates;
+            }
+            hitsAtGate = player->GateHitCount();
+            gate = nullptr;
+        };
+        while (player->GatePassCount() < target && !player->IsDead()) {
+            judged();
+            if (player->Forma() && player->Forma()->Name() != figure) {
+                std::printf("%s took over after %d gates, %d struck, %.1f s\n", player->Forma()->Name().c_str(),
+                            player->GatePassCount() - lastOpening, player->GateHitCount() - hitsAtOpening,
+                            *m_clock - openedAt);
+                figure = player->Forma()->Name();
+                lastOpening = player->GatePassCount();
+                hitsAtOpening = player->GateHitCount();
+                openedAt = *m_clock;
+            }
+            Level::Gate* ahead = player->NextGates();
+            if (ahead != gate) {
+                gate = ahead;
+                seen = -1;
+                entering = false;
+                shownAt = *m_clock;
+                solvedAt = -1;
+                swipes = 0;
+                passing.clear();
+            }
+            // The hole can be read once the pieces have flown in (at once for a gate that enters without a clip).
+            if (gate && seen < 0) {
+                entering = entering || gate->AnimationPlaying();
+                if ((entering && !gate->AnimationPlaying()) || (!entering && *m_clock > shownAt + 0.5)) seen = *m_clock;
+            }
+            ::InnertiaRotator& rotator = player->InnertiaRotator();
+            SceneObject* platform = rotator.PlatformTransform();
+            if (!gate || !platform || seen < 0 || *m_clock < seen + kReact || rotator.IsInputBlocked() ||
+                !player->InputEnabled) {
+                if (!Step()) break;
+                continue;
+            }
+            if (passing.empty()) passing = PassingTurns(*player, *gate, all);
+            if (passing.empty()) {
+                error = "a gate that no turn passes";
+                return false;
+            }
+            PlanSwipes(all, passing, first, distance);
+            const int now = TurnIndex(all, Math::Euler(rotator.CalcMagnetTargetRotation(Vec3(0), 90)));
+            if (now < 0 || distance[static_cast<size_t>(now)] == 0) {
+                // Settled in a passing turn: the seconds left until the figure meets the gate's face.
+                if (solvedAt < 0 && now >= 0 && Math::Angle(platform->Rotation(), all[static_cast<size_t>(now)]) < 1)
+                    solvedAt = (gate->Owner().Position().x - 0.5f - player->Position().x) /
+                               std::max(0.01f, player->TargetMoveSpeedX() * std::max(Time::Scale(), 0.01f));
+                if (!Step()) break;
+                continue;
+            }
+            int swipe = first[static_cast<size_t>(now)];
+            if (unit(random) < errorRate)
+                swipe = (swipe + 1 + static_cast<int>(unit(random) * 2.999)) % static_cast<int>(Swipes().size());
+            const double start = *m_clock;
+            const Vec2 from(Screen::Width() * 0.5f, Screen::Height() * 0.45f);
+            const Vec2 drag = Swipes()[static_cast<size_t>(swipe)].drag;
+            Gesture(from, from + Vec2(drag.x * Screen::Width(), drag.y * Screen::Height()), kDrag);
+            ++swipes;
+            ++totalSwipes;
+            maxSwipes = std::max(maxSwipes, swipes);
+            while (*m_clock < start + kSwipe && player->GatePassCount() == passCount)
+                if (!Step()) break;
+            player = CurrentPlayer();
+            if (!player) break;
+        }
+        if (!player) {
+            error = "the run ended";
+            return false;
+        }
+        judged();
+        std::printf(
+            "swiped through %d gates at error %.2f: %d struck, %d swipes, at most %d for a gate, %.2f s to spare at "
+            "least, %d plastic in the run%s\n",
+            gates, errorRate, player->GateHitCount() - hitsStart, totalSwipes, maxSwipes,
+            leastSpare < 1e8 ? leastSpare : 0.0, player->TotalSessionStats().m_plastic,
+            player->IsDead() ? ", then died" : "");
+        return true;
+    };
+}
