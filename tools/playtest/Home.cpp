@@ -48,21 +48,28 @@ void ScriptRunner::DefineHome() {
         }
         const double end = *m_clock + *seconds;
         std::string last;
+        int presses = 0;
         while (*m_clock < end) {
             Data state = Game::Probe();
             if (AtMenuStart(state)) return true;
-            last = fmt::format("scene {}, panel {}, activity {}", Text(state, "scene"), Text(state, "panel"),
-                               Text(state, "activity"));
+            const Data* buttons = state.Find("buttons");
+            last = fmt::format("scene {}, panel {}, activity {}, {} buttons", Text(state, "scene"),
+                               Text(state, "panel"), Text(state, "activity"), buttons ? buttons->Items().size() : 0);
             // The pause and result screens lead home by their menu button; everywhere else Back steps back.
-            auto buttons = EventSystem::Tappables();
-            auto menu = std::find_if(buttons.begin(), buttons.end(),
+            auto tappables = EventSystem::Tappables();
+            auto menu = std::find_if(tappables.begin(), tappables.end(),
                                      [](const EventSystem::Tappable& t) { return t.name == "Menu"; });
+            auto back = std::find_if(tappables.begin(), tappables.end(),
+                                     [](const EventSystem::Tappable& t) { return t.name == "Back"; });
             if (Platform::FullScreenActivity::Current()) {
                 // The phone's own screen hears Back as the window's Escape.
                 Platform::FullScreenActivity::Back();
                 Step();
-            } else if (!Loading(state) && menu != buttons.end() && Text(state, "scene") == "Game") {
+            } else if (!Loading(state) && menu != tappables.end() && Text(state, "scene") == "Game") {
                 Gesture(menu->center, menu->center, 0);
+            } else if (!Loading(state) && back != tappables.end() && (++presses % 2) == 0) {
+                // Every other time the screen's own back button, as a player would try both.
+                Gesture(back->center, back->center, 0);
             } else if (!Loading(state)) {
                 Input::InjectBack();
                 Step();
