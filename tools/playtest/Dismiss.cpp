@@ -12,10 +12,8 @@
 
 #include <string>
 
-namespace {
-
 /// Message boards have the panel types from 200 on; one is up while its content shows or loads to show.
-bool BoardUp() {
+bool MessageBoardUp() {
     MainManager* flow = MainManager::TryInstance();
     UIManager* ui = flow ? flow->UiManager() : nullptr;
     if (!ui) return false;
@@ -26,8 +24,6 @@ bool BoardUp() {
     return false;
 }
 
-}  // namespace
-
 void ScriptRunner::DefineDismiss() {
     m_commands["dismiss"] = [this](const ScriptLine& line, std::string& error) {
         if (line.words.size() != 1) {
@@ -35,11 +31,11 @@ void ScriptRunner::DefineDismiss() {
             return false;
         }
         // A board eases out before the next can be seen; a few at most come up at once.
-        for (int boards = 0; boards < 4 && BoardUp(); ++boards) {
+        for (int boards = 0; boards < 4 && MessageBoardUp(); ++boards) {
             Input::InjectBack();
             for (double waited = 0; waited < 1.0; waited += m_frame) Step();
         }
-        if (BoardUp()) {
+        if (MessageBoardUp()) {
             error = "a board stays up after Back";
             return false;
         }

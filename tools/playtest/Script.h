@@ -18,6 +18,9 @@ struct ScriptLine {
     std::vector<std::string> words;
 };
 
+/// A message board (a tip, a question, an offer) is up or loading to show.
+bool MessageBoardUp();
+
 /// Reads a script; blank lines and lines starting with '#' are skipped.
 std::vector<ScriptLine> ReadScript(std::istream& in);
 

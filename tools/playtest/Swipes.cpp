@@ -1,8 +1,8 @@
 // The test driver's human player: `swipes N [ERROR]` flies on until N more gates are judged or the figure dies,
 // turning the figure only by drags at a human pace. When a gate's pieces have flown in it waits 0.5 s to react,
 // then makes the fewest swipes (a quarter turn each, 0.4 s a swipe) that bring the figure into a turn that passes
-// the hole; with ERROR (0 to 1) each swipe goes the wrong way by that chance and the player carries on from where it
-// ends up. It prints a line per gate with the swipes made and the seconds left once the figure had settled in a
+// the hole; with ERROR (0 to 1) it misreads that share of the holes and turns the figure into the nearest turn
+// that strikes. It prints a line per gate with the swipes made and the seconds left once the figure had settled in a
 // passing turn, a line per figure that takes over, and a summary.
 
 #include "Script.h"
@@ -134,7 +134,7 @@ void ScriptRunner::DefineSwipes() {
         std::uniform_real_distribution<double> unit(0.0, 1.0);
         const int target = player->GatePassCount() + count;
         const int hitsStart = player->GateHitCount();
-        int maxSwipes = 0, totalSwipes = 0, gates = 0, lastOpening = player->GatePassCount();
+        int maxSwipes = 0, totalSwipes = 0, gates = 0, misread = 0, lastOpening = player->GatePassCount();
         double leastSpare = 1e9, openedAt = *m_clock;
         int hitsAtOpening = player->GateHitCount();
         std::string figure = player->Forma() ? player->Forma()->Name() : std::string();
@@ -182,6 +182,15 @@ void ScriptRunner::DefineSwipes() {
                 entering = entering || gate->AnimationPlaying();
                 if ((entering && !gate->AnimationPlaying()) || (!entering && *m_clock > shownAt + 0.5)) seen = *m_clock;
             }
+            // A board that comes up over the run is closed with Back once the player has seen it.
+            if (MessageBoardUp()) {
+                for (double t = 0; t < kReact; t += m_frame) Step();
+                if (MessageBoardUp()) Input::InjectBack();
+                Step();
+                player = CurrentPlayer();
+                if (!player) break;
+                continue;
+            }
             ::InnertiaRotator& rotator = player->InnertiaRotator();
             SceneObject* platform = rotator.PlatformTransform();
             if (!gate || !platform || seen < 0 || *m_clock < seen + kReact || rotator.IsInputBlocked() ||
@@ -189,10 +198,20 @@ void ScriptRunner::DefineSwipes() {
                 if (!Step()) break;
                 continue;
             }
-            if (passing.empty()) passing = PassingTurns(*player, *gate, all);
             if (passing.empty()) {
-                error = "a gate that no turn passes";
-                return false;
+                passing = PassingTurns(*player, *gate, all);
+                if (passing.empty()) {
+                    error = "a gate that no turn passes";
+                    return false;
+                }
+                // A misread hole: the player heads for the nearest turn that strikes it, and keeps to it.
+                if (unit(random) < errorRate && passing.size() < all.size()) {
+                    std::vector<int> striking;
+                    for (int i = 0; i < static_cast<int>(all.size()); ++i)
+                        if (std::find(passing.begin(), passing.end(), i) == passing.end()) striking.push_back(i);
+                    passing = striking;
+                    ++misread;
+                }
             }
             PlanSwipes(all, passing, first, distance);
             const int now = TurnIndex(all, Math::Euler(rotator.CalcMagnetTargetRotation(Vec3(0), 90)));
@@ -204,9 +223,7 @@ void ScriptRunner::DefineSwipes() {
                 if (!Step()) break;
                 continue;
             }
-            int swipe = first[static_cast<size_t>(now)];
-            if (unit(random) < errorRate)
-                swipe = (swipe + 1 + static_cast<int>(unit(random) * 2.999)) % static_cast<int>(Swipes().size());
+            const int swipe = first[static_cast<size_t>(now)];
             const double start = *m_clock;
             const Vec2 from(Screen::Width() * 0.5f, Screen::Height() * 0.45f);
             const Vec2 drag = Swipes()[static_cast<size_t>(swipe)].drag;
@@ -225,9 +242,9 @@ void ScriptRunner::DefineSwipes() {
         }
         judged();
         std::printf(
-            "swiped through %d gates at error %.2f: %d struck, %d swipes, at most %d for a gate, %.2f s to spare at "
-            "least, %d plastic in the run%s\n",
-            gates, errorRate, player->GateHitCount() - hitsStart, totalSwipes, maxSwipes,
+            "swiped through %d gates at error %.2f: %d misread, %d struck, %d swipes, at most %d for a gate, %.2f s "
+            "to spare at least, %d plastic in the run%s\n",
+            gates, errorRate, misread, player->GateHitCount() - hitsStart, totalSwipes, maxSwipes,
             leastSpare < 1e8 ? leastSpare : 0.0, player->TotalSessionStats().m_plastic,
             player->IsDead() ? ", then died" : "");
         return true;
