@@ -41,6 +41,24 @@ inline void Require(bool holds, const char* what) {
     std::abort();
 }
 
+/// True when `text` is well-formed UTF-8 (the saved records' writer replaces anything else by U+FFFD).
+inline bool ValidUtf8(const std::string& text) {
+    size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const size_t length = lead < 0x80         ? 1
+                              : (lead >> 5) == 6  ? 2
+                              : (lead >> 4) == 14 ? 3
+                              : (lead >> 3) == 30 ? 4
+                                                  : 0;
+        if (length == 0 || i + length > text.size()) return false;
+        for (size_t k = 1; k < length; ++k)
+            if ((static_cast<unsigned char>(text[i + k]) >> 6) != 2) return false;
+        i += length;
+    }
+    return true;
+}
+
 /// The game's content folder in the source tree.
 inline std::filesystem::path Assets() {
     return std::filesystem::path(TG_SOURCE_ROOT) / "assets";

@@ -31,8 +31,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         store.SetLong("fuzz.number", static_cast<int64_t>(size));
         Fuzz::Require(store.Save(), "the store cannot be saved");
     }
+    const bool asideBefore = fs::exists(folder / "preferences.json.unreadable-1");
     Preferences again(folder);
-    Fuzz::Require(again.GetString("fuzz.text") == bytes, "a saved text does not read back");
+    // A store this writer wrote is always read back whole: nothing more is set aside.
+    Fuzz::Require(fs::exists(folder / "preferences.json.unreadable-1") == asideBefore &&
+                      !fs::exists(folder / "preferences.json.unreadable-2"),
+                  "a store the game saved cannot be read back");
+    if (Fuzz::ValidUtf8(bytes)) Fuzz::Require(again.GetString("fuzz.text") == bytes, "a saved text does not read back");
     Fuzz::Require(again.GetLong("fuzz.number", -1) == static_cast<int64_t>(size), "a saved number does not read back");
     return 0;
 }

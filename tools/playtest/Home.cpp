@@ -1,5 +1,5 @@
 // The test driver's way home: `home S` gets back to the menu's first screen as a player can, by the Back key and the
-// screens' own menu and back buttons, within S game seconds; it fails when that cannot be done.
+// screens' own menu buttons, within S game seconds; it fails when that cannot be done.
 
 #include "Script.h"
 
@@ -48,32 +48,27 @@ void ScriptRunner::DefineHome() {
         }
         const double end = *m_clock + *seconds;
         std::string last;
-        std::string before;
+        int presses = 0;
         while (*m_clock < end) {
             Data state = Game::Probe();
             if (AtMenuStart(state)) return true;
-            last = fmt::format("scene {}, panel {}, activity {}", Text(state, "scene"), Text(state, "panel"),
-                               Text(state, "activity"));
-            auto buttons = EventSystem::Tappables();
-            auto named = [&buttons](const char* name) {
-                return std::find_if(buttons.begin(), buttons.end(),
-                                    [name](const EventSystem::Tappable& t) { return t.name == name; });
-            };
-            // The Back key is held while a tip shows; the screens' own buttons still lead back then.
-            const std::string seen = last + fmt::format(", {} buttons", buttons.size());
-            const bool keyHeld = seen == before;
-            before = seen;
-            auto menu = named("Menu");
-            auto back = named("Back");
-            if (back == buttons.end()) back = named("Ok");
+            const Data* buttons = state.Find("buttons");
+            last = fmt::format("scene {}, panel {}, activity {}, {} buttons", Text(state, "scene"),
+                               Text(state, "panel"), Text(state, "activity"), buttons ? buttons->Items().size() : 0);
+            // The pause and result screens lead home by their menu button; everywhere else Back steps back.
+            auto tappables = EventSystem::Tappables();
+            auto menu = std::find_if(tappables.begin(), tappables.end(),
+                                     [](const EventSystem::Tappable& t) { return t.name == "Menu"; });
+            auto back = std::find_if(tappables.begin(), tappables.end(),
+                                     [](const EventSystem::Tappable& t) { return t.name == "Back"; });
             if (Platform::FullScreenActivity::Current()) {
                 // The phone's own screen hears Back as the window's Escape.
                 Platform::FullScreenActivity::Back();
                 Step();
-            } else if (!Loading(state) && menu != buttons.end() && Text(state, "scene") == "Game") {
-                // The pause and result screens lead home by their menu button.
+            } else if (!Loading(state) && menu != tappables.end() && Text(state, "scene") == "Game") {
                 Gesture(menu->center, menu->center, 0);
-            } else if (!Loading(state) && keyHeld && back != buttons.end()) {
+            } else if (!Loading(state) && back != tappables.end() && (++presses % 2) == 0) {
+                // Every other time the screen's own back button, as a player would try both.
                 Gesture(back->center, back->center, 0);
             } else if (!Loading(state)) {
                 Input::InjectBack();

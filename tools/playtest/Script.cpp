@@ -161,6 +161,15 @@ bool ScriptRunner::Monkey(double seconds, std::string& error) {
             for (int i = 0; i < 4; ++i) Step();
             continue;
         }
+        // The question whether to leave the game is answered by staying: a tap anywhere might hit its Exit.
+        const auto leaving = EventSystem::Tappables();
+        if (std::any_of(leaving.begin(), leaving.end(), [](const EventSystem::Tappable& t) {
+                return t.name.find("Quit") != std::string::npos || t.name.find("Exit") != std::string::npos;
+            })) {
+            Input::InjectBack();
+            for (int i = 0; i < 4; ++i) Step();
+            continue;
+        }
         if (choice < 0.45) {
             // A button, unless it would leave the game.
             std::vector<EventSystem::Tappable> buttons;

@@ -93,7 +93,7 @@ void TrelvoPromoManager::onPause() {
     LogLine("onPause");
 }
 
-void TrelvoPromoManager::onStart() {
+void TrelvoPromoManager::onStart() {  // NOLINT(bugprone-virtual-near-miss): the SDK message, not OnStart
     LogLine("onStart");
 }
 

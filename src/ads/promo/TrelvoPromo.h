@@ -38,7 +38,7 @@ public:
     void onPreparedForIconAD(std::string content);
     void onClickedCallback(std::string code);
     void onPause();
-    void onStart();
+    void onStart();  // NOLINT(bugprone-virtual-near-miss): the promotion SDK names the message so
     void onResume();
 
 private:

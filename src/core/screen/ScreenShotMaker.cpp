@@ -52,7 +52,7 @@ void ScreenShotMaker::Describe(Type<ScreenShotMaker>& type) {
         .Field("ScreenShotSizes", &ScreenShotMaker::ScreenShotSizes)
         .Reordable()
         .Field("frames", &ScreenShotMaker::frames)
-        .Field("_ScreenShotPath", &ScreenShotMaker::_ScreenShotPath)
+        .Field("_ScreenShotPath", &ScreenShotMaker::m_screenShotPath)
         .Field("m_i", &ScreenShotMaker::m_i)
         .NotEditable()
         .Field("m_stangeInt", &ScreenShotMaker::m_stangeInt)
@@ -92,12 +92,12 @@ Routine ScreenShotMaker::MakeScreenshotCurrentResolution() {
 Routine ScreenShotMaker::MakeScreenshots() {
     std::string tag = TimeTag();
     // The folder is made before the first capture, in the data folder when none is set.
-    if (_ScreenShotPath.empty())
+    if (m_screenShotPath.empty())
         CreateScreenShotFolder();
     else {
         std::error_code error;
-        std::filesystem::create_directories(_ScreenShotPath, error);
-        if (error) Log::Error("cannot make the screenshot folder {}: {}", _ScreenShotPath, error.message());
+        std::filesystem::create_directories(m_screenShotPath, error);
+        if (error) Log::Error("cannot make the screenshot folder {}: {}", m_screenShotPath, error.message());
     }
     Time::SetCaptureFrameRate(std::numeric_limits<int>::max());
     for (m_i = 0; m_i < static_cast<int>(ScreenShotSizes.size()); ++m_i) {
@@ -106,7 +106,7 @@ Routine ScreenShotMaker::MakeScreenshots() {
         co_await EndOfFrame{};
         for (m_stangeInt = 0;; ++m_stangeInt) {
             if (m_stangeInt == frames) {
-                std::string file = _ScreenShotPath + "/" + size.Name + "_" + Number(size.Size.x) + "x" +
+                std::string file = m_screenShotPath + "/" + size.Name + "_" + Number(size.Size.x) + "x" +
                                    Number(size.Size.y) + "_" + tag + ".png";
                 Log::Info("screenshot {}", file);
                 if (!Screenshot::OfDisplay().SavePng(file)) Log::Error("cannot write the screenshot {}", file);
@@ -131,11 +131,11 @@ std::string ScreenShotMaker::GetCorrectedName(const std::string& nameForCorrect)
 }
 
 void ScreenShotMaker::CreateScreenShotFolder() {
-    _ScreenShotPath = (::Platform::DataFolder() / "~" / "ScreenShots").string();
-    Log::Info("{}", _ScreenShotPath);
+    m_screenShotPath = (::Platform::DataFolder() / "~" / "ScreenShots").string();
+    Log::Info("{}", m_screenShotPath);
     std::error_code error;
-    std::filesystem::create_directories(_ScreenShotPath, error);
-    if (error) Log::Error("cannot make the screenshot folder {}: {}", _ScreenShotPath, error.message());
+    std::filesystem::create_directories(m_screenShotPath, error);
+    if (error) Log::Error("cannot make the screenshot folder {}: {}", m_screenShotPath, error.message());
 }
 
 void ScreenShotMaker::AddEmptyPlatformsToTarget(RuntimePlatform target) {

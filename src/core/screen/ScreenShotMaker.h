@@ -56,7 +56,7 @@ public:
     std::vector<ScreenShotSize> ScreenShotSizes;
     /// Frames to wait before each capture.
     int frames = 30;
-    std::string _ScreenShotPath;
+    std::string m_screenShotPath;
     int m_i = 0;
     int m_stangeInt = 0;
 

@@ -6,7 +6,10 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/system/Log.h"
 
+#include <malloc.h>
+
 #include <cassert>
+#include <utility>
 
 namespace {
 
@@ -79,6 +82,9 @@ std::shared_ptr<SceneLoad> SceneManager::LoadSceneAsync(std::string_view name, b
 }
 
 void SceneManager::OnInput() {
+    // The scene left behind was destroyed at the end of the last frame. Its freed memory lies scattered through the
+    // heap, where the allocator keeps it; handing it back keeps the resident size from creeping up load by load.
+    if (std::exchange(m_trimPending, false)) malloc_trim(0);
     while (!m_queue.empty() && m_queue.front()->done()) m_queue.pop_front();
     if (m_queue.empty()) return;
     // Held by reference: a handler of the notification may start another load.
@@ -134,6 +140,7 @@ void SceneManager::Fail(SceneLoad& load, const std::exception& error) {
 void SceneManager::Activate(SceneLoad& load) {
     load.m_stage = SceneLoad::Stage::Done;
     load.m_progress = 1;
+    m_trimPending = true;
     Scene& scene = m_world.CreateScene(load.m_name);
     m_world.SetActiveScene(scene);
     for (Scene* old : m_world.LoadedScenes())

@@ -81,4 +81,6 @@ private:
     World& m_world;
     std::deque<std::shared_ptr<SceneLoad>> m_queue;
     std::string m_lastError;
+    /// Set by an activation: the next frame, after the scene left behind is freed, gives its memory back.
+    bool m_trimPending = false;
 };

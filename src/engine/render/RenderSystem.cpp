@@ -372,7 +372,7 @@ bool FoldBoxFog(const DrawList::Item& item, const InstanceData& instance, Shader
     if (!nearFaces && !farFaces) return false;
     f.boxFromWorld = boxFromWorld;
     f.boxCamera = Vec4(camera, 1);
-    f.boxSize = Vec4(half, 1);
+    f.boxSize = Vec4(half, 0);
     f.boxShape = Vec4(value("_Visibility").x, value("_Start").x, value("_End").x, 0);
     f.boxColor = instance.color;
     return true;
@@ -452,6 +452,7 @@ void RenderSystem::RenderCamera(Camera& camera) {
     // The first transparent draw, when it is a fog box over nothing else transparent, goes into the opaque pass if
     // every shader of that pass and the sky add its fog.
     size_t transparentBegin = split;
+    unsigned opaqueVariant = ShaderVariant::Plain;
     if (camera.depthTexture && skyLast && split < s.order.size()) {
         const DrawList::Item& first = items[s.order[split]];
         Shader* shader = shaderFor(*first.material);
@@ -467,6 +468,7 @@ void RenderSystem::RenderCamera(Camera& camera) {
         if (applies && shader && FoldBoxFog(first, s.packed[first.firstInstance], *shader, view, camera.nearClip, f)) {
             ++transparentBegin;
             ++m_frame.foldedFogBoxes;
+            opaqueVariant = ShaderVariant::BoxFog;
         }
     }
     // The scene's depth is made only when a draw this frame reads it; a display camera then draws off screen.
@@ -533,10 +535,11 @@ void RenderSystem::RenderCamera(Camera& camera) {
     s.gl.BindTexture(ShaderSlots::DepthTextureUnit, s.white->Handle());
     s.appliedMaterial = nullptr;
     s.appliedExtra = nullptr;
+    unsigned variant = opaqueVariant;
 
     auto applyMaterial = [&](const Material& material, const PropertySheet* extra) -> bool {
         Shader* shader = shaderFor(material);
-        unsigned program = shader ? shader->Program() : 0;
+        unsigned program = shader ? shader->Program(variant) : 0;
         if (!program) return false;
         if (s.appliedMaterial == &material && s.appliedExtra == extra && !extra) return true;
         s.gl.UseProgram(program);
@@ -544,7 +547,7 @@ void RenderSystem::RenderCamera(Camera& camera) {
         s.gl.SetCull(material.cull);
         s.gl.SetZWrite(material.zWrite);
         s.gl.SetDepthTest(material.depthTest);
-        for (const Shader::Uniform& u : shader->Uniforms()) {
+        for (const Shader::Uniform& u : shader->Uniforms(variant)) {
             if (u.unit == ShaderSlots::DepthTextureUnit) continue;
             const PropertySheet::Value* value = extra ? extra->Find(u.property) : nullptr;
             if (!value) value = material.Values().Find(u.property);
@@ -598,7 +601,7 @@ void RenderSystem::RenderCamera(Camera& camera) {
     };
 
     auto drawSky = [&](DepthTest test) {
-        s.gl.UseProgram(s.sky->Program());
+        s.gl.UseProgram(s.sky->Program(variant));
         s.gl.SetBlend(BlendMode::Opaque);
         s.gl.SetCull(CullMode::Off);
         s.gl.SetZWrite(false);
@@ -613,16 +616,15 @@ void RenderSystem::RenderCamera(Camera& camera) {
     if (skyLast) drawSky(DepthTest::LessEqual);
 
     // The folded fog box is in the picture now; the transparent draws go over it unfogged, as over the layer.
-    bool reupload = f.boxSize.w > 0;
-    f.boxSize.w = 0;
+    variant = ShaderVariant::Plain;
+    s.appliedMaterial = nullptr;
     if (makeDepth && drawTarget) {
         drawTarget->Resolve(false, true);
         bindTarget();
         s.gl.BindTexture(ShaderSlots::DepthTextureUnit, drawTarget->DepthTextureHandle());
         f.cameraForward.w = 1;
-        reupload = true;
+        s.UploadFrame();
     }
-    if (reupload) s.UploadFrame();
     drawRange(transparentBegin, s.order.size());
     glBindVertexArray(0);
     if (makeDepth && drawTarget) s.gl.BindTexture(ShaderSlots::DepthTextureUnit, s.white->Handle());

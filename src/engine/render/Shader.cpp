@@ -7,6 +7,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -27,11 +28,13 @@ Registry& Shaders() {
     return registry;
 }
 
-unsigned Compile(GLenum stage, const std::string& source, const std::string& name) {
+unsigned Compile(GLenum stage, const std::string& source, const std::string& name, unsigned variant) {
     const char* define = stage == GL_VERTEX_SHADER ? "#define VERTEX 1\n" : "#define FRAGMENT 1\n";
-    const char* parts[] = {"#version 300 es\n", define, ShaderSources::Prelude, "#line 1\n", source.c_str()};
+    const char* variantDefine = variant & ShaderVariant::BoxFog ? "#define BOX_FOG 1\n" : "";
+    const char* parts[] = {"#version 300 es\n",    define,      variantDefine,
+                           ShaderSources::Prelude, "#line 1\n", source.c_str()};
     GLuint shader = glCreateShader(stage);
-    glShaderSource(shader, 5, parts, nullptr);
+    glShaderSource(shader, 6, parts, nullptr);
     glCompileShader(shader);
     GLint ok = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -61,9 +64,16 @@ void BeginGeneration() {
 }
 }  // namespace GpuContext
 
-Shader::Shader(std::string name, std::string source) : m_source(std::move(source)) {
+Shader::Shader(std::string name, std::string source) : m_source(std::move(source)), m_built(ShaderVariant::Count) {
     SetName(std::move(name));
     ReadTags();
+}
+
+void Shader::DeletePrograms() {
+    for (Built& built : m_built) {
+        if (built.program && built.generation == GpuContext::Generation()) glDeleteProgram(built.program);
+        built = Built{};
+    }
 }
 
 void Shader::ReadTags() {
@@ -85,7 +95,7 @@ std::string Shader::Tag(std::string_view name) const {
 }
 
 Shader::~Shader() {
-    if (m_program && m_generation == GpuContext::Generation()) glDeleteProgram(m_program);
+    DeletePrograms();
 }
 
 Shader* Shader::Add(std::string name, std::string source) {
@@ -95,11 +105,9 @@ Shader* Shader::Add(std::string name, std::string source) {
         return slot.get();
     }
     // Materials hold the shader itself: replace its text in place and build it again on next use.
-    if (slot->m_program && slot->m_generation == GpuContext::Generation()) glDeleteProgram(slot->m_program);
+    slot->DeletePrograms();
     slot->m_source = std::move(source);
     slot->ReadTags();
-    slot->m_program = 0;
-    slot->m_generation = 0;
     return slot.get();
 }
 
@@ -130,28 +138,33 @@ const std::string& Shader::PropertyName(int id) {
     return Shaders().names.at(static_cast<size_t>(id));
 }
 
-unsigned Shader::Program() {
-    if (m_generation != GpuContext::Generation()) {
-        m_program = 0;
-        m_uniforms.clear();
-        m_broken = false;
-        m_generation = GpuContext::Generation();
-        Build();
+unsigned Shader::Program(unsigned variant) {
+    Built& built = m_built.at(variant);
+    if (built.generation != GpuContext::Generation()) {
+        built = Built{};
+        built.generation = GpuContext::Generation();
+        Build(variant);
     }
-    return m_program;
+    return built.program;
 }
 
-const std::vector<Shader::Uniform>& Shader::Uniforms() {
-    Program();
-    return m_uniforms;
+bool Shader::Broken() const {
+    return std::any_of(m_built.begin(), m_built.end(),
+                       [](const Built& built) { return built.broken && built.generation == GpuContext::Generation(); });
 }
 
-void Shader::Build() {
-    GLuint vs = Compile(GL_VERTEX_SHADER, m_source, Name());
-    GLuint fs = vs ? Compile(GL_FRAGMENT_SHADER, m_source, Name()) : 0;
+const std::vector<Shader::Uniform>& Shader::Uniforms(unsigned variant) {
+    Program(variant);
+    return m_built[variant].uniforms;
+}
+
+void Shader::Build(unsigned variant) {
+    Built& built = m_built[variant];
+    GLuint vs = Compile(GL_VERTEX_SHADER, m_source, Name(), variant);
+    GLuint fs = vs ? Compile(GL_FRAGMENT_SHADER, m_source, Name(), variant) : 0;
     if (!vs || !fs) {
         if (vs) glDeleteShader(vs);
-        m_broken = true;
+        built.broken = true;
         return;
     }
     GLuint program = glCreateProgram();
@@ -167,7 +180,7 @@ void Shader::Build() {
         glGetProgramInfoLog(program, sizeof log, nullptr, log);
         Log::Error("shader {} does not link: {}", Name(), log);
         glDeleteProgram(program);
-        m_broken = true;
+        built.broken = true;
         return;
     }
     GLuint block = glGetUniformBlockIndex(program, "Frame");
@@ -192,7 +205,7 @@ void Shader::Build() {
             uniform.unit = std::string_view(name) == "_CameraDepthTexture" ? ShaderSlots::DepthTextureUnit : nextUnit++;
             glUniform1i(location, uniform.unit);
         }
-        m_uniforms.push_back(uniform);
+        built.uniforms.push_back(uniform);
     }
-    m_program = program;
+    built.program = program;
 }

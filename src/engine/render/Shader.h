@@ -3,8 +3,9 @@
 //
 // A shader is one GLSL ES 3.00 text holding both stages: it is compiled once with VERTEX and once with FRAGMENT
 // defined, after a common prelude that declares the vertex inputs, the per-frame block (camera, fog, lights, sky)
-// and the functions ApplyFog and Lighting. Material properties are uniforms of the same name ("_EdgeWidth"); the
-// colour "_Color" is not a uniform but reaches the shader per instance, so that instanced draws can differ in it.
+// and the functions ApplyFog, ApplyBoxFog and Lighting. Material properties are uniforms of the same name
+// ("_EdgeWidth"); the colour "_Color" is not a uniform but reaches the shader per instance, so that instanced draws can
+// differ in it.
 
 #include "engine/scene/Object.h"
 
@@ -35,25 +36,32 @@ public:
         int unit = -1;      // texture unit, for samplers
     };
 
-    /// The linked program, compiled on first use in the current GL context; 0 when it does not compile.
-    unsigned Program();
-    const std::vector<Uniform>& Uniforms();
-    /// False once compiling or linking failed (logged once).
-    bool Broken() const { return m_broken; }
+    /// The linked program of a variant (see ShaderVariant), compiled on first use in the current GL context; 0 when
+    /// it does not compile.
+    unsigned Program(unsigned variant = 0);
+    const std::vector<Uniform>& Uniforms(unsigned variant = 0);
+    /// True once compiling or linking a variant failed (logged once).
+    bool Broken() const;
     /// The value of a tag that the source declares with a line "#pragma tag NAME VALUE" (such as RenderType
     /// Opaque); empty when it declares none.
     std::string Tag(std::string_view name) const;
 
 private:
+    /// One variant's program, for the GL context of one generation.
+    struct Built {
+        unsigned program = 0;
+        unsigned generation = 0;
+        std::vector<Uniform> uniforms;
+        bool broken = false;
+    };
+
     Shader(std::string name, std::string source);
-    void Build();
+    void Build(unsigned variant);
     void ReadTags();
+    void DeletePrograms();
 
     std::string m_source;
-    unsigned m_program = 0;
-    unsigned m_generation = 0;
-    bool m_broken = false;
-    std::vector<Uniform> m_uniforms;
+    std::vector<Built> m_built;
     std::vector<std::pair<std::string, std::string>> m_tags;
 };
 
@@ -67,6 +75,16 @@ constexpr unsigned UV = 3;
 constexpr unsigned Model = 4;
 constexpr unsigned InstanceColor = 8;
 }  // namespace VertexInput
+
+/// Variants that the renderer picks per draw; each shader is compiled with the variant's definition when asked for
+/// it. The software rasteriser runs both sides of every branch, so work that a frame does not need stays out of the
+/// program instead of behind a condition.
+namespace ShaderVariant {
+constexpr unsigned Plain = 0;
+/// BOX_FOG: ApplyBoxFog adds the fog box of the frame block (drawn within the opaque pass).
+constexpr unsigned BoxFog = 1;
+constexpr unsigned Count = 2;
+}  // namespace ShaderVariant
 
 /// The uniform block binding of the per-frame block, and the texture unit of the camera's depth texture.
 namespace ShaderSlots {

@@ -27,7 +27,7 @@ layout(std140) uniform Frame {
     vec4 u_ZParams;        // near, far, point light count, seconds
     mat4 u_BoxFromWorld;   // a fog box drawn within the opaque pass: world to the box's own space
     vec4 u_BoxCamera;      // the camera in the box's space
-    vec4 u_BoxSize;        // half size; w = 1 while a fog box is drawn this way
+    vec4 u_BoxSize;        // half size
     vec4 u_BoxShape;       // visibility, start and end heights of the fade, as the Box Fog shader's properties
     vec4 u_BoxColor;
 };
@@ -86,13 +86,16 @@ float BoxFogAmount(vec2 span, vec4 shape) {
     return (1.0 - exp(-3.0 * span.x / max(shape.x, 1e-3))) * height;
 }
 // An opaque surface (or the sky) at a world point, seen through the fog box of this pass, if there is one.
+#ifdef BOX_FOG
 vec3 ApplyBoxFog(vec3 color, vec3 worldPos) {
-    if (u_BoxSize.w < 0.5) return color;
     vec3 ray = (u_BoxFromWorld * vec4(worldPos, 1.0)).xyz - u_BoxCamera.xyz;
     float dist = length(ray);
     vec2 span = BoxFogSpan(u_BoxCamera.xyz, ray / max(dist, 1e-6), dist, u_BoxSize.xyz);
     return mix(color, u_BoxColor.rgb, clamp(BoxFogAmount(span, u_BoxShape) * u_BoxColor.a, 0.0, 1.0));
 }
+#else
+vec3 ApplyBoxFog(vec3 color, vec3 worldPos) { return color; }
+#endif
 // Eye depth in world units of the scene at this pixel, from the camera's depth texture.
 uniform highp sampler2D _CameraDepthTexture;
 float SceneEyeDepth() {
@@ -234,21 +237,24 @@ const char* const Sky = R"(
 #pragma tag BoxFog Applies
 #ifdef VERTEX
 out vec2 v_Ndc;
+out vec3 v_Far;
 void main() {
     vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
     v_Ndc = p;
+    // The far plane's points are an affine function of the screen position, so they interpolate exactly.
+    vec4 far = u_InvViewProj * vec4(p, 1.0, 1.0);
+    v_Far = far.xyz / far.w;
     gl_Position = vec4(p, 1.0, 1.0);
 }
 #endif
 #ifdef FRAGMENT
 in vec2 v_Ndc;
+in vec3 v_Far;
 void main() {
-    vec4 far = u_InvViewProj * vec4(v_Ndc, 1.0, 1.0);
-    vec3 farPoint = far.xyz / far.w;
-    float t = u_CameraPos.w > 0.5 ? v_Ndc.y * 0.5 + 0.5 : normalize(farPoint - u_CameraPos.xyz).y;
+    float t = u_CameraPos.w > 0.5 ? v_Ndc.y * 0.5 + 0.5 : normalize(v_Far - u_CameraPos.xyz).y;
     vec3 c = t >= 0.0 ? mix(u_SkyHorizon.rgb, u_SkyTop.rgb, pow(t, 0.55))
                       : mix(u_SkyHorizon.rgb, u_SkyBottom.rgb, pow(-t, 0.55));
-    o_Color = vec4(ApplyBoxFog(c, farPoint), 1.0);
+    o_Color = vec4(ApplyBoxFog(c, v_Far), 1.0);
 }
 #endif
 )";

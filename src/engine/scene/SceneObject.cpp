@@ -59,10 +59,11 @@ private:
         m_map[const_cast<SceneObject*>(&original)] = copy.get();
         for (const auto& component : original.m_components) {
             if (!component->Alive()) continue;
-            const TypeInfo* type = component->DescribedType();
+            const Component& part = *component;
+            const TypeInfo* type = part.DescribedType();
             if (!type || !type->create)
                 throw std::logic_error(fmt::format("cannot copy {}: its component type {} is not registered",
-                                                   original.Path(), typeid(*component).name()));
+                                                   original.Path(), typeid(part).name()));
             std::unique_ptr<Component> clone = type->create();
             clone->m_owner = copy.get();
             clone->m_enabled = component->m_enabled;

@@ -125,7 +125,7 @@ std::string Write(const Element& root) {
     pugi::xml_node declaration = document.append_child(pugi::node_declaration);
     declaration.append_attribute("version").set_value("1.0");
     declaration.append_attribute("encoding").set_value("utf-8");
-    Build(document, root);
+    Build(document.root(), root);  // the document's own node, a handle
     std::ostringstream out;
     document.save(out, "    ", pugi::format_indent | pugi::format_no_declaration, pugi::encoding_utf8);
     return out.str();

@@ -20,7 +20,8 @@ inline float HorizontalFraction(Alignment alignment) {
 
 /// 0 for upper, 0.5 for middle, 1 for lower (measured downwards from the top).
 inline float VerticalFraction(Alignment alignment) {
-    return static_cast<float>(static_cast<int>(alignment) / 3) * 0.5f;
+    const int row = static_cast<int>(alignment) / 3;  // whole rows of three
+    return static_cast<float>(row) * 0.5f;
 }
 
 /// Gives the values their names in authored data.

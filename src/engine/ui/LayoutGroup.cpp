@@ -240,7 +240,9 @@ void GridLayoutGroup::Arrange(RectTransform& self) {
     Vec2 start{padding.left + (size.x - padding.Along(0) - block.x) * AlignmentFraction(0),
                padding.top + (size.y - padding.Along(1) - block.y) * AlignmentFraction(1)};
     for (int i = 0; i < count; ++i) {
-        Vec2 cell{static_cast<float>(i % columns), static_cast<float>(i / columns)};
+        const int column = i % columns;
+        const int row = i / columns;  // whole rows
+        Vec2 cell{static_cast<float>(column), static_cast<float>(row)};
         Place(*children[i], 0, start.x + cell.x * (cellSize.x + spacing.x), cellSize.x, true);
         Place(*children[i], 1, start.y + cell.y * (cellSize.y + spacing.y), cellSize.y, true);
     }

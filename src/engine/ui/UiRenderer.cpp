@@ -49,9 +49,10 @@ void main() {
 }
 )";
 
-// Colours arrive with straight alpha and leave premultiplied. Both textures are sampled everywhere so that
-// derivatives stay defined; the fill picks which one counts.
-const char* kFragmentShader = R"(#version 300 es
+// Colours arrive with straight alpha and leave premultiplied. The textures a batch binds are sampled everywhere so
+// that derivatives stay defined; the fill picks which one counts. A batch without a picture or without glyphs draws
+// with a variant that reads white in place of that texture, as its stand-in would give, without sampling it.
+const char* kFragmentShader = R"(
 precision highp float;
 in vec2 v_uv;
 in vec4 v_color;
@@ -64,8 +65,16 @@ uniform sampler2D u_picture;
 uniform sampler2D u_atlas;
 out vec4 o_color;
 void main() {
+#ifdef PICTURE
     vec4 picture = texture(u_picture, v_uv);
+#else
+    vec4 picture = vec4(1.0);
+#endif
+#ifdef GLYPHS
     float glyph = texture(u_atlas, v_uv).r;
+#else
+    float glyph = 1.0;
+#endif
     vec4 color = v_color;
     if (v_fill > 1.5) color.a *= glyph;
     else if (v_fill > 0.5) color *= picture;
@@ -84,9 +93,10 @@ void main() {
 }
 )";
 
-unsigned Compile(GLenum kind, const char* source) {
+unsigned Compile(GLenum kind, const char* source, const char* defines = "") {
     unsigned shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
+    const char* parts[] = {kind == GL_FRAGMENT_SHADER ? "#version 300 es\n" : "", defines, source};
+    glShaderSource(shader, 3, parts, nullptr);
     glCompileShader(shader);
     GLint ok = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -176,27 +186,32 @@ private:
 }  // namespace
 
 UiRenderer::UiRenderer() : m_atlas(std::make_unique<GlyphAtlas>()) {
-    unsigned vertex = Compile(GL_VERTEX_SHADER, kVertexShader);
-    unsigned fragment = Compile(GL_FRAGMENT_SHADER, kFragmentShader);
-    m_program = glCreateProgram();
-    glAttachShader(m_program, vertex);
-    glAttachShader(m_program, fragment);
-    glLinkProgram(m_program);
-    glDeleteShader(vertex);
-    glDeleteShader(fragment);
-    GLint linked = 0;
-    glGetProgramiv(m_program, GL_LINK_STATUS, &linked);
-    if (!linked) {
-        char log[1024] = {};
-        glGetProgramInfoLog(m_program, sizeof(log), nullptr, log);
-        throw std::runtime_error(std::string("interface shader does not link: ") + log);
-    }
-    m_screen = glGetUniformLocation(m_program, "u_screen");
     GLint program = 0;
     glGetIntegerv(GL_CURRENT_PROGRAM, &program);
-    glUseProgram(m_program);
-    glUniform1i(glGetUniformLocation(m_program, "u_picture"), 0);
-    glUniform1i(glGetUniformLocation(m_program, "u_atlas"), 1);
+    for (int variant = 0; variant < kVariants; ++variant) {
+        std::string defines = std::string(variant & kPicture ? "#define PICTURE 1\n" : "") +
+                              (variant & kGlyphs ? "#define GLYPHS 1\n" : "");
+        unsigned vertex = Compile(GL_VERTEX_SHADER, kVertexShader);
+        unsigned fragment = Compile(GL_FRAGMENT_SHADER, kFragmentShader, defines.c_str());
+        unsigned linkedProgram = glCreateProgram();
+        m_programs[variant] = linkedProgram;
+        glAttachShader(linkedProgram, vertex);
+        glAttachShader(linkedProgram, fragment);
+        glLinkProgram(linkedProgram);
+        glDeleteShader(vertex);
+        glDeleteShader(fragment);
+        GLint linked = 0;
+        glGetProgramiv(linkedProgram, GL_LINK_STATUS, &linked);
+        if (!linked) {
+            char log[1024] = {};
+            glGetProgramInfoLog(linkedProgram, sizeof(log), nullptr, log);
+            throw std::runtime_error(std::string("interface shader does not link: ") + log);
+        }
+        m_screen[variant] = glGetUniformLocation(linkedProgram, "u_screen");
+        glUseProgram(linkedProgram);
+        glUniform1i(glGetUniformLocation(linkedProgram, "u_picture"), 0);
+        glUniform1i(glGetUniformLocation(linkedProgram, "u_atlas"), 1);
+    }
     glUseProgram(static_cast<GLuint>(program));
 
     GLint vao = 0, buffer = 0, texture = 0;
@@ -239,15 +254,19 @@ UiRenderer::~UiRenderer() {
     glDeleteTextures(1, &m_white);
     glDeleteBuffers(1, &m_vbo);
     glDeleteVertexArrays(1, &m_vao);
-    glDeleteProgram(m_program);
+    for (unsigned program : m_programs)
+        if (program) glDeleteProgram(program);
 }
 
 void UiRenderer::Draw(const UiMesh& mesh, int width, int height) {
     const auto& vertices = mesh.Vertices();
     if (vertices.empty() || width <= 0 || height <= 0) return;
     glViewport(0, 0, width, height);
-    glUseProgram(m_program);
-    glUniform2f(m_screen, static_cast<float>(width), static_cast<float>(height));
+    for (int variant = 0; variant < kVariants; ++variant) {
+        glUseProgram(m_programs[variant]);
+        glUniform2f(m_screen[variant], static_cast<float>(width), static_cast<float>(height));
+    }
+    int used = kVariants - 1;
     glBindVertexArray(m_vao);
     glBindBuffer(GL_ARRAY_BUFFER, m_vbo);
     // A fresh store each frame lets the driver keep drawing from the previous one.
@@ -273,6 +292,8 @@ void UiRenderer::Draw(const UiMesh& mesh, int width, int height) {
         } else {
             glDisable(GL_SCISSOR_TEST);
         }
+        int variant = (batch.picture ? kPicture : 0) | (batch.atlas ? kGlyphs : 0);
+        if (variant != used) glUseProgram(m_programs[used = variant]);
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, batch.picture ? batch.picture : m_white);
         glActiveTexture(GL_TEXTURE1);

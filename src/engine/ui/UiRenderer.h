@@ -14,8 +14,8 @@ struct DrawnGraphic;
 class GlyphAtlas;
 
 /// Draws batched interface triangles with OpenGL ES 3.0: one embedded shader (solid colour, pictures, glyph
-/// coverage, rounded-rectangle masks with outlines), a streamed vertex buffer, scissor for clipping, and
-/// premultiplied alpha throughout. Needs a current GL context for its whole life.
+/// coverage, rounded-rectangle masks with outlines) in a variant for the textures each batch binds, a streamed vertex
+/// buffer, scissor for clipping, and premultiplied alpha throughout. Needs a current GL context for its whole life.
 class UiRenderer {
 public:
     UiRenderer();
@@ -28,11 +28,13 @@ public:
     GlyphAtlas& Atlas() { return *m_atlas; }
 
 private:
-    unsigned m_program = 0;
+    /// The shader's variants, by the textures a batch binds: a picture, glyphs, both or neither.
+    static constexpr int kPicture = 1, kGlyphs = 2, kVariants = 4;
+    unsigned m_programs[kVariants] = {};
     unsigned m_vao = 0;
     unsigned m_vbo = 0;
     unsigned m_white = 0;
-    int m_screen = -1;
+    int m_screen[kVariants] = {-1, -1, -1, -1};
     std::unique_ptr<GlyphAtlas> m_atlas;
 };
 

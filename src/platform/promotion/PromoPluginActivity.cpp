@@ -71,7 +71,7 @@ void PromoPluginActivity::TrelvoPromoInit(const void*, const std::string& debug,
     if (debug == "1") Log::Info("the promotion starts in debug mode");
     AnnounceReady();
     PluginMessages::Send(receiver, "onPreparedForIconAD",
-                         std::string(IconScheme) + "Promo/CubefallGardenIcon&Cubefall Garden");
+                         std::string(IconScheme) + "Textures/Promo/CubefallGardenIcon&Cubefall Garden");
 }
 
 void PromoPluginActivity::showInterstitialPromo(const void*) {

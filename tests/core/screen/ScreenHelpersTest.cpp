@@ -130,7 +130,7 @@ protected:
 
 TEST_F(ScreenShotMakerTest, AKeyTakesEachSizeThatThePlatformNeedsIntoAFolderItMakes) {
     auto* maker = SceneObject::Create("Shots")->AddComponent<ScreenShotMaker>();
-    maker->_ScreenShotPath = (folder / "store").string();
+    maker->m_screenShotPath = (folder / "store").string();
     maker->frames = 2;
     using Platform = ScreenShotMaker::RuntimePlatform;
     maker->ScreenShotSizes = {{.Name = "Phone", .Size = {1080, 1920}},

@@ -19,7 +19,7 @@ constexpr float kCell = 0.2f;
 constexpr float kFrameExtent = 2.5f;
 constexpr float kPieceThickness = 0.4f;
 /// The hole's outline: this wide on the wall, standing this far proud of the wall's face towards the figure.
-constexpr float kRimWidth = 0.04f;
+constexpr float kRimWidth = 0.07f;
 constexpr float kRimDepth = 0.012f;
 
 int Determinant(const Matrix& m) {
