@@ -143,6 +143,28 @@ TEST_F(LevelGeneratorTest, AGateWhoseHoleLeavesTheDestroyDetectorIsPooledAfterTh
     EXPECT_TRUE(gate->GeneratedCorners().empty());
 }
 
+TEST_F(LevelGeneratorTest, ShowingTheNextGateOfATrackThatCanGrowNoFurtherReturns) {
+    // The stand-in figure belongs to no world, so no location follows the start one in this mode.
+    Level::Standalone().Mode = Level::LevelServices::GameMode::Single;
+    StartTables();
+    MakeGenerator().Init();
+    for (int i = 0; i < 200; ++i) generator->GenerateNextSection();
+    int laid = generator->CurrentSectionIndex;
+    auto* location =
+        SceneObject::Instantiate(Resources::Load<Level::Location>("Prefabs/Level/Locations/World")->Owner())
+            ->GetComponent<Level::Location>();
+    location->Init();
+    Level::Section* section = location->GenerateNextSection();
+    auto* configs = Resources::Load<Level::GateConfigs>("Prefabs/Level/Gates/Configs");
+    configs->PrepareTemplates();
+    Level::Gate* gate = Level::Gate::Instantiate(*Resources::Load<Level::Gate>("Prefabs/Level/Gates/Gate"));
+    gate->Init(*section, *configs);
+    gate->SpentNextGates();
+    EXPECT_EQ(section->NextSection.Get(), nullptr);
+    EXPECT_EQ(generator->CurrentSectionIndex, laid);
+    gate->DeInit();
+}
+
 TEST_F(LevelGeneratorTest, DeInitRetiresEverySectionAndGate) {
     StartTables();
     MakeGenerator().Init();
