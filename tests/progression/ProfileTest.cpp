@@ -86,6 +86,36 @@ TEST_F(ProfileTest, AnEmptyRunOrAMenuStoreChangesNothingButTheSingleFigureTracki
     EXPECT_FALSE(Preferences::Get().HasKey(Profile::MainSaveKey));
 }
 
+/// A run player whose current-figure statistics are the profile's run record, as in the game.
+class StoringPlayer : public TestPlayer {
+public:
+    FigureStats& FigureSessionStats() override { return *run; }
+    FigureStats* run = nullptr;
+};
+
+TEST_F(ProfileTest, TheBestOfASingleRunCountsTheWholeRunAcrossOpenedFigures) {
+    auto* runner = SceneObject::Create("Runner")->AddComponent<StoringPlayer>();
+    runner->run = &Holder().CurStats();
+    flow.state = GameState::Game;
+    flow.mode = GameMode::Single;
+    flow.player = runner;
+    // The first figure's 34 points open the next figure and are stored; the run goes on to 36 in all.
+    SetRun(34, 3, "A");
+    runner->total.m_scores = 34;
+    runner->total.m_plastic = 3;
+    Holder().StoreCurStats(GameMode::Single, false);
+    SetRun(2, 1, "B");
+    runner->total.m_scores = 36;
+    runner->total.m_plastic = 4;
+    Holder().StoreCurStats(GameMode::Single, false);
+
+    const auto& mode = Holder().GetModeStats(GameMode::Single);
+    EXPECT_EQ(mode.BestsStats().m_scores, 36);
+    EXPECT_EQ(mode.BestsStats().m_plastic, 4);
+    EXPECT_EQ(mode.TotalStats().m_scores, 36);
+    EXPECT_EQ(Record().LastAddedStats().BestsStats().m_scores, 2);
+}
+
 TEST_F(ProfileTest, TheDailyStreakFollowsTheDaysBetweenLaunches) {
     struct Launch {
         int day;

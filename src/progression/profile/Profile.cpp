@@ -6,6 +6,7 @@
 #include "figures/Figure.h"
 #include "progression/balance/BalanceManager.h"
 #include "progression/links/GameFlowLink.h"
+#include "progression/links/PlayerLink.h"
 #include "progression/links/SettingsOutputs.h"
 #include "progression/records/RecordTraits.h"
 #include "progression/tasks/Task.h"
@@ -163,7 +164,12 @@ void Profile::StoreCurStats(GameMode forGameMode, bool force) {
     }
     LastFigureName = forGameMode == GameMode::Random ? std::string() : run.FigureName();
     ::ProfileData::BaseStatsData added(modeStats);
-    modeStats.BestsStats().Max(run, &added.BestsStats());
+    // A single-figure run stores each figure's share when the next figure opens, so the best compares the whole
+    // run flown so far: the result screen shows that whole run, and its best must not stay below it.
+    Stats best(run.m_scores, run.m_plastic);
+    PlayerLink* player = flow ? flow->Player() : nullptr;
+    if (player && &player->FigureSessionStats() == &run) best.Max(player->TotalSessionStats(), nullptr);
+    modeStats.BestsStats().Max(best, &added.BestsStats());
     modeStats.TotalStats().Summ(run, &added.TotalStats());
     if (single) StoreSingleRun(run, modeStats);
     ::Inventory& inventory = Inventory();

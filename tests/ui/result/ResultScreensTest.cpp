@@ -271,12 +271,18 @@ TEST_F(RestoreOfferTest, BuyingTakesThePriceAndCarriesTheScoreAndTasksButNeverDr
 
     Items().SetPlastic(200);
     Tasks::Task* task = Tables().TasksFlow().Tasks()[0].Get();
+    ASSERT_GE(Tables().TasksFlow().Tasks().size(), 2u);
+    Tasks::Task* unsaved = Tables().TasksFlow().Tasks()[1].Get();
+    const bool hadResult = unsaved->CurTaskData() != nullptr;
+    const int ownValue = unsaved->CurValue();
     offer->OnBuyForPlastic();
     EXPECT_EQ(Items().Plastic(), 50);
     EXPECT_EQ(player->total.m_scores, 6000);
     EXPECT_EQ(player->figure.m_scores, 6000);
     ASSERT_NE(task->CurTaskData(), nullptr);
     EXPECT_EQ(task->CurTaskData()->FactValue(), 7) << "a saved task result carries over; missing ones are skipped";
+    EXPECT_EQ(unsaved->CurTaskData() != nullptr, hadResult) << "a task with no saved result keeps its own";
+    EXPECT_EQ(unsaved->CurValue(), ownValue);
     EXPECT_EQ(Record().LastSingleStats().m_scores, 0);
     EXPECT_EQ(backToHud, 1);
     offer->OnBuyForPlastic();
