@@ -9,9 +9,11 @@
 #include "engine/system/Log.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
+#include "platform/DataFolder.h"
 #include "platform/device/Reachability.h"
 #include "platform/promotion/PromoPluginActivity.h"
 
+#include <fstream>
 #include <string_view>
 
 void PromoteViewManager::Describe(Type<PromoteViewManager>& type) {
@@ -71,7 +73,19 @@ bool PromoteViewManager::IsNetWork() {
     return Platform::InternetReachability() == Platform::NetworkReachability::ReachableViaLocalAreaNetwork;
 }
 
+std::string PromoteViewManager::RootPath() {
+    return Platform::DataFolder().string() + "/";
+}
+
+void PromoteViewManager::CreatFile(const std::vector<uint8_t>& bytes) const {
+    std::ofstream out(File, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!out) Log::Error("the promotion's icon file {} cannot be written", File.string());
+}
+
 void PromoteViewManager::DownLoadImage(const std::string& url, const std::string& context) {
+    File = RootPath() + loadingIconPathName;
+    Log::Info("{}", File.string());
     IconDownLoadUrl = url;
     StartRoutine(Download(url, context));
 }
@@ -86,6 +100,7 @@ Routine PromoteViewManager::Download(std::string url, std::string context) {
         Log::Warning("the promotion's icon {} cannot be fetched: nothing is shown", url);
         co_return;
     }
+    texture2D = icon;
     if (UiImage* image = IconImg.Get()) image->texture = icon;
     if (Text* text = ContentText.Get()) text->SetText(context);
     OpenDistributionAnimation();

@@ -3,8 +3,11 @@
 
 #include "engine/scene/Component.h"
 
+#include <cstdint>
+#include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 class Animator;
 class Text;
@@ -36,6 +39,10 @@ public:
     void DownLoadImage(const std::string& url, const std::string& context);
     void OpenDistributionAnimation();
     void OpenAppUrl();
+    /// The folder the local icon file lives in: the data folder followed by "/".
+    static std::string RootPath();
+    /// Writes bytes into File, replacing an earlier file (the shown icon is not written to disk).
+    void CreatFile(const std::vector<uint8_t>& bytes) const;
     /// True once the icon and title are shown.
     bool Shown() const { return m_shown; }
 
@@ -49,6 +56,10 @@ public:
     Ref<Text> ContentText;
     std::string IconDownLoadUrl;
     std::string loadingIconPathName = "icon.jpg";
+    /// The local icon file: RootPath followed by loadingIconPathName, set when a download starts.
+    std::filesystem::path File;
+    /// The fetched icon.
+    Ref<Texture> texture2D;
 
 private:
     Routine Download(std::string url, std::string context);

@@ -24,8 +24,10 @@ Registry& TheRegistry() {
 }  // namespace
 
 const FieldInfo* TypeInfo::FindField(std::string_view field) const {
-    for (const FieldInfo& f : fields)
-        if (f.name == field) return &f;
+    // Later entries are the derived type's own: a field of the same name hides the base's (a debug menu's own
+    // m_enabled is not the component's enabled flag).
+    for (auto it = fields.rbegin(); it != fields.rend(); ++it)
+        if (it->name == field) return &*it;
     return nullptr;
 }
 

@@ -1,4 +1,6 @@
+#include "engine/assets/Yaml.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 #include "engine/system/Time.h"
 #include "engine/ui/Text.h"
@@ -16,6 +18,21 @@
 namespace {
 
 using namespace DebugItems;
+
+TEST(DebugMenuTest, TheAuthoredFlagIsTheMenusOwnAndLeavesTheComponentEnabled) {
+    const TypeInfo& type = TypeOf<GameDebugMenu>();
+    for (bool authored : {false, true}) {
+        std::unique_ptr<Component> component = type.create();
+        auto* menu = dynamic_cast<GameDebugMenu*>(component.get());
+        ASSERT_TRUE(menu);
+        menu->m_enabled = !authored;
+        ReadContext context;
+        type.Read(type.fromObject(component.get()),
+                  Yaml::Parse(authored ? "m_enabled: true" : "m_enabled: false", "menu"), context);
+        EXPECT_EQ(menu->m_enabled, authored);
+        EXPECT_TRUE(menu->Enabled()) << "the overlay's update runs whether or not it is shown";
+    }
+}
 
 TEST(DebugMenuTest, ItemsWithNothingToActOnDoNothing) {
     World world;
