@@ -81,6 +81,40 @@ void BakeOne(const fs::path& file, const fs::path& out, FigureFolderResult& resu
                    GateConfigsYaml(name, paths, source), result);
 }
 
+/// Bakes every drawing `*.KIND` of a folder into `pictures/NAME.png`, each only when its drawing is newer than its
+/// picture; a drawing's name must be its file's.
+template <typename Drawing>
+void BakePictureFolder(const fs::path& drawings, const fs::path& pictures, const std::string& kind,
+                       FigureFolderResult& result) {
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(drawings, error)) {
+        const fs::path& file = entry.path();
+        if (!entry.is_regular_file() || file.extension() != "." + kind) continue;
+        std::string problem;
+        std::optional<Drawing> drawing = Drawing::Parse(ReadFile(file), problem);
+        if (!drawing) {
+            result.errors.push_back(fmt::format("{}: {}", file.string(), problem));
+            continue;
+        }
+        if (drawing->name != file.stem().string()) {
+            result.errors.push_back(fmt::format("{}: the {} is named {}, so its file is {}.{}", file.string(), kind,
+                                                drawing->name, drawing->name, kind));
+            continue;
+        }
+        fs::path picture = pictures / (drawing->name + ".png");
+        std::error_code missing;
+        if (fs::exists(picture, missing) && fs::last_write_time(picture, missing) >= fs::last_write_time(file, missing))
+            continue;
+        fs::create_directories(picture.parent_path(), missing);
+        if (!drawing->Bake().SavePng(picture)) {
+            result.errors.push_back(fmt::format("cannot write {}", picture.string()));
+            continue;
+        }
+        ++result.written;
+    }
+    if (error) result.errors.push_back(fmt::format("cannot read the folder {}", drawings.string()));
+}
+
 }  // namespace
 
 FigureFolderResult BakeFigureFolder(const fs::path& drawings, const fs::path& out) {
@@ -96,61 +130,9 @@ FigureFolderResult BakeFigureFolder(const fs::path& drawings, const fs::path& ou
 }
 
 void BakeTextureFolder(const fs::path& drawings, const fs::path& out, FigureFolderResult& result) {
-    std::error_code error;
-    for (const fs::directory_entry& entry : fs::directory_iterator(drawings, error)) {
-        const fs::path& file = entry.path();
-        if (!entry.is_regular_file() || file.extension() != ".texture") continue;
-        std::string problem;
-        std::optional<TextureDrawing> drawing = TextureDrawing::Parse(ReadFile(file), problem);
-        if (!drawing) {
-            result.errors.push_back(fmt::format("{}: {}", file.string(), problem));
-            continue;
-        }
-        if (drawing->name != file.stem().string()) {
-            result.errors.push_back(fmt::format("{}: the texture is named {}, so its file is {}.texture", file.string(),
-                                                drawing->name, drawing->name));
-            continue;
-        }
-        fs::path picture = out / "Textures" / "Figures" / (drawing->name + ".png");
-        std::error_code missing;
-        if (fs::exists(picture, missing) && fs::last_write_time(picture, missing) >= fs::last_write_time(file, missing))
-            continue;
-        fs::create_directories(picture.parent_path(), missing);
-        if (!drawing->Bake().SavePng(picture)) {
-            result.errors.push_back(fmt::format("cannot write {}", picture.string()));
-            continue;
-        }
-        ++result.written;
-    }
-    if (error) result.errors.push_back(fmt::format("cannot read the folder {}", drawings.string()));
+    BakePictureFolder<TextureDrawing>(drawings, out / "Textures" / "Figures", "texture", result);
 }
 
 void BakeMarkFolder(const fs::path& drawings, const fs::path& out, FigureFolderResult& result) {
-    std::error_code error;
-    for (const fs::directory_entry& entry : fs::directory_iterator(drawings, error)) {
-        const fs::path& file = entry.path();
-        if (!entry.is_regular_file() || file.extension() != ".mark") continue;
-        std::string problem;
-        std::optional<MarkDrawing> drawing = MarkDrawing::Parse(ReadFile(file), problem);
-        if (!drawing) {
-            result.errors.push_back(fmt::format("{}: {}", file.string(), problem));
-            continue;
-        }
-        if (drawing->name != file.stem().string()) {
-            result.errors.push_back(fmt::format("{}: the mark is named {}, so its file is {}.mark", file.string(),
-                                                drawing->name, drawing->name));
-            continue;
-        }
-        fs::path picture = out / "Textures" / "UI" / "Marks" / (drawing->name + ".png");
-        std::error_code missing;
-        if (fs::exists(picture, missing) && fs::last_write_time(picture, missing) >= fs::last_write_time(file, missing))
-            continue;
-        fs::create_directories(picture.parent_path(), missing);
-        if (!drawing->Bake().SavePng(picture)) {
-            result.errors.push_back(fmt::format("cannot write {}", picture.string()));
-            continue;
-        }
-        ++result.written;
-    }
-    if (error) result.errors.push_back(fmt::format("cannot read the folder {}", drawings.string()));
+    BakePictureFolder<MarkDrawing>(drawings, out / "Textures" / "UI" / "Marks", "mark", result);
 }
