@@ -1,3 +1,4 @@
+#include "engine/system/FileReplace.h"
 #include "platform/DataFolder.h"
 #include "platform/DataLock.h"
 
@@ -50,13 +51,13 @@ TEST_F(DataFolderTest, OneCopyHoldsTheFolderUntilItEnds) {
 TEST_F(DataFolderTest, AReplacedFileIsTheNewOneOrStaysTheOld) {
     std::string why;
     const fs::path file = folder / "scores.json";
-    ASSERT_TRUE(Platform::ReplaceFile(file, "first", why)) << why;
-    ASSERT_TRUE(Platform::ReplaceFile(file, "second", why)) << why;
+    ASSERT_TRUE(ReplaceFile(file, "first", why)) << why;
+    ASSERT_TRUE(ReplaceFile(file, "second", why)) << why;
     EXPECT_EQ(ReadText(file), "second");
     EXPECT_FALSE(fs::exists(folder / "scores.json.tmp"));
     // A folder in the temporary file's place makes the write fail, even for root: the old file stays whole.
     fs::create_directory(folder / "scores.json.tmp");
-    EXPECT_FALSE(Platform::ReplaceFile(file, "third", why));
+    EXPECT_FALSE(ReplaceFile(file, "third", why));
     EXPECT_FALSE(why.empty());
     EXPECT_EQ(ReadText(file), "second");
 }

@@ -1,13 +1,9 @@
 #include "engine/system/Preferences.h"
 
+#include "engine/system/FileReplace.h"
 #include "engine/system/Json.h"
 #include "engine/system/Log.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 #include <fstream>
 #include <limits>
 #include <memory>
@@ -22,58 +18,13 @@ std::unique_ptr<Preferences>& Global() {
     return store;
 }
 
-std::string LastError() {
-    return std::strerror(errno);
-}
-
-bool SyncFolder(const fs::path& folder) {
-    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return false;
-    bool synced = ::fsync(fd) == 0;
-    ::close(fd);
-    return synced;
-}
-
-bool WriteAll(int fd, const std::string& text) {
-    size_t written = 0;
-    while (written < text.size()) {
-        ssize_t n = ::write(fd, text.data() + written, text.size() - written);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        written += static_cast<size_t>(n);
-    }
-    return true;
-}
-
 /// Replaces `target` by a file holding `text`, so that a crash at any point leaves the old or the new one whole.
 bool WriteAtomically(const fs::path& target, const std::string& text) {
-    fs::path temp = target;
-    temp += ".tmp";
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        Log::Error("preferences: cannot write {}: {}; what was saved before stays, and the next save tries again",
-                   temp.string(), LastError());
-        return false;
-    }
-    bool ok = WriteAll(fd, text) && ::fsync(fd) == 0;
-    std::string why = ok ? std::string() : LastError();
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        why = LastError();
-    }
-    if (ok && ::rename(temp.c_str(), target.c_str()) != 0) {
-        ok = false;
-        why = LastError();
-    }
-    if (!ok) {
-        ::unlink(temp.c_str());
-        Log::Error("preferences: cannot write {}: {}; what was saved before stays, and the next save tries again",
-                   target.string(), why);
-        return false;
-    }
-    if (!SyncFolder(target.parent_path()))
-        Log::Warning("preferences: cannot sync the folder of {}: {}", target.string(), LastError());
-    return true;
+    std::string why;
+    if (ReplaceFile(target, text, why)) return true;
+    Log::Error("preferences: cannot write {}: {}; what was saved before stays, and the next save tries again",
+               target.string(), why);
+    return false;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "platform/services/LocalGameServices.h"
 
+#include "engine/system/FileReplace.h"
 #include "engine/system/Log.h"
 #include "platform/DataFolder.h"
 #include "platform/screens/FullScreenActivity.h"
