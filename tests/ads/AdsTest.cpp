@@ -1,3 +1,4 @@
+#include "TestPaths.h"
 #include "ads/AdsHelper.h"
 #include "ads/AdsImplementationBase.h"
 #include "ads/AdsPlasticGranter.h"
@@ -31,7 +32,6 @@
 #include <filesystem>
 #include <optional>
 #include <vector>
-#include "TestPaths.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "core/SingletonSceneObject.h"
 
+#include "TestPaths.h"
 #include "engine/scene/World.h"
 
 #include <gtest/gtest.h>
-#include "TestPaths.h"
 
 namespace Tests {
 

@@ -1,9 +1,9 @@
 #include "EffectsFixture.h"
+#include "TestPaths.h"
 #include "effects/configs/EffectConfig.h"
 #include "engine/system/Log.h"
 
 #include <fstream>
-#include "TestPaths.h"
 
 namespace {
 

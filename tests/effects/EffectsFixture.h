@@ -1,6 +1,7 @@
 #pragma once
 // A headless engine on the effect fixtures, with a real-time clock that moves only with the frames.
 
+#include "TestPaths.h"
 #include "effects/EffectManager.h"
 #include "effects/EffectTypes.h"
 #include "effects/player/EffectPlayer.h"
@@ -17,7 +18,6 @@
 #include <filesystem>
 #include <memory>
 #include <vector>
-#include "TestPaths.h"
 
 namespace EffectsTests {
 

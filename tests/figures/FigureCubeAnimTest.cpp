@@ -1,3 +1,4 @@
+#include "TestPaths.h"
 #include "engine/Engine.h"
 #include "engine/assets/ObjectReader.h"
 #include "engine/assets/Resources.h"
@@ -23,7 +24,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include "TestPaths.h"
 
 namespace {
 

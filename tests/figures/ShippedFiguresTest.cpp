@@ -1,6 +1,7 @@
 // The game's own figures and their gates, as the build bakes them from the drawings, measured against what a run
 // needs of them.
 
+#include "TestPaths.h"
 #include "bake/figures/FigureBake.h"
 #include "engine/Engine.h"
 #include "engine/assets/Resources.h"
@@ -26,7 +27,6 @@
 #include <fstream>
 #include <set>
 #include <sstream>
-#include "TestPaths.h"
 
 namespace {
 

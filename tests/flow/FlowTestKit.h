@@ -1,6 +1,7 @@
 #pragma once
 // What the game-flow tests share: a world with the game's types and the flow fixtures as content.
 
+#include "TestPaths.h"
 #include "engine/Engine.h"
 #include "engine/assets/Resources.h"
 #include "engine/scene/Type.h"
@@ -12,7 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include "TestPaths.h"
 
 namespace FlowTests {
 

@@ -1,6 +1,7 @@
 #pragma once
 // A headless engine on the level fixtures, with the balance tables, the profile and a hand-driven player.
 
+#include "TestPaths.h"
 #include "core/CoreTypes.h"
 #include "engine/Engine.h"
 #include "engine/assets/Resources.h"
@@ -19,7 +20,6 @@
 
 #include <filesystem>
 #include <memory>
-#include "TestPaths.h"
 
 namespace LevelTests {
 

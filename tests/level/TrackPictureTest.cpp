@@ -1,6 +1,7 @@
 // The shipped track content: laid by the generator with its gates built, entered and drawn headless to a picture.
 
 #include "LevelFixture.h"
+#include "TestPaths.h"
 #include "core/CoreTypes.h"
 #include "effects/EffectTypes.h"
 #include "engine/Engine.h"
@@ -32,7 +33,6 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include "TestPaths.h"
 
 namespace LevelTests {
 

@@ -1,5 +1,6 @@
 // Locations lay their sections with columns at the spacing, and gates fill their slots from a corner sequence.
 
+#include "TestPaths.h"
 #include "engine/Engine.h"
 #include "engine/assets/Resources.h"
 #include "engine/scene/SceneObject.h"
@@ -20,7 +21,6 @@
 #include <filesystem>
 #include <memory>
 #include <vector>
-#include "TestPaths.h"
 
 namespace {
 

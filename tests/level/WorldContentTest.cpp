@@ -1,5 +1,6 @@
 // The shipped worlds: each location has an architecture of its own, laid out as the track's generator needs it.
 
+#include "TestPaths.h"
 #include "core/CoreTypes.h"
 #include "engine/Engine.h"
 #include "engine/animation/Animation.h"
@@ -20,7 +21,6 @@
 #include <map>
 #include <set>
 #include <string>
-#include "TestPaths.h"
 
 namespace LevelTests {
 

@@ -2,6 +2,7 @@
 // A headless engine with the shipped player template and track, three test figures and the player's bus messages
 // recorded; a run is set up the way the game flow sets it up, then flown frame by frame.
 
+#include "TestPaths.h"
 #include "core/bus/BroadcastEventManager.h"
 #include "core/bus/RunMessages.h"
 #include "engine/Engine.h"
@@ -32,7 +33,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-#include "TestPaths.h"
 
 namespace PlayerTests {
 

@@ -2,6 +2,7 @@
 // Stand-ins for the subsystems the progression reaches through its links (game flow, player, level content,
 // renderer), and a fixture that starts the small balance tables and the profile on a fresh preference store.
 
+#include "TestPaths.h"
 #include "core/bus/BroadcastEventManager.h"
 #include "engine/Engine.h"
 #include "engine/assets/ConfigAsset.h"
@@ -29,7 +30,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-#include "TestPaths.h"
 
 namespace Tests {
 

@@ -1,5 +1,6 @@
 // The game's own balance tables, loaded with the baked figures and gates, measured against what the game needs.
 
+#include "TestPaths.h"
 #include "engine/Engine.h"
 #include "engine/assets/Resources.h"
 #include "engine/scene/World.h"
@@ -12,7 +13,6 @@
 
 #include <filesystem>
 #include <set>
-#include "TestPaths.h"
 
 namespace {
 

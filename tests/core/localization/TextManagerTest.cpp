@@ -1,3 +1,4 @@
+#include "TestPaths.h"
 #include "core/localization/LocalizationTypes.h"
 #include "core/localization/TextManager.h"
 #include "core/localization/TextManagerExtensions.h"
@@ -11,7 +12,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
-#include "TestPaths.h"
 
 namespace {
 

@@ -1,3 +1,4 @@
+#include "TestPaths.h"
 #include "core/localization/LocalizationTypes.h"
 #include "core/localization/TextManager.h"
 #include "core/sharing/SharingWrappers.h"
@@ -10,7 +11,6 @@
 
 #include <fstream>
 #include <sstream>
-#include "TestPaths.h"
 
 namespace {
 

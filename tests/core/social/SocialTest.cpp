@@ -1,3 +1,4 @@
+#include "TestPaths.h"
 #include "core/social/Social.h"
 #include "core/social/SocialTypes.h"
 #include "core/social/achievements/AchievementManager.h"
@@ -11,7 +12,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include "TestPaths.h"
 
 namespace Tests {
 

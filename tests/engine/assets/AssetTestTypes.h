@@ -1,6 +1,7 @@
 #pragma once
 // Small component and asset types that the asset tests load from YAML.
 
+#include "TestPaths.h"
 #include "engine/assets/ConfigAsset.h"
 #include "engine/assets/Resources.h"
 #include "engine/scene/Event.h"
@@ -16,7 +17,6 @@
 #include <fstream>
 #include <string>
 #include <vector>
-#include "TestPaths.h"
 
 namespace assets_test {
 

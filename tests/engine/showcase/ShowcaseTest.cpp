@@ -1,3 +1,4 @@
+#include "TestPaths.h"
 #include "engine/Engine.h"
 #include "engine/animation/Animation.h"
 #include "engine/assets/SceneManager.h"
@@ -15,7 +16,6 @@
 #include <thread>
 
 #include <gtest/gtest.h>
-#include "TestPaths.h"
 
 namespace {
 

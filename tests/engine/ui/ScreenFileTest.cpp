@@ -1,5 +1,6 @@
 #include "UiTestKit.h"
 
+#include "TestPaths.h"
 #include "engine/assets/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
@@ -9,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include "TestPaths.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "flow/text/TextHelpers.h"
 
+#include "TestPaths.h"
 #include "core/localization/LocalizationTypes.h"
 #include "core/localization/TextManager.h"
 #include "engine/assets/Resources.h"
@@ -12,7 +13,6 @@
 
 #include <unistd.h>
 #include <filesystem>
-#include "TestPaths.h"
 
 namespace {
 

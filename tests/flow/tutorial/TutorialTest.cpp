@@ -2,6 +2,7 @@
 // the small balance tables and the run's stand-in player of the progression tests.
 
 #include "../../progression/ProgressionFixture.h"
+#include "TestPaths.h"
 #include "engine/Engine.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/SceneObject.h"
@@ -18,7 +19,6 @@
 #include "ui/panels/links/TutorialHudLink.h"
 
 #include <optional>
-#include "TestPaths.h"
 
 namespace Tests {
 namespace {

@@ -2,6 +2,7 @@
 // trigger boxes flown through the frame and the hole that is drawn give the same answer, and every gate can be
 // passed and struck.
 
+#include "TestPaths.h"
 #include "core/helpers/TriggerDetecter.h"
 #include "engine/Engine.h"
 #include "engine/animation/Animation.h"
@@ -32,7 +33,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-#include "TestPaths.h"
 
 namespace {
 

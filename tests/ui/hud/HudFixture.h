@@ -2,8 +2,8 @@
 // The progression's small tables and profile, a run's stand-in player, and the display's own fixtures.
 
 #include "../../progression/ProgressionFixture.h"
-
 #include "TestPaths.h"
+
 #include "engine/animation/AnimationSystem.h"
 #include "engine/scene/SceneObject.h"
 

@@ -2,6 +2,7 @@
 
 #include "HudFixture.h"
 
+#include "TestPaths.h"
 #include "engine/input/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -11,7 +12,6 @@
 #include <map>
 #include <string>
 #include <vector>
-#include "TestPaths.h"
 
 namespace HudTests {
 namespace {

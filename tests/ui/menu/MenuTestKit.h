@@ -2,6 +2,7 @@
 // A headless engine for the menu tests: the fixture tables (six figures in two worlds, two locations) over the
 // game's own content, a fresh preference store, the profile and the tables, frames and fingers.
 
+#include "TestPaths.h"
 #include "core/bus/BroadcastEventManager.h"
 #include "engine/Engine.h"
 #include "engine/assets/Resources.h"
@@ -22,7 +23,6 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include "TestPaths.h"
 
 namespace MenuTests {
 

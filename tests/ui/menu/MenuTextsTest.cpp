@@ -1,6 +1,7 @@
 // The menu's texts in the shipped languages: a run's score is a fraction and every label shows it whole; every
 // booster the boosters screen lists has its description.
 
+#include "TestPaths.h"
 #include "core/localization/LocalizationTypes.h"
 #include "core/localization/TextManager.h"
 #include "core/localization/TextManagerExtensions.h"
@@ -15,7 +16,6 @@
 
 #include <filesystem>
 #include <string>
-#include "TestPaths.h"
 
 namespace {
 

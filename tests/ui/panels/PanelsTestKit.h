@@ -2,6 +2,7 @@
 // A headless engine for the panel tests: the fixture screens, a runner for the stacks' routines, a journal of the
 // panel events and the analytics events, and fingers.
 
+#include "TestPaths.h"
 #include "core/bus/BroadcastEventManager.h"
 #include "core/bus/PanelMessages.h"
 #include "engine/Engine.h"
@@ -26,7 +27,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-#include "TestPaths.h"
 
 namespace PanelsTests {
 

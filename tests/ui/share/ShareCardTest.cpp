@@ -1,3 +1,4 @@
+#include "TestPaths.h"
 #include "engine/Engine.h"
 #include "engine/assets/Resources.h"
 #include "engine/render/Camera.h"
@@ -23,7 +24,6 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include "TestPaths.h"
 
 namespace {
 
