@@ -52,6 +52,9 @@ double Time::Now() {
 double Time::RealSinceStartup() {
     return C().source->RealSeconds() - C().startReal;
 }
+void Time::SuspendReal(double seconds) {
+    C().startReal += std::max(seconds, 0.0);
+}
 float Time::Scale() {
     return C().scale;
 }
