@@ -1,5 +1,7 @@
 #include "engine/system/Time.h"
 
+#include "engine/system/RealClock.h"
+
 #include <algorithm>
 #include <chrono>
 
@@ -51,9 +53,6 @@ double Time::Now() {
 }
 double Time::RealSinceStartup() {
     return C().source->RealSeconds() - C().startReal;
-}
-void Time::SuspendReal(double seconds) {
-    C().startReal += std::max(seconds, 0.0);
 }
 float Time::Scale() {
     return C().scale;
@@ -122,4 +121,8 @@ void Time::Reset() {
     c.targetFrameRate = -1;
     c.captureFrameRate = 0;
     c.startReal = c.source->RealSeconds();
+}
+
+void RealClock::Suspend(double seconds) {
+    C().startReal += std::max(seconds, 0.0);
 }

@@ -21,11 +21,8 @@ public:
     static float UnscaledDelta();
     /// Scaled game seconds since start-up.
     static double Now();
-    /// Real seconds since start-up that the game ran: time it stood suspended (`SuspendReal`) is left out.
+    /// Real seconds since start-up.
     static double RealSinceStartup();
-    /// Leaves `seconds` of real time out of the game's real clock, for a frame in which the game stood suspended
-    /// under a screen of the platform's own.
-    static void SuspendReal(double seconds);
     static float Scale();
     static void SetScale(float scale);
     /// Length of one physics step in scaled seconds.

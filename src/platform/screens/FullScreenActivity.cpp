@@ -4,7 +4,7 @@
 #include "engine/render/Texture.h"
 #include "engine/system/Display.h"
 #include "engine/system/Log.h"
-#include "engine/system/Time.h"
+#include "engine/system/RealClock.h"
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
@@ -133,7 +133,7 @@ bool FullScreenActivity::RunFrame(double realDelta, bool draw) {
     FullScreenActivity* activity = S().current.get();
     if (!activity) return false;
     // The game's real clock stands still with its frames, so nothing of the game counts the time under the screen.
-    Time::SuspendReal(realDelta);
+    RealClock::Suspend(realDelta);
     Input::Reset();
     PumpWindow(*activity);
     if (S().current.get() != activity) return true;
