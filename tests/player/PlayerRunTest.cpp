@@ -10,8 +10,8 @@
 #include "level/Location.h"
 #include "level/Section.h"
 #include "platform/screens/FullScreenActivity.h"
-#include "progression/balance/WorldData.h"
 #include "player/PlayerAnalyticsLink.h"
+#include "progression/balance/WorldData.h"
 
 #include <glm/gtc/quaternion.hpp>
 
