@@ -3,6 +3,7 @@
 #include "engine/scene/World.h"
 
 #include <gtest/gtest.h>
+#include "TestPaths.h"
 
 namespace Tests {
 
@@ -48,7 +49,7 @@ protected:
     void SetUp() override {
         TypeRegistry::Register<CountingManager>("Tests.CountingManager");
         TypeRegistry::Register<Tests::QuietMenu>("Tests.QuietMenu");
-        Resources::SetRoot(std::filesystem::path(__FILE__).parent_path() / "fixtures");
+        Resources::SetRoot(Tests::Root() / "tests/core/fixtures");
         CountingManager::counts = {};
     }
     void TearDown() override {

@@ -3,6 +3,7 @@
 #include "engine/system/Log.h"
 
 #include <fstream>
+#include "TestPaths.h"
 
 namespace {
 
@@ -200,7 +201,7 @@ TEST(EffectManagerContentTest, TheGamesManagerLoadsWithItsTable) {
     EngineOptions options;
     options.graphics = false;
     options.audio = false;
-    options.assets = std::filesystem::path(__FILE__).parent_path() / "../../assets";
+    options.assets = Tests::Root() / "assets";
     Engine engine(options);
     RegisterEffectTypes();
     ASSERT_NE(EffectManager::Instance().Properties(), nullptr);

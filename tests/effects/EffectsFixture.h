@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <memory>
 #include <vector>
+#include "TestPaths.h"
 
 namespace EffectsTests {
 
@@ -38,7 +39,7 @@ protected:
         EngineOptions options;
         options.graphics = false;
         options.audio = false;
-        options.assets = std::filesystem::path(__FILE__).parent_path() / "fixtures";
+        options.assets = Tests::Root() / "tests/effects/fixtures";
         engine = std::make_unique<Engine>(options);
         RegisterEffectTypes();
         Time::SetClock(std::make_unique<FrameClock>(&realSeconds));

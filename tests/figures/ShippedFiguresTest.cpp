@@ -26,13 +26,14 @@
 #include <fstream>
 #include <set>
 #include <sstream>
+#include "TestPaths.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 fs::path Assets() {
-    return fs::path(__FILE__).parent_path().parent_path().parent_path() / "assets";
+    return Tests::Root() / "assets";
 }
 
 /// The build's content folder sits next to the test program.

@@ -12,11 +12,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include "TestPaths.h"
 
 namespace FlowTests {
 
 inline std::filesystem::path Fixtures() {
-    return std::filesystem::path(__FILE__).parent_path() / "fixtures";
+    return Tests::Root() / "tests/flow/fixtures";
 }
 
 /// A bare world (no engine systems) with the game's types registered and the fixtures as content.

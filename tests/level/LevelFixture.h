@@ -19,6 +19,7 @@
 
 #include <filesystem>
 #include <memory>
+#include "TestPaths.h"
 
 namespace LevelTests {
 
@@ -57,7 +58,7 @@ protected:
         EngineOptions options;
         options.graphics = false;
         options.audio = false;
-        options.assets = std::filesystem::path(__FILE__).parent_path() / "fixtures";
+        options.assets = Tests::Root() / "tests/level/fixtures";
         engine = std::make_unique<Engine>(options);
         RegisterCoreTypes();
         RegisterFigureTypes();

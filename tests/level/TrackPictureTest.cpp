@@ -32,6 +32,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include "TestPaths.h"
 
 namespace LevelTests {
 
@@ -44,9 +45,9 @@ protected:
         options.display.visible = false;
         options.audio = false;
         // The test's own small tables come first; the shipped level content is found behind them.
-        options.assets = std::filesystem::path(__FILE__).parent_path() / "track";
+        options.assets = Tests::Root() / "tests/level/track";
         engine = std::make_unique<Engine>(options);
-        Resources::AddRoot(std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "assets");
+        Resources::AddRoot(Tests::Root() / "assets");
         RegisterCoreTypes();
         RegisterEffectTypes();  // the gates play their effects
         RegisterFigureTypes();

@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <memory>
 #include <vector>
+#include "TestPaths.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ protected:
         EngineOptions options;
         options.graphics = false;
         options.audio = false;
-        options.assets = std::filesystem::path(__FILE__).parent_path() / "fixtures";
+        options.assets = Tests::Root() / "tests/level/fixtures";
         engine = std::make_unique<Engine>(options);
         RegisterProgressionTypes();
         RegisterLevelTypes();

@@ -20,6 +20,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include "TestPaths.h"
 
 namespace LevelTests {
 
@@ -29,7 +30,7 @@ protected:
         EngineOptions options;
         options.graphics = false;
         options.audio = false;
-        options.assets = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "assets";
+        options.assets = Tests::Root() / "assets";
         engine = std::make_unique<Engine>(options);
         RegisterCoreTypes();
         RegisterFigureTypes();

@@ -29,6 +29,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "TestPaths.h"
 
 namespace Tests {
 
@@ -280,7 +281,7 @@ inline void RegisterTestTypes() {
 }
 
 inline std::filesystem::path FixtureRoot() {
-    return std::filesystem::path(__FILE__).parent_path() / "fixtures";
+    return Tests::Root() / "tests/progression/fixtures";
 }
 
 /// The tables and the profile started in the menu, on a fresh store in a folder of the test's own.

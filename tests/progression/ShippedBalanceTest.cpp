@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <set>
+#include "TestPaths.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ protected:
         options.graphics = true;
         options.display.visible = false;
         options.audio = false;
-        options.assets = fs::path(__FILE__).parent_path().parent_path().parent_path() / "assets";
+        options.assets = Tests::Root() / "assets";
         options.baked = fs::canonical("/proc/self/exe").parent_path() / "baked";
         engine = std::make_unique<Engine>(options);
         Game::RegisterTypes();

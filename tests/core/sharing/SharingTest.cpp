@@ -10,6 +10,7 @@
 
 #include <fstream>
 #include <sstream>
+#include "TestPaths.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ protected:
                                             ::testing::UnitTest::GetInstance()->current_test_info()->name())),
           data(root / "data") {
         RegisterLocalizationTypes();
-        Resources::SetRoot(fs::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "assets");
+        Resources::SetRoot(Tests::Root() / "assets");
         Preferences::Open({});
         fs::remove_all(root);
         Platform::SetDataFolder(data);

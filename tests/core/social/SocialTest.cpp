@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include "TestPaths.h"
 
 namespace Tests {
 
@@ -48,7 +49,7 @@ protected:
                                               ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
         RegisterSocialTypes();
         TypeRegistry::Register<CountingAchievement>("Tests.CountingAchievement");
-        Resources::SetRoot(fs::path(__FILE__).parent_path() / "fixtures");
+        Resources::SetRoot(Tests::Root() / "tests/core/social/fixtures");
         fs::remove_all(folder);
         Preferences::Open(folder);
         auto made = std::make_unique<LocalGameServices>(folder / "services");

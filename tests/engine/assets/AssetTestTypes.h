@@ -16,6 +16,7 @@
 #include <fstream>
 #include <string>
 #include <vector>
+#include "TestPaths.h"
 
 namespace assets_test {
 
@@ -95,7 +96,7 @@ inline void RegisterTypes() {
 }
 
 inline std::filesystem::path Fixtures() {
-    return std::filesystem::path(__FILE__).parent_path() / "fixtures";
+    return Tests::Root() / "tests/engine/assets/fixtures";
 }
 
 /// Collects log lines of a level while it lives.

@@ -15,11 +15,12 @@
 #include <thread>
 
 #include <gtest/gtest.h>
+#include "TestPaths.h"
 
 namespace {
 
 std::filesystem::path Fixtures() {
-    return std::filesystem::path(__FILE__).parent_path() / "fixtures";
+    return Tests::Root() / "tests/engine/showcase/fixtures";
 }
 
 /// Average colour of a small square of the picture around where the camera sees `world`.

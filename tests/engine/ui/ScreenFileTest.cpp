@@ -9,13 +9,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include "TestPaths.h"
 
 namespace {
 
 using namespace uitest;
 
 std::filesystem::path Fixtures() {
-    return std::filesystem::path(__FILE__).parent_path() / "fixtures";
+    return Tests::Root() / "tests/engine/ui/fixtures";
 }
 
 TEST(ScreenFileTest, AScreenWrittenAsDataLaysOutAndAnswersTaps) {

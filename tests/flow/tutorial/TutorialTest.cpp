@@ -18,6 +18,7 @@
 #include "ui/panels/links/TutorialHudLink.h"
 
 #include <optional>
+#include "TestPaths.h"
 
 namespace Tests {
 namespace {
@@ -65,7 +66,7 @@ public:
 };
 
 std::filesystem::path Root(const char* relative) {
-    return std::filesystem::path(__FILE__).parent_path() / relative;
+    return Tests::Root() / "tests/flow/tutorial" / relative;
 }
 
 class TutorialTest : public ::testing::Test {

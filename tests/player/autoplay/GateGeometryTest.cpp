@@ -32,6 +32,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "TestPaths.h"
 
 namespace {
 
@@ -106,7 +107,7 @@ protected:
         EngineOptions options;
         options.graphics = false;
         options.audio = false;
-        options.assets = fs::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "assets";
+        options.assets = Tests::Root() / "assets";
         options.baked = fs::canonical("/proc/self/exe").parent_path() / "baked";
         engine = std::make_unique<Engine>(options);
         Game::RegisterTypes();

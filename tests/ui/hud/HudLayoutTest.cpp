@@ -11,6 +11,7 @@
 #include <map>
 #include <string>
 #include <vector>
+#include "TestPaths.h"
 
 namespace HudTests {
 namespace {
@@ -24,8 +25,7 @@ protected:
     void SetUp() override {
         HudTest::SetUp();
         // The game's own display and hints.
-        Resources::AddRoot(std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() /
-                           "assets");
+        Resources::AddRoot(Tests::Root() / "assets");
     }
     void TearDown() override {
         Screen::Reset();

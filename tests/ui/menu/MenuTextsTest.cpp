@@ -15,6 +15,7 @@
 
 #include <filesystem>
 #include <string>
+#include "TestPaths.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ class MenuTextsTest : public ::testing::Test {
 protected:
     MenuTextsTest() : folder(fs::temp_directory_path() / ("tg-menu-texts-" + std::to_string(::getpid()))) {
         RegisterLocalizationTypes();
-        Resources::SetRoot(fs::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "assets");
+        Resources::SetRoot(Tests::Root() / "assets");
         fs::remove_all(folder);
         Preferences::Open(folder);
     }

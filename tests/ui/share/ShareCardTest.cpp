@@ -23,13 +23,14 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include "TestPaths.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 fs::path GameAssets() {
-    return fs::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "assets";
+    return Tests::Root() / "assets";
 }
 
 TEST(ShareCardTest, ACardIsTheCanvasItsCameraDrawsAtTheBackgroundsSizeSharedAsJpeg) {
