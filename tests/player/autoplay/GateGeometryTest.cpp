@@ -366,10 +366,9 @@ TEST_F(GateGeometryTest, AfterAPassTheNextGateTakesAtMostTwoSwipesInTheFirstWorl
                 }
         }
         // A hole turned a quarter about the track takes three swipes unless the figure's symmetry offers a shorter
-        // way; in the first world that is rare, and only the third figure, the flat Tee, meets it at all.
+        // way, so the first world holds only figures whose every next hole is two swipes away.
         if (firstWorld) {
-            EXPECT_LE(threes, index == BalanceManager::FormsCountInWorld ? cases / 10 : 0)
-                << templ->Name() << ": " << threes << " of " << cases;
+            EXPECT_EQ(threes, 0) << templ->Name() << ": " << threes << " of " << cases;
         }
         player.figure->Owner().GetComponent<TriggerDetecter>()->EventTriggerEnter.RemoveAll(this);
         SceneObject::DestroyNow(&player.figure->Owner());
