@@ -355,7 +355,6 @@ TEST_F(AdsTest, TheSdkTestComponentDrivesThePluginByTheSelectedButtonAndShowsIts
     press("onShowIconTitlePromoClicked");
     Seconds(0.5);
     ASSERT_TRUE(PromoteViewManager::Instances);
-    EXPECT_TRUE(PromoteViewManager::Instances->Owner().IsChildOf(*panel));
     EXPECT_EQ(Promo::Exposures(), 1);
     PromoteViewManager::Instances->OpenAppUrl();
     EXPECT_EQ(Promo::Clicks(), 1);

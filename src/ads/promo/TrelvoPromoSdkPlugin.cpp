@@ -77,7 +77,8 @@ void TrelvoPromoSdkPlugin::ShowIconTitle() {
         Log::Info("adcontent is null data");
         return;
     }
-    SceneObject* view = SceneObject::Instantiate(*templ, &Owner());
+    // A root of its own, like the listener's views: the view places itself on the screen.
+    SceneObject* view = SceneObject::Instantiate(*templ);
     objList.emplace_back(view);
     if (PromoteViewManager* manager = PromoteViewManager::Instances.Get()) manager->ParsingCallback(content);
 }
