@@ -382,7 +382,9 @@ TEST_F(AdsTest, ThePlasticOfferStampsTheInterstitialTimeAndComesBackAfterAFailed
     ASSERT_EQ(Profile::Instance().LastIntersentialShowTimeTicks, INT64_MAX);
     const int64_t before = ProfileData::NowTicks();
     granter->OnShowAdsForPlastic();
-    EXPECT_GE(Profile::Instance().LastIntersentialShowTimeTicks, before) << "stamped like every video request";
+    const int64_t stamp = Profile::Instance().LastIntersentialShowTimeTicks;
+    EXPECT_GE(stamp, before) << "stamped like every video request";
+    EXPECT_LE(stamp, ProfileData::NowTicks());
     EXPECT_FALSE(offer->ActiveSelf()) << "hidden while the video is asked for";
     Seconds(0.5);
     EXPECT_TRUE(offer->ActiveSelf()) << "back after the video was not ready";
