@@ -127,7 +127,7 @@ TEST(ShareCardTest, ACardIsTheCanvasItsCameraDrawsAtTheBackgroundsSizeSharedAsJp
     fs::create_directory(folder / ScreenShotSharing::ScreenFileName);
     const int errors = Log::ErrorCount();
     composer->ShareScreenShot(rendered);
-    EXPECT_GT(Log::ErrorCount(), errors) << "the failed write is logged";
+    EXPECT_EQ(Log::ErrorCount(), errors + 1) << "the failed write is logged, and no send is tried";
     EXPECT_EQ(std::distance(fs::directory_iterator(folder / Platform::Sharing::Activity::SharedFolder),
                             fs::directory_iterator{}),
               1);
