@@ -1,5 +1,6 @@
 // The game's own balance tables, loaded with the baked figures and gates, measured against what the game needs.
 
+#include "TestPaths.h"
 #include "engine/Engine.h"
 #include "engine/assets/Resources.h"
 #include "engine/scene/World.h"
@@ -28,7 +29,7 @@ protected:
         options.graphics = true;
         options.display.visible = false;
         options.audio = false;
-        options.assets = fs::path(__FILE__).parent_path().parent_path().parent_path() / "assets";
+        options.assets = Tests::Root() / "assets";
         options.baked = fs::canonical("/proc/self/exe").parent_path() / "baked";
         engine = std::make_unique<Engine>(options);
         Game::RegisterTypes();

@@ -1,6 +1,7 @@
 // The menu's texts in the shipped languages: a run's score is a fraction and every label shows it whole; a figure's
 // world and the count of open worlds are told apart; every booster the boosters screen lists has its description.
 
+#include "TestPaths.h"
 #include "core/localization/LocalizationTypes.h"
 #include "core/localization/TextManager.h"
 #include "core/localization/TextManagerExtensions.h"
@@ -25,7 +26,7 @@ class MenuTextsTest : public ::testing::Test {
 protected:
     MenuTextsTest() : folder(fs::temp_directory_path() / ("tg-menu-texts-" + std::to_string(::getpid()))) {
         RegisterLocalizationTypes();
-        Resources::SetRoot(fs::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "assets");
+        Resources::SetRoot(Tests::Root() / "assets");
         fs::remove_all(folder);
         Preferences::Open(folder);
     }
