@@ -360,6 +360,12 @@ bool ReadsDepth(Shader& shader) {
                        [](const Shader::Uniform& u) { return u.unit == ShaderSlots::DepthTextureUnit; });
 }
 
+// Whether a shader can draw its surface already seen through a fog box: it says so, and that form of it builds (a
+// shader that fails there would leave its draws out of the picture).
+bool AddsBoxFog(Shader& shader) {
+    return shader.Tag("BoxFog") == "Applies" && shader.Program(ShaderVariant::BoxFog) != 0;
+}
+
 // Whether a draw with this material hides what lies behind it and marks the pixels it covers in depth.
 bool CoversWithDepth(const Material& material) {
     return material.blend == BlendMode::Opaque && material.zWrite && material.depthTest == DepthTest::LessEqual;
@@ -481,12 +487,12 @@ void RenderSystem::RenderCamera(Camera& camera) {
         Shader* shader = shaderFor(*first.material);
         const Material* checked = nullptr;
         bool applies =
-            s.sky->Tag("BoxFog") == "Applies" &&
+            AddsBoxFog(*s.sky) &&
             std::all_of(s.order.begin(), s.order.begin() + static_cast<std::ptrdiff_t>(split), [&](uint32_t i) {
                 if (items[i].material == checked) return true;
                 Shader* own = shaderFor(*items[i].material);
                 checked = items[i].material;
-                return own && own->Tag("BoxFog") == "Applies";
+                return own && AddsBoxFog(*own);
             });
         if (applies && shader && FoldBoxFog(first, s.packed[first.firstInstance], *shader, view, camera.nearClip, f)) {
             ++transparentBegin;

@@ -490,6 +490,11 @@ TEST_F(RenderSceneTest, FogBoxWithinTheOpaquePassMatchesTheLayerOverIt) {
     Shader::Add("Test/Paint Green", kPaintGreen);
     auto green = std::make_unique<Material>("Test/Paint Green");
     SceneObject* plain = MakeCube("Plain", green.get(), {-4.2f, 3.2f, 2}, 0.3f);  // in the top left corner
+    // Says it adds the box's fog, but that form of it does not build.
+    Shader::Add("Test/Broken Fog",
+                std::string("#pragma tag BoxFog Applies\n#ifdef BOX_FOG\nbroken\n#endif\n") + kPaintGreen);
+    auto broken = std::make_unique<Material>("Test/Broken Fog");
+    SceneObject* brokenFog = MakeCube("Broken fog", broken.get(), {-4.2f, 3.2f, 2}, 0.3f);
 
     SceneObject* box = SceneObject::Create("FogBox");
     box->SetPosition({0, 0, 10});
@@ -512,6 +517,10 @@ TEST_F(RenderSceneTest, FogBoxWithinTheOpaquePassMatchesTheLayerOverIt) {
         fog->cull = cull;
         fog->depthTest = test;
         plain->SetActive(false);
+        brokenFog->SetActive(true);
+        DrawFrame();
+        EXPECT_EQ(stats.foldedFogBoxes, 0);
+        brokenFog->SetActive(false);
         Image within = DrawFrame();
         EXPECT_EQ(stats.foldedFogBoxes, 1);
         EXPECT_EQ(stats.depthTextures + stats.offscreenCopies, 0);
