@@ -4,10 +4,10 @@
 #include "figures/authoring/FigureDrawing.h"
 #include "figures/authoring/FigureVoxelizer.h"
 
-#include <chrono>
 #include <fstream>
 #include <random>
 
+#include <time.h>
 #include <unistd.h>
 
 using namespace VoxelizerTest;
@@ -104,6 +104,12 @@ TEST(VoxelizerFixtures, DrawingsRoundTripToExactlyTheirCells) {
     }
 }
 
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 TEST(VoxelizerFixtures, TheFullBlockTakesUnderFiveSeconds) {
 #ifndef NDEBUG
     GTEST_SKIP() << "timed in optimised builds only";
@@ -112,9 +118,10 @@ TEST(VoxelizerFixtures, TheFullBlockTakesUnderFiveSeconds) {
     std::string error;
     ASSERT_TRUE(ReadFigureInput(Fixture("block.txt"), block, error)) << error;
     FigureVoxelizer voxelizer;
-    auto start = std::chrono::steady_clock::now();
+    // The voxelizer runs on one thread: its own processor time does not grow when other programs load the machine.
+    const double start = ThreadSeconds();
     Derive(voxelizer, block.mesh);
-    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 5.0);
+    EXPECT_LT(ThreadSeconds() - start, 5.0);
     EXPECT_EQ(voxelizer.m_figurePoints.size(), 125u);
     EXPECT_TRUE(Math::Approximately(voxelizer.m_figurePoints[1], Vec3(-0.4f, -0.4f, -0.2f)));
     ASSERT_EQ(voxelizer.m_boxColliders.size(), 1u);
