@@ -2,6 +2,7 @@
 
 #include "flow/AspectAdapters.h"
 #include "flow/CameraController.h"
+#include "flow/CameraShaderReplacement.h"
 #include "flow/GameBoot.h"
 #include "flow/LoadingBackground.h"
 #include "flow/LoadingScreen.h"
@@ -23,6 +24,7 @@ void RegisterFlowTypes() {
     TypeRegistry::Register<QualityManager::Systems>("QualityManager.Systems");
     TypeRegistry::Register<QualityManager::QualityByRequirement>("QualityManager.QualityByRequirement");
     TypeRegistry::Register<CameraController>("CameraController");
+    TypeRegistry::Register<CameraShaderReplacement>("CameraShaderReplacement");
     TypeRegistry::Register<ChangeViewportByMaxAspect>("ChangeViewportByMaxAspect");
     TypeRegistry::Register<ChangeSizeDeltaByMaxAspect>("ChangeSizeDeltaByMaxAspect");
     TypeRegistry::Register<MeshCombinerBase>("MeshCombinerBase");

@@ -23,6 +23,7 @@
 #include "ui/panels/PanelLoader.h"
 #include "ui/panels/UIManager.h"
 #include "ui/panels/boards/MessageBoardManager.h"
+#include "ui/tips/TipConfig.h"
 
 #include <algorithm>
 #include <cmath>
@@ -56,6 +57,29 @@ Data VisibleTexts() {
     for (Scene* scene : scenes)
         for (size_t i = 0; i < scene->RootCount(); ++i) visit(*scene->Root(i), 1.0f);
     return texts;
+}
+
+/// How many tip pointers show a hand now: live pointers whose drawn part has not been hidden by their clip.
+int VisiblePointers() {
+    int count = 0;
+    std::function<void(SceneObject&)> visit = [&](SceneObject& object) {
+        if (!object.ActiveInHierarchy()) return;
+        if (object.GetComponent<TipItem>()) {
+            for (size_t i = 0; i < object.ChildCount(); ++i)
+                if (object.Child(i)->ActiveInHierarchy()) {
+                    ++count;
+                    break;
+                }
+            return;
+        }
+        for (size_t i = 0; i < object.ChildCount(); ++i) visit(*object.Child(i));
+    };
+    World& world = World::Get();
+    std::vector<Scene*> scenes = world.LoadedScenes();
+    scenes.push_back(&world.PersistentScene());
+    for (Scene* scene : scenes)
+        for (size_t i = 0; i < scene->RootCount(); ++i) visit(*scene->Root(i));
+    return count;
 }
 
 /// The screen on top: the last stack's top loader that shows or loads for a show, by its type's name; none when no
@@ -238,6 +262,7 @@ Data Probe() {
     state["objects"] = Data::Int(static_cast<int64_t>(world.CountObjects()));
     state["buttons"] = TappableButtons();
     state["texts"] = VisibleTexts();
+    state["pointers"] = Data::Int(VisiblePointers());
     state["autoplay"] = Data::Bool(AutoplayOn());
     ServicesState(state);
     InventoryState(state);

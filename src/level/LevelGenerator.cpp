@@ -98,7 +98,8 @@ void LevelGenerator::GenerateStartModules() {
         object->SetName(start->Name());
         SetCurrentLocation(object->GetComponent<Location>());
     }
-    while (m_currentPosX < m_endPosXonStart && m_currentLocation) GenerateNextSection();
+    while (m_currentPosX < m_endPosXonStart)
+        if (!GenerateNextSection()) break;
 }
 
 void LevelGenerator::SetCurrentLocation(Location* location) {
@@ -124,20 +125,20 @@ Location* LevelGenerator::GetNextLocation() {
     return object->GetComponent<Location>();
 }
 
-void LevelGenerator::GenerateNextSection() {
+bool LevelGenerator::GenerateNextSection() {
     Section* section = nullptr;
     // A location that yields nothing at once is skipped; a run without locations to draw from stops here.
     for (int attempts = 0; !section && attempts < 64; ++attempts) {
         if (!m_currentLocation) {
             Location* next = GetNextLocation();
-            if (!next) return;
+            if (!next) return false;
             SetCurrentLocation(next);
             ++CurrentLocationIndex;
         }
         section = m_currentLocation->GenerateNextSection();
         if (!section) m_currentLocation = nullptr;
     }
-    if (!section) return;
+    if (!section) return false;
     m_activeSectionObjs.emplace_back(&section->Owner());
     m_activeSections.emplace_back(section);
     LastGeneratedSection = section;
@@ -149,6 +150,13 @@ void LevelGenerator::GenerateNextSection() {
     ++CurrentSectionIndex;
     if (section->WithColumns) ++CurrentColumnSectionIndex;
     EventSectionGenerated.Invoke(section);
+    return true;
+}
+
+bool LevelGenerator::GenerateUntilSuccessorOf(const Section& section) {
+    while (!section.NextSection)
+        if (!GenerateNextSection()) return false;
+    return true;
 }
 
 void LevelGenerator::OnUpdate() {

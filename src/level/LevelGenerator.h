@@ -33,7 +33,11 @@ public:
     void Init();
     /// Authoring: the validation of its interactive generator.
     void OnValidate() { m_interactiveGenerator.OnValidate(); }
-    void GenerateNextSection();
+    /// Places one more section; false when none could be drawn (no location left to draw from).
+    bool GenerateNextSection();
+    /// Lays sections until `section` knows the column section after it; false when the track can grow no further
+    /// first.
+    bool GenerateUntilSuccessorOf(const Section& section);
     void InitStartGame() {}
     void DeInit();
     void RegisterGate(Gate& gate);

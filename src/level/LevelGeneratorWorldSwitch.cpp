@@ -138,9 +138,8 @@ void LevelGenerator::SwapToWorld(const WorldData& newWorld, Gate& gate) {
     EnableRenderByPlayerDist::DisableRegistration = true;
     Section* first = nullptr;
     for (int guard = 0; guard < 10000 && !first; ++guard) {
-        GenerateNextSection();
+        if (!GenerateNextSection()) break;
         Section* section = LastGeneratedSection.Get();
-        if (!section) break;
         if (!m_currentLocation || m_currentLocation->Name() != target->Name())
             DestroySection(*section);
         else if (section->WithColumns)
@@ -153,7 +152,8 @@ void LevelGenerator::SwapToWorld(const WorldData& newWorld, Gate& gate) {
     LevelPlayer::EventNeedTeleport.Invoke(first->transform().Position().x - oldSection->transform().Position().x);
 
     float createEdge = DetectorBounds(player->CreateDetecter()).Max().x;
-    while (LastGeneratedSection && LastGeneratedSection->transform().Position().x <= createEdge) GenerateNextSection();
+    while (LastGeneratedSection && LastGeneratedSection->transform().Position().x <= createEdge)
+        if (!GenerateNextSection()) break;
 
     int passedIndex = oldSection->CurrentColumnSectionIndex;
     Gate* next = GateOn(oldSection->NextSection.Get());

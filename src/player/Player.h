@@ -192,6 +192,10 @@ public:
     Vec3 Position() const override { return m_position; }
     void SetPosition(const Vec3& position) { m_position = position; }
     double MovementClock() const { return m_lastApplyedTime; }
+    /// Real seconds flown with the current figure, pauses and death left out.
+    float RealTimeOfPassForm() const { return m_realTimeOfPassForm; }
+    /// The run's first gate is still to be placed.
+    bool NeedsFirstGate() const { return m_needDetectFirstGates; }
     TriggerDetecter* CreateDetecter() const override;
     TriggerDetecter* DestroyDetecter() const override;
     SceneObject* TagInteractEffect() const override { return m_tagInteractEffect.Get(); }

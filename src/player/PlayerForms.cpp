@@ -267,7 +267,7 @@ Routine Player::SwitchFormTimeScaleChange(Ref<Level::Gate> gate) {
     Time::SetScale(m_slowDownOnFigureSwitchCurve.Evaluate(0));
     co_await NextFrame{};
     Level::LevelGenerator* level = PlayerRun::Level();
-    while (gate && level && gate->MySection() && !gate->NextSection()) level->GenerateNextSection();
+    if (gate && level && gate->MySection()) level->GenerateUntilSuccessorOf(*gate->MySection());
     Level::Gate* target =
         gate && gate->NextSection() ? gate->NextSection()->Owner().GetComponentInChildren<Level::Gate>(true) : nullptr;
     const float delta = target ? target->Owner().Position().x - from.x : 0.0f;

@@ -44,7 +44,9 @@ void Player::DetectFirstGates() {
     m_needDetectFirstGates = false;
     if (PlayerRun::Mode() == GameMode::PlaceGate) ResetSpeed();
     Level::LevelGenerator* level = PlayerRun::Level();
-    while (level && !m_firstSectionWithColumns) level->GenerateNextSection();
+    // A track that can grow no further before its second column leaves the run without a first gate.
+    while (level && !m_firstSectionWithColumns)
+        if (!level->GenerateNextSection()) break;
     Level::Section* section = m_firstSectionWithColumns.Get();
     if (!section || !m_forma) return;
     GenerateGate(*section, m_forma->Name(), false);
@@ -156,7 +158,7 @@ void Player::JudgeGate(Level::Gate& gate) {
 
 void Player::GenerateSectionsUntilNext(Level::Gate& gate) {
     Level::LevelGenerator* level = PlayerRun::Level();
-    while (level && gate.MySection() && !gate.NextSection()) level->GenerateNextSection();
+    if (level && gate.MySection()) level->GenerateUntilSuccessorOf(*gate.MySection());
 }
 
 void Player::ScorePass(Level::Gate& gate) {

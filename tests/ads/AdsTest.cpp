@@ -1,3 +1,4 @@
+#include "TestPaths.h"
 #include "ads/AdsHelper.h"
 #include "ads/AdsImplementationBase.h"
 #include "ads/AdsPlasticGranter.h"
@@ -38,7 +39,7 @@ using Result = AdsHelper::Result;
 using Mediation = Platform::Mediation::AdsPluginActivity;
 
 std::filesystem::path GameAssets() {
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "assets";
+    return Tests::Root() / "assets";
 }
 
 /// Real time that moves with the test's frames.

@@ -1,5 +1,6 @@
 #include "core/SingletonSceneObject.h"
 
+#include "TestPaths.h"
 #include "engine/scene/World.h"
 
 #include <gtest/gtest.h>
@@ -48,7 +49,7 @@ protected:
     void SetUp() override {
         TypeRegistry::Register<CountingManager>("Tests.CountingManager");
         TypeRegistry::Register<Tests::QuietMenu>("Tests.QuietMenu");
-        Resources::SetRoot(std::filesystem::path(__FILE__).parent_path() / "fixtures");
+        Resources::SetRoot(Tests::Root() / "tests/core/fixtures");
         CountingManager::counts = {};
     }
     void TearDown() override {

@@ -1,4 +1,5 @@
 #include "EffectsFixture.h"
+#include "TestPaths.h"
 #include "effects/configs/EffectConfig.h"
 #include "engine/system/Log.h"
 
@@ -200,7 +201,7 @@ TEST(EffectManagerContentTest, TheGamesManagerLoadsWithItsTable) {
     EngineOptions options;
     options.graphics = false;
     options.audio = false;
-    options.assets = std::filesystem::path(__FILE__).parent_path() / "../../assets";
+    options.assets = Tests::Root() / "assets";
     Engine engine(options);
     RegisterEffectTypes();
     ASSERT_NE(EffectManager::Instance().Properties(), nullptr);

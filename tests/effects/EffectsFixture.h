@@ -1,6 +1,7 @@
 #pragma once
 // A headless engine on the effect fixtures, with a real-time clock that moves only with the frames.
 
+#include "TestPaths.h"
 #include "effects/EffectManager.h"
 #include "effects/EffectTypes.h"
 #include "effects/player/EffectPlayer.h"
@@ -38,7 +39,7 @@ protected:
         EngineOptions options;
         options.graphics = false;
         options.audio = false;
-        options.assets = std::filesystem::path(__FILE__).parent_path() / "fixtures";
+        options.assets = Tests::Root() / "tests/effects/fixtures";
         engine = std::make_unique<Engine>(options);
         RegisterEffectTypes();
         Time::SetClock(std::make_unique<FrameClock>(&realSeconds));

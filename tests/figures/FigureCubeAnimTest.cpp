@@ -1,3 +1,4 @@
+#include "TestPaths.h"
 #include "engine/Engine.h"
 #include "engine/assets/ObjectReader.h"
 #include "engine/assets/Resources.h"
@@ -27,7 +28,7 @@
 namespace {
 
 std::filesystem::path Assets() {
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "assets";
+    return Tests::Root() / "assets";
 }
 
 class Host : public IAnimCubeHost {
@@ -190,7 +191,7 @@ TEST_F(FigureCubeAnimTest, AFlyInStartedOnAnotherFigureTakesTheCubesAndTheFirstF
 }
 
 TEST_F(FigureCubeAnimTest, EachFigureAnimatesWithItsOwnParameters) {
-    Resources::AddRoot(std::filesystem::path(__FILE__).parent_path() / "fixtures");
+    Resources::AddRoot(Tests::Root() / "tests/figures/fixtures");
     auto* own = Resources::Load<FigureCubeAnimParams>("Configs/OwnFlyIn");
     auto* endDead = Resources::Load<FigureCubeAnimParams>("Configs/Figures/CubeAnimEndDead");
     ASSERT_NE(own, nullptr);
@@ -276,7 +277,7 @@ TEST_F(FigureCubeAnimTest, EachOldCubeGoesToTheNearestNewPointAndUncoveredPoints
 }
 
 TEST_F(FigureCubeAnimTest, AMovementCurveThatEndsBelowTheLatestCubeIsRefusedWithItsFile) {
-    Resources::AddRoot(std::filesystem::path(__FILE__).parent_path() / "fixtures");
+    Resources::AddRoot(Tests::Root() / "tests/figures/fixtures");
     std::vector<std::string> lines;
     int listener = Log::AddListener([&](const LogMessage& message) { lines.push_back(message.text); });
     EXPECT_EQ(Resources::Load<FigureCubeAnimParams>("Configs/ShortCurve"), nullptr);

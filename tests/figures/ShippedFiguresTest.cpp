@@ -1,6 +1,7 @@
 // The game's own figures and their gates, as the build bakes them from the drawings, measured against what a run
 // needs of them.
 
+#include "TestPaths.h"
 #include "bake/figures/FigureBake.h"
 #include "engine/Engine.h"
 #include "engine/assets/Resources.h"
@@ -32,7 +33,7 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path Assets() {
-    return fs::path(__FILE__).parent_path().parent_path().parent_path() / "assets";
+    return Tests::Root() / "assets";
 }
 
 /// The build's content folder sits next to the test program.

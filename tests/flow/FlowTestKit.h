@@ -1,6 +1,7 @@
 #pragma once
 // What the game-flow tests share: a world with the game's types and the flow fixtures as content.
 
+#include "TestPaths.h"
 #include "engine/Engine.h"
 #include "engine/assets/Resources.h"
 #include "engine/scene/Type.h"
@@ -16,7 +17,7 @@
 namespace FlowTests {
 
 inline std::filesystem::path Fixtures() {
-    return std::filesystem::path(__FILE__).parent_path() / "fixtures";
+    return Tests::Root() / "tests/flow/fixtures";
 }
 
 /// A bare world (no engine systems) with the game's types registered and the fixtures as content.

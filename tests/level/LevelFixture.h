@@ -1,6 +1,7 @@
 #pragma once
 // A headless engine on the level fixtures, with the balance tables, the profile and a hand-driven player.
 
+#include "TestPaths.h"
 #include "core/CoreTypes.h"
 #include "engine/Engine.h"
 #include "engine/assets/Resources.h"
@@ -57,7 +58,7 @@ protected:
         EngineOptions options;
         options.graphics = false;
         options.audio = false;
-        options.assets = std::filesystem::path(__FILE__).parent_path() / "fixtures";
+        options.assets = Tests::Root() / "tests/level/fixtures";
         engine = std::make_unique<Engine>(options);
         RegisterCoreTypes();
         RegisterFigureTypes();

@@ -1,6 +1,7 @@
 // The shipped track content: laid by the generator with its gates built, entered and drawn headless to a picture.
 
 #include "LevelFixture.h"
+#include "TestPaths.h"
 #include "core/CoreTypes.h"
 #include "effects/EffectTypes.h"
 #include "engine/Engine.h"
@@ -44,9 +45,9 @@ protected:
         options.display.visible = false;
         options.audio = false;
         // The test's own small tables come first; the shipped level content is found behind them.
-        options.assets = std::filesystem::path(__FILE__).parent_path() / "track";
+        options.assets = Tests::Root() / "tests/level/track";
         engine = std::make_unique<Engine>(options);
-        Resources::AddRoot(std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "assets");
+        Resources::AddRoot(Tests::Root() / "assets");
         RegisterCoreTypes();
         RegisterEffectTypes();  // the gates play their effects
         RegisterFigureTypes();

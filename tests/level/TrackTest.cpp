@@ -1,5 +1,6 @@
 // Locations lay their sections with columns at the spacing, and gates fill their slots from a corner sequence.
 
+#include "TestPaths.h"
 #include "engine/Engine.h"
 #include "engine/assets/Resources.h"
 #include "engine/scene/SceneObject.h"
@@ -29,7 +30,7 @@ protected:
         EngineOptions options;
         options.graphics = false;
         options.audio = false;
-        options.assets = std::filesystem::path(__FILE__).parent_path() / "fixtures";
+        options.assets = Tests::Root() / "tests/level/fixtures";
         engine = std::make_unique<Engine>(options);
         RegisterProgressionTypes();
         RegisterLevelTypes();

@@ -1,5 +1,6 @@
 // The shipped worlds: each location has an architecture of its own, laid out as the track's generator needs it.
 
+#include "TestPaths.h"
 #include "core/CoreTypes.h"
 #include "engine/Engine.h"
 #include "engine/animation/Animation.h"
@@ -29,7 +30,7 @@ protected:
         EngineOptions options;
         options.graphics = false;
         options.audio = false;
-        options.assets = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "assets";
+        options.assets = Tests::Root() / "assets";
         engine = std::make_unique<Engine>(options);
         RegisterCoreTypes();
         RegisterFigureTypes();

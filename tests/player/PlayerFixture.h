@@ -2,6 +2,7 @@
 // A headless engine with the shipped player template and track, three test figures and the player's bus messages
 // recorded; a run is set up the way the game flow sets it up, then flown frame by frame.
 
+#include "TestPaths.h"
 #include "core/bus/BroadcastEventManager.h"
 #include "core/bus/RunMessages.h"
 #include "engine/Engine.h"
@@ -114,11 +115,11 @@ protected:
         EngineOptions options;
         options.graphics = false;
         options.audio = false;
-        options.assets = std::filesystem::path(__FILE__).parent_path() / "fixtures";
+        options.assets = Tests::Root() / "tests/player/fixtures";
         // The template's sounds are baked next to the test program.
         options.baked = std::filesystem::canonical("/proc/self/exe").parent_path() / "baked";
         engine = std::make_unique<Engine>(options);
-        Resources::AddRoot(std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "assets");
+        Resources::AddRoot(Tests::Root() / "assets");
         // The player's template plays baked sounds.
         if (std::filesystem::path baked = Application::FindBaked(); !baked.empty()) Resources::AddRoot(baked);
         Game::RegisterTypes();

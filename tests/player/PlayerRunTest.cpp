@@ -2,12 +2,16 @@
 // steps, the bonus window, damage, death and resurrection, and the figure switches of both modes.
 
 #include "PlayerFixture.h"
+#include "engine/assets/Yaml.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/math/Random.h"
 #include "engine/physics/BoxCollider.h"
+#include "level/Location.h"
 #include "level/Section.h"
+#include "platform/screens/FullScreenActivity.h"
 #include "player/PlayerAnalyticsLink.h"
+#include "progression/balance/WorldData.h"
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -32,6 +36,31 @@ public:
     void CustomEvent(std::string_view name, const Values&) override { names.emplace_back(name); }
     int Count(const std::string& name) const { return static_cast<int>(std::count(names.begin(), names.end(), name)); }
     std::vector<std::string> names;
+};
+
+/// Real time that moves only when the test says so.
+class HandClock final : public ClockSource {
+public:
+    explicit HandClock(double* seconds) : m_seconds(seconds) {}
+    double RealSeconds() override { return *m_seconds; }
+    int64_t UtcMilliseconds() override { return 1798761600000 + static_cast<int64_t>(*m_seconds * 1000); }
+
+private:
+    double* m_seconds;
+};
+
+/// A screen of the platform's own that stays up for a number of real seconds, as a video does.
+class Covering final : public Platform::FullScreenActivity {
+public:
+    explicit Covering(double seconds) : m_left(seconds) {}
+    std::string Name() const override { return "covering"; }
+    bool Update(double realDelta) override { return (m_left -= realDelta) > 0; }
+    void Paint(Platform::Painter&) override {}
+    void OnTap(const Vec2&) override {}
+    void OnBack() override {}
+
+private:
+    double m_left;
 };
 
 }  // namespace
@@ -88,6 +117,26 @@ TEST_F(PlayerFixture, PausedTimeIsNeverFlown) {
     EXPECT_EQ(pauses, 2);
 }
 
+TEST_F(PlayerFixture, RealTimeUnderAVideoIsNotFlownWithTheFigure) {
+    double seconds = 0;
+    Time::SetClock(std::make_unique<HandClock>(&seconds));
+    struct Restore {
+        ~Restore() { Time::SetClock(nullptr); }
+    } restore;
+    StartRun(GameMode::Single, "Dot");
+    auto frame = [&] {
+        seconds += 1.0 / 60;
+        if (!Platform::FullScreenActivity::RunFrame(1.0 / 60, false)) Frame();
+    };
+    for (int i = 0; i < 60; ++i) frame();
+    const float x = player->Position().x;
+    Platform::FullScreenActivity::Start(std::make_unique<Covering>(20));
+    while (Platform::FullScreenActivity::Current()) frame();
+    EXPECT_FLOAT_EQ(player->Position().x, x) << "the game had no frames under the screen";
+    for (int i = 0; i < 60; ++i) frame();
+    EXPECT_NEAR(player->RealTimeOfPassForm(), 2.0f, 0.1f);
+}
+
 TEST_F(PlayerFixture, FirstGateStandsOnTheFirstColumnAfterTheStartAndIsPlacedWhenReached) {
     StartRun(GameMode::Single, "Dot");
     Level::Section* first = nullptr;
@@ -105,6 +154,26 @@ TEST_F(PlayerFixture, FirstGateStandsOnTheFirstColumnAfterTheStartAndIsPlacedWhe
     ASSERT_NE(player->NextGates(), nullptr);
     EXPECT_EQ(player->NextGates()->MySection(), first);
     EXPECT_EQ(player->FirstSectionWithColumns(), first);
+}
+
+TEST_F(PlayerFixture, ATrackThatEndsBeforeItsSecondColumnLeavesTheRunWithoutAFirstGate) {
+    StartRun(GameMode::Single, "Dot", [](Player&) {
+        // The world's stretch has a single column, and the figure below belongs to no world, so nothing follows it.
+        auto* world = dynamic_cast<Level::Location*>(BalanceManager::Instance().Worlds()[0].Location());
+        ReadContext context;
+        TypeOf<Level::Location>().Read(world, Yaml::Parse("{m_totalSections: 40, m_columnEverySection: 1000}", "x"),
+                                       context);
+    });
+    player->Forma()->Owner().SetName("Nowhere");
+    bool placed = false;
+    player->EventFirstSectionOfNotGatePassed.Add(this, [&](Level::Section*) { placed = true; });
+    ASSERT_TRUE(FlyUntil([&] { return !player->NeedsFirstGate(); }, 30));
+    const int laid = level->CurrentSectionIndex;
+    for (int i = 0; i < 60; ++i) Frame();
+    EXPECT_FALSE(placed);
+    EXPECT_EQ(player->NextGates(), nullptr);
+    EXPECT_EQ(level->CurrentSectionIndex, laid);
+    EXPECT_GT(player->Position().x, 0);
 }
 
 TEST_F(PlayerFixture, GatesAreJudgedAndWallTouchesMarkedAtTheEndOfTheirOwnPhysicsStep) {

@@ -2,6 +2,7 @@
 // Stand-ins for the subsystems the progression reaches through its links (game flow, player, level content,
 // renderer), and a fixture that starts the small balance tables and the profile on a fresh preference store.
 
+#include "TestPaths.h"
 #include "core/bus/BroadcastEventManager.h"
 #include "engine/Engine.h"
 #include "engine/assets/ConfigAsset.h"
@@ -280,7 +281,7 @@ inline void RegisterTestTypes() {
 }
 
 inline std::filesystem::path FixtureRoot() {
-    return std::filesystem::path(__FILE__).parent_path() / "fixtures";
+    return Tests::Root() / "tests/progression/fixtures";
 }
 
 /// The tables and the profile started in the menu, on a fresh store in a folder of the test's own.

@@ -1,5 +1,6 @@
 // The game's own balance tables, loaded with the baked figures and gates, measured against what the game needs.
 
+#include "TestPaths.h"
 #include "engine/Engine.h"
 #include "engine/assets/Resources.h"
 #include "engine/scene/World.h"
@@ -7,9 +8,12 @@
 #include "figures/FigureRendering.h"
 #include "game/HeadlessEngine.h"
 #include "progression/balance/BalanceManager.h"
+#include "progression/balance/WorldData.h"
+#include "progression/links/LevelContent.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 
@@ -22,8 +26,7 @@ protected:
     void SetUp() override {
         // The tables show pictures of the worlds, which load only as textures of a display.
         engine = Game::MakeHeadlessEngine(
-            Game::HeadlessOptions(fs::path(__FILE__).parent_path().parent_path().parent_path() / "assets",
-                                  fs::canonical("/proc/self/exe").parent_path() / "baked"));
+            Game::HeadlessOptions(Tests::Root() / "assets", fs::canonical("/proc/self/exe").parent_path() / "baked"));
         tables = Resources::Load<BalanceManager>("Prefabs/Scripts/BalanceManager");
     }
     void TearDown() override {
@@ -106,6 +109,36 @@ TEST_F(ShippedBalanceTest, StartedTablesNumberTheFiguresAndGroupThemIntoWorldsOf
     }
     EXPECT_EQ(started.Locations().size(), 7u);
     BalanceManager::FreeInstance();
+}
+
+TEST_F(ShippedBalanceTest, LaterLocationsAndTheExtraColoursAreBoughtOrEarnedNotGiven) {
+    // An item without a score to reach opens, and is given away, at the end of the first run.
+    ASSERT_EQ(tables->Worlds().size(), 7u);
+    const Level::ILocation* before = nullptr;
+    for (const WorldData& world : tables->Worlds()) {
+        const Level::ILocation* location = world.Location();
+        ASSERT_NE(location, nullptr);
+        if (!before) {
+            before = location;  // the first world's location is everyone's
+            continue;
+        }
+        EXPECT_GT(location->Cost(), std::max(before->Cost(), 0)) << location->Name();
+        EXPECT_GT(location->StatsForOpen().m_scores, before->StatsForOpen().m_scores) << location->Name();
+        before = location;
+    }
+    std::set<const void*> worldColours;
+    for (const WorldData& world : tables->Worlds()) worldColours.insert(world.Chromaticity());
+    int extras = 0;
+    int lastScore = 0;
+    for (const auto& entry : tables->Chromaticities()) {
+        const Interactives::IChromaticity* scheme = entry.Get();
+        if (worldColours.count(scheme)) continue;
+        ++extras;
+        EXPECT_GT(scheme->Cost(), 0) << scheme->Name();
+        EXPECT_GT(scheme->StatsForOpen().m_scores, lastScore) << scheme->Name();
+        lastScore = static_cast<int>(scheme->StatsForOpen().m_scores);
+    }
+    EXPECT_GT(extras, 0);
 }
 
 TEST_F(ShippedBalanceTest, TheFigureMaterialWearsTheFreeFirstTextureFromTheStart) {

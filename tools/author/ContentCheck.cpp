@@ -62,10 +62,10 @@ void StringsAt(const Data& data, std::string_view key, const std::function<void(
 /// was not saved through it: the change is reported, with the command that writes it.
 void Validate(Object& object, const TypeInfo& type, const std::string& where, const std::string& file,
               const std::function<std::string()>& written, ContentCheckReport& report) {
-    // The hooks the type declares itself, which follow the base's in its list: a base's hook is the base's.
-    for (size_t i = type.base ? type.base->methods.size() : 0; i < type.methods.size(); ++i) {
-        const MethodInfo& method = type.methods[i];
-        if (!method.validation) continue;
+    // The type's own hooks and those it inherits; a hook that the type hides behind a method of the same name
+    // does not run.
+    for (const MethodInfo& method : type.methods) {
+        if (!method.validation || type.FindMethod(method.name) != &method) continue;
         std::string before = written();
         method.invoke(type.fromObject ? type.fromObject(&object) : &object, CallArg{});
         if (written() == before) continue;

@@ -139,12 +139,9 @@ struct Runner {
 std::vector<AuthoringOperation> AuthoringOperations() {
     std::vector<AuthoringOperation> all;
     for (const TypeInfo* type : TypeRegistry::All()) {
-        // A validation hook is run by `author check` for the type that declares it; its heirs may run it by hand.
-        const size_t inherited = type->base ? type->base->methods.size() : 0;
-        for (size_t i = 0; i < type->methods.size(); ++i)
-            if (const MethodInfo& method = type->methods[i]; IsAuthoring(method))
-                all.push_back(
-                    {type->name + "." + method.name, ArgumentName(method), method.validation && i >= inherited});
+        for (const MethodInfo& method : type->methods)
+            if (IsAuthoring(method) && type->FindMethod(method.name) == &method)
+                all.push_back({type->name + "." + method.name, ArgumentName(method), method.validation});
     }
     std::sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
     all.erase(std::unique(all.begin(), all.end(), [](const auto& a, const auto& b) { return a.name == b.name; }),

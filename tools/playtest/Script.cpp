@@ -17,6 +17,7 @@
 #include "game/Application.h"
 #include "game/Probe.h"
 #include "platform/screens/FullScreenActivity.h"
+#include "progression/balance/BalanceManager.h"
 #include "ui/panels/PanelArgs.h"
 #include "ui/panels/boards/MessageBoardManager.h"
 
@@ -520,6 +521,34 @@ std::optional<int> ScreenNumber(const std::string& word) {
     return std::stoi(word);
 }
 
+/// Opens a board through the manager's own request for it, with the text and price that the game gives it; false
+/// for a board that the game opens with a text of the caller's.
+bool ShowBoardAsTheGameDoes(MessageBoardManager& boards, PanelType type) {
+    switch (type) {
+        case PanelType::MessageBoardSimple:
+            boards.ShowNoInternetConnection();
+            return true;
+        case PanelType::MessageBoardExitGame:
+            boards.ShowExitGame();
+            return true;
+        case PanelType::MessageBoardLoading:
+            boards.ShowMessageBoardLoading();
+            return true;
+        case PanelType::MessageBoardFirstNonSingleMode:
+            boards.ShowFirstNonSingleMode();
+            return true;
+        case PanelType::MessageBoardNoPlasticWatchVideo: {
+            // The heart offer's board, at the price of the first heart.
+            const auto* offer = BalanceManager::Instance().GetHealthDesc(0, MainManager::GameMode::Single, {});
+            if (!offer) return false;
+            boards.ShowMessageNoPlasticForHealth(offer->Cost(), "BuyHealth.Single", {});
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
 }  // namespace
 
 void ScriptRunner::DefineScreens() {
@@ -578,8 +607,10 @@ void ScriptRunner::DefineScreens() {
             }
         } else if (static_cast<int>(type) >= 200) {
             // Boards are opened on the board manager, never through the bus, so that Back and their buttons close
-            // them; the optional third word is the key of the board's text.
+            // them; the optional third word is the key of the board's text. Without it a board comes with the text
+            // the game gives it.
             if (MessageBoardManager* boards = MessageBoardManager::TryInstance()) {
+                if (line.words.size() == 2 && ShowBoardAsTheGameDoes(*boards, type)) return true;
                 auto board = std::make_shared<MessageBoardPanelShowArgs>();
                 board->Type = type;
                 if (line.words.size() == 3)

@@ -62,6 +62,8 @@ void ScreenShotMaker::Describe(Type<ScreenShotMaker>& type) {
         .Method("AddEmptyPlatformsToPhone", &ScreenShotMaker::AddEmptyPlatformsToPhone)
         .Authoring()
         .Method("AddEmptyPlatformsToTarget", &ScreenShotMaker::AddEmptyPlatformsToTarget)
+        .Authoring()
+        .Method("CheckForSizeWithAdd", &ScreenShotMaker::CheckForSizeWithAddAt)
         .Authoring();
 }
 
@@ -153,3 +155,11 @@ void ScreenShotMaker::AddEmptyPlatformsToPhone() {
 }
 
 void ScreenShotMaker::CheckForSizeWithAdd(const ScreenShotSize&) {}
+
+void ScreenShotMaker::CheckForSizeWithAddAt(int index) {
+    if (index < 0 || static_cast<size_t>(index) >= ScreenShotSizes.size()) {
+        Log::Error("there is no screenshot size {}: {} are listed", index, ScreenShotSizes.size());
+        return;
+    }
+    CheckForSizeWithAdd(ScreenShotSizes[index]);
+}

@@ -45,6 +45,8 @@ public:
     void AddEmptyPlatformsToTarget(RuntimePlatform target);
     /// Kept for the authoring tools; it checks nothing.
     void CheckForSizeWithAdd(const ScreenShotSize& curItem);
+    /// The same for the size at `index` of ScreenShotSizes, counted from 0, as the authoring tools name it.
+    void CheckForSizeWithAddAt(int index);
 
     bool DontDestroy = true;
     bool MakeScreenshotsForAllPlatforms = false;

@@ -64,7 +64,7 @@ struct MethodInfo {
     /// An operation for the authoring tools (`author run`); the running game never calls it. Methods named
     /// "Editor..." are such operations whether marked or not.
     bool authoring = false;
-    /// A validation hook: `author check` runs it on every loaded object of the type that declares it.
+    /// A validation hook: `author check` runs it on every loaded object of a type that declares or inherits it.
     bool validation = false;
     /// The names of the values of an enumeration argument, for the authoring tools; none for other arguments.
     const std::vector<std::pair<std::string, int64_t>>* enumValues = nullptr;

@@ -1,5 +1,7 @@
 #include "engine/system/Time.h"
 
+#include "engine/system/RealClock.h"
+
 #include <algorithm>
 #include <chrono>
 
@@ -119,4 +121,8 @@ void Time::Reset() {
     c.targetFrameRate = -1;
     c.captureFrameRate = 0;
     c.startReal = c.source->RealSeconds();
+}
+
+void RealClock::Suspend(double seconds) {
+    C().startReal += std::max(seconds, 0.0);
 }

@@ -135,6 +135,10 @@ std::string TextProvider::GetWorldInTotalCount(int openedWorldsCount, int worlds
     return Translate("CurrentWorldInTotalCount", openedWorldsCount, worldsCount);
 }
 
+std::string TextProvider::GetOpenedWorldsInTotalCount(int openedWorldsCount, int worldsCount) {
+    return Translate("OpenedWorldsInTotalCount", openedWorldsCount, worldsCount);
+}
+
 std::string TextProvider::GetModeProgressPercentsText(float formsProgress) {
     return DefaultFormatter(formsProgress) + "%";
 }

@@ -66,7 +66,10 @@ public:
     static std::string GetTotalScore(float score);
     static std::string GetBestScore(float score);
     static std::string GetPlasticForAdsTranslate(int plasticCountForAds);
+    /// A figure's world among all worlds ("World 2 of 7").
     static std::string GetWorldInTotalCount(int openedWorldsCount, int worldsCount);
+    /// How many worlds are open, for the worlds screen's title ("Worlds open: 2 of 7").
+    static std::string GetOpenedWorldsInTotalCount(int openedWorldsCount, int worldsCount);
     static std::string GetModeProgressPercentsText(float formsProgress);
     /// Translate("Booster" + the booster's name + "Desc").
     static std::string GetBoosterDescription(const std::string& boosterName);

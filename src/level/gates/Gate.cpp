@@ -414,11 +414,7 @@ void Gate::OnPassedByPlayer(bool isSuccessPassed) {
 void Gate::SpentNextGates() {
     LevelGenerator* generator = LevelGenerator::Current();
     // A track that can grow no further (no location left to draw from) leaves the next gate unshown.
-    while (generator && MySection() && !NextSection()) {
-        int laid = generator->CurrentSectionIndex;
-        generator->GenerateNextSection();
-        if (generator->CurrentSectionIndex == laid) break;
-    }
+    if (generator && MySection()) generator->GenerateUntilSuccessorOf(*MySection());
     if (Section* next = NextSection()) next->EventNeedShowToPlayer.Invoke();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/render/Texture.h"
 #include "engine/system/Display.h"
 #include "engine/system/Log.h"
+#include "engine/system/RealClock.h"
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
@@ -125,6 +126,8 @@ void FullScreenActivity::Start(std::unique_ptr<FullScreenActivity> activity) {
 bool FullScreenActivity::RunFrame(double realDelta, bool draw) {
     FullScreenActivity* activity = S().current.get();
     if (!activity) return false;
+    // The game's real clock stands still with its frames, so nothing of the game counts the time under the screen.
+    RealClock::Suspend(realDelta);
     Input::Reset();
     PumpWindow(*activity);
     if (S().current.get() != activity) return true;

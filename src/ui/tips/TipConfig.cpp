@@ -1,6 +1,7 @@
 #include "ui/tips/TipConfig.h"
 
 #include "core/bus/BroadcastEventManager.h"
+#include "core/bus/PanelMessages.h"
 #include "core/bus/RunMessages.h"
 #include "core/localization/TextManager.h"
 #include "engine/animation/Animation.h"
@@ -33,6 +34,7 @@ void TipConfig::Init() {
     if (!m_subscribed) {
         Bus().Add(this, &TipConfig::OnEndGame);
         Bus().Add(this, &TipConfig::OnStartGame);
+        Bus().Add(this, &TipConfig::OnPanelShowed);
         // The texts are up before the board manager starts its tips; without them there is no language to change.
         if (auto* texts = Localization::TextManager::TryInstance())
             texts->EventLanguageChanged.Add(this, &TipConfig::OnLanguageChanged);
@@ -52,6 +54,7 @@ void TipConfig::OnDeInit() {
     if (m_subscribed) {
         Bus().Remove(this, &TipConfig::OnEndGame);
         Bus().Remove(this, &TipConfig::OnStartGame);
+        Bus().Remove(this, &TipConfig::OnPanelShowed);
         if (auto* texts = Localization::TextManager::TryInstance())
             texts->EventLanguageChanged.Remove(this, &TipConfig::OnLanguageChanged);
     }
@@ -91,6 +94,12 @@ void TipConfig::OnEndGame(const EndGameEventArgs& /*message*/) {
 void TipConfig::OnStartGame(const StartGameEventArgs& /*message*/) {
     if (IsShowed()) Withdraw();
 }
+
+void TipConfig::OnPanelShowed(const PanelShowedEvent& message) {
+    if (IsShowed()) OnPanelShowedWhileShowing(message);
+}
+
+void TipConfig::OnPanelShowedWhileShowing(const PanelShowedEvent& /*message*/) {}
 
 void TipConfig::OnLanguageChanged() {
     if (IsShowed()) Withdraw();

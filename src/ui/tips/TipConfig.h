@@ -34,6 +34,9 @@ public:
     /// key works again. Kinds that end on a run's start override it.
     virtual void OnStartGame(const StartGameEventArgs& message);
     bool IsShowed() override;
+    /// A panel shows while the tip is showing. The menu's panels are made anew at each show, so a pointer put up
+    /// on an earlier copy is gone: kinds put theirs up again on the new one.
+    virtual void OnPanelShowedWhileShowing(const PanelShowedEvent& message);
 
     /// The tip's class name, ".", the asset's name, "."; the done flag is stored under this and "m_isDone".
     std::string GetSaveKeyPrefix() const;
@@ -55,6 +58,7 @@ protected:
 
 private:
     void OnLanguageChanged();
+    void OnPanelShowed(const PanelShowedEvent& message);
 
     bool m_subscribed = false;
 };

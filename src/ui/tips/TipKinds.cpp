@@ -86,7 +86,7 @@ void FirstLaunchTip::Show(const PanelShowedEvent& message) {
     if (!m_panelSubscribed) Bus().Add(this, &FirstLaunchTip::OnPanelShowStart);
     m_panelSubscribed = true;
     TipConfig::Show(message);
-    CreatePointer(m_tipTemplatePath, HolderOf(message));
+    m_pointer = CreatePointer(m_tipTemplatePath, HolderOf(message));
     if (SwipeFormsPanelLink* panel = MainPanelOf(message)) {
         ModeSliderLink* slider = panel->GetTargetMode();
         if (slider && slider->Mode() == GameMode::Single) slider->DisableSwitcherArrows();
@@ -101,6 +101,10 @@ void FirstLaunchTip::OnPanelShowStart(const PanelShowStartEvent& message) {
         ModeSliderLink* slider = panel->GetTargetMode();
         if (slider && slider->Mode() == GameMode::Single) slider->DisableSwitcherArrows();
     }
+}
+
+void FirstLaunchTip::OnPanelShowedWhileShowing(const PanelShowedEvent& message) {
+    if (IsMainPanel(message) && !m_pointer) m_pointer = CreatePointer(m_tipTemplatePath, HolderOf(message));
 }
 
 void FirstLaunchTip::OnStartGame(const StartGameEventArgs& /*message*/) {
@@ -137,6 +141,10 @@ void ChangeModeTip::Show(const PanelShowedEvent& message) {
     if (!m_boardSubscribed) boards.EventStarHide.Add(this, &ChangeModeTip::OnBoardStartHide);
     m_boardSubscribed = true;
     boards.ShowSimpleText(Localization::Utils::TextManagerExtensions::Translate(m_messageBoardTextId));
+}
+
+void ChangeModeTip::OnPanelShowedWhileShowing(const PanelShowedEvent& message) {
+    if (IsMainPanel(message) && !m_createdTip) m_createdTip = CreatePointer(m_tipTemplate1Path, HolderOf(message));
 }
 
 void ChangeModeTip::OnBoardStartHide(const BackPanelEventArg& /*arg*/) {
@@ -207,14 +215,33 @@ void BuyFigureTip::Show(const PanelShowedEvent& message) {
     if (!m_formSelectedSubscribed) Bus().Add(this, &BuyFigureTip::OnFormSelected);
     m_formSelectedSubscribed = true;
     TipConfig::Show(message);
-    m_swipeFormsPanel = MainPanelOf(message);
     m_lastShowedTipItem = CreatePointer(m_tipTemplate1Path, HolderOf(message));
-    m_lastModeSlider = m_swipeFormsPanel ? m_swipeFormsPanel->GetTargetMode() : nullptr;
-    if (m_lastModeSlider) {
-        m_lastModeSlider->EnableSwitcherArrows();
-        m_lastModeSlider->StartShowElementEvent().Add(this, &BuyFigureTip::OnStartShowElement);
-        m_lastModeSlider->EndShowElementEvent().Add(this, &BuyFigureTip::OnEndShowElement);
+    AttachToSlider(MainPanelOf(message));
+}
+
+void BuyFigureTip::AttachToSlider(SwipeFormsPanelLink* panel) {
+    UnsubscribeSlider();
+    m_swipeFormsPanel = panel;
+    m_lastModeSlider = panel ? panel->GetTargetMode() : nullptr;
+    ModeSliderLink* slider = m_lastModeSlider.Get();
+    if (!slider) return;
+    slider->EnableSwitcherArrows();
+    slider->StartShowElementEvent().Add(this, &BuyFigureTip::OnStartShowElement);
+    slider->EndShowElementEvent().Add(this, &BuyFigureTip::OnEndShowElement);
+    // After the first switch the lesson waits for the buy.
+    if (m_lastBougthChangedFigure) {
+        slider->StartBuyFormEvent().Add(this, &BuyFigureTip::OnStartBuy);
+        m_buySubscribed = true;
     }
+}
+
+void BuyFigureTip::OnPanelShowedWhileShowing(const PanelShowedEvent& message) {
+    SwipeFormsPanelLink* panel = MainPanelOf(message);
+    if (!IsMainPanel(message) || !panel || panel == m_swipeFormsPanel.Get()) return;
+    AttachToSlider(panel);
+    if (!m_lastShowedTipItem)
+        m_lastShowedTipItem =
+            CreatePointer(m_lastBougthChangedFigure ? m_tipTemplate2Path : m_tipTemplate1Path, HolderOf(message));
 }
 
 void BuyFigureTip::OnStartShowElement() {
@@ -231,11 +258,11 @@ void BuyFigureTip::OnStartShowElement() {
 
 void BuyFigureTip::OnEndShowElement() {
     if (!IsShowed()) return;
-    SceneObject* holder = PageHolderOf(m_swipeFormsPanel);
+    SceneObject* holder = PageHolderOf(m_swipeFormsPanel.Get());
     m_lastShowedTipItem = CreatePointer(m_tipTemplate2Path, holder);
     if (m_lastModeSlider && !m_buySubscribed)
         m_lastModeSlider->StartBuyFormEvent().Add(this, &BuyFigureTip::OnStartBuy);
-    m_buySubscribed = m_lastModeSlider != nullptr;
+    m_buySubscribed = static_cast<bool>(m_lastModeSlider);
     StopWait();
     if (MainManager* manager = MainManager::TryInstance())
         m_wait = manager->CallLater(m_autoDisableAfterLastTip, [this] {
@@ -274,10 +301,11 @@ void BuyFigureTip::WithdrawPriceCut() {
 }
 
 void BuyFigureTip::UnsubscribeSlider() {
-    if (m_lastModeSlider) {
-        m_lastModeSlider->StartShowElementEvent().Remove(this, &BuyFigureTip::OnStartShowElement);
-        m_lastModeSlider->EndShowElementEvent().Remove(this, &BuyFigureTip::OnEndShowElement);
-        if (m_buySubscribed) m_lastModeSlider->StartBuyFormEvent().Remove(this, &BuyFigureTip::OnStartBuy);
+    // A page already gone took its events with it.
+    if (ModeSliderLink* slider = m_lastModeSlider.Get()) {
+        slider->StartShowElementEvent().Remove(this, &BuyFigureTip::OnStartShowElement);
+        slider->EndShowElementEvent().Remove(this, &BuyFigureTip::OnEndShowElement);
+        if (m_buySubscribed) slider->StartBuyFormEvent().Remove(this, &BuyFigureTip::OnStartBuy);
     }
     m_buySubscribed = false;
     m_lastModeSlider = nullptr;
@@ -351,6 +379,10 @@ void BuyBoosterTip::Show(const PanelShowedEvent& message) {
     TipConfig::Show(message);
     m_createdTip = CreatePointer(m_tipTemplate1Path, HolderOf(message));
     if (Interactives::IBooster* booster = FirstBooster()) booster->SetOverridedCost(m_boosterTargetCost);
+}
+
+void BuyBoosterTip::OnPanelShowedWhileShowing(const PanelShowedEvent& message) {
+    if (IsMainPanel(message) && !m_createdTip) m_createdTip = CreatePointer(m_tipTemplate1Path, HolderOf(message));
 }
 
 void BuyBoosterTip::OnPanelShowed(const PanelShowedEvent& message) {
@@ -434,6 +466,11 @@ void BuyTipCorrectSetFormTip::Show(const PanelShowedEvent& message) {
     TipConfig::Show(message);
     m_lastShowedTipItem = CreatePointer(m_tipTemplatePath, HolderOf(message));
     BalanceManager::Instance().SetHintPriceOverride(m_targetCost);
+}
+
+void BuyTipCorrectSetFormTip::OnPanelShowedWhileShowing(const PanelShowedEvent& message) {
+    if (IsMainPanel(message) && !m_lastShowedTipItem)
+        m_lastShowedTipItem = CreatePointer(m_tipTemplatePath, HolderOf(message));
 }
 
 void BuyTipCorrectSetFormTip::OnHintBought(const CorrectSetFormBoughtEvent& /*message*/) {
@@ -527,6 +564,11 @@ void FirstShowPanelTipTaskStars::Show(const PanelShowedEvent& message) {
     m_starsSubscribed = true;
     TipConfig::Show(message);
     m_lastShowedTipItem = CreatePointer(m_tipTemplatePath, HolderOf(message));
+}
+
+void FirstShowPanelTipTaskStars::OnPanelShowedWhileShowing(const PanelShowedEvent& message) {
+    if (IsMainPanel(message) && !m_lastShowedTipItem)
+        m_lastShowedTipItem = CreatePointer(m_tipTemplatePath, HolderOf(message));
 }
 
 void FirstShowPanelTipTaskStars::OnTaskStarsOpened(const TipSingleTaskStarsOpenedEvent& /*message*/) {

@@ -6,6 +6,7 @@
 #include "core/PanelType.h"
 #include "core/social/SocialPlatform.h"
 #include "engine/scene/Routine.h"
+#include "progression/links/InterfaceRef.h"
 #include "ui/tips/TipConfig.h"
 
 #include <string>
@@ -30,12 +31,14 @@ public:
     bool CanShow(const PanelShowedEvent& message) override;
     void Show(const PanelShowedEvent& message) override;
     void OnStartGame(const StartGameEventArgs& message) override;
+    void OnPanelShowedWhileShowing(const PanelShowedEvent& message) override;
     const char* ClassName() const override { return "FirstLaunchTip"; }
 
     std::string m_tipTemplatePath;
 
 private:
     void OnPanelShowStart(const PanelShowStartEvent& message);
+    Ref<SceneObject> m_pointer;
     bool m_panelSubscribed = false;
 };
 
@@ -47,6 +50,7 @@ public:
     void OnDeInit() override;
     bool CanShow(const PanelShowedEvent& message) override;
     void Show(const PanelShowedEvent& message) override;
+    void OnPanelShowedWhileShowing(const PanelShowedEvent& message) override;
     void OnDone() { InternalDone(); }
     const char* ClassName() const override { return "ChangeModeTip"; }
 
@@ -73,6 +77,7 @@ public:
     void Show(const PanelShowedEvent& message) override;
     void OnEndGame(const EndGameEventArgs& message) override;
     void OnStartGame(const StartGameEventArgs& message) override;
+    void OnPanelShowedWhileShowing(const PanelShowedEvent& message) override;
     const char* ClassName() const override { return "BuyFigureTip"; }
 
     int m_minDeadCount = 2;
@@ -85,6 +90,8 @@ protected:
     void Withdraw() override;
 
 private:
+    /// Follows the figure panel's page: arrows on, the switch and buy events heard.
+    void AttachToSlider(SwipeFormsPanelLink* panel);
     void OnStartShowElement();
     void OnEndShowElement();
     void OnStartBuy();
@@ -94,10 +101,9 @@ private:
     void UnsubscribeSlider();
     void StopWait();
 
-    // The figure panel and its page live as long as the menu scene; the tip lets them go when it ends or is
-    // withdrawn, and a run (which leaves the scene) withdraws it.
-    SwipeFormsPanelLink* m_swipeFormsPanel = nullptr;
-    ModeSliderLink* m_lastModeSlider = nullptr;
+    // The figure panel and its page live from one show of the panel to its hide; the tip follows a new copy.
+    InterfaceRef<SwipeFormsPanelLink> m_swipeFormsPanel;
+    InterfaceRef<ModeSliderLink> m_lastModeSlider;
     Ref<SceneObject> m_lastShowedTipItem;
     Ref<Figure> m_lastBougthChangedFigure;
     RoutineHandle m_wait;
@@ -115,6 +121,7 @@ public:
     void Show(const PanelShowedEvent& message) override;
     void ResetForOther() override;
     void OnStartGame(const StartGameEventArgs& message) override;
+    void OnPanelShowedWhileShowing(const PanelShowedEvent& message) override;
     void OnDone() { InternalDone(); }
     const char* ClassName() const override { return "BuyBoosterTip"; }
 
@@ -147,6 +154,7 @@ public:
     void OnDeInit() override;
     bool CanShow(const PanelShowedEvent& message) override;
     void Show(const PanelShowedEvent& message) override;
+    void OnPanelShowedWhileShowing(const PanelShowedEvent& message) override;
     const char* ClassName() const override { return "BuyTipCorrectSetFormTip"; }
 
     std::string m_tipTemplatePath;
@@ -186,6 +194,7 @@ public:
     void OnDeInit() override;
     bool CanShow(const PanelShowedEvent& message) override;
     void Show(const PanelShowedEvent& message) override;
+    void OnPanelShowedWhileShowing(const PanelShowedEvent& message) override;
     const char* ClassName() const override { return "FirstShowPanelTipTaskStars"; }
 
     std::string m_tipTemplatePath;

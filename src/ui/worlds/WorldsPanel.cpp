@@ -43,8 +43,8 @@ void WorldsPanel::OnShow(const std::shared_ptr<PanelShowArgs>& args) {
     SubscribeShare(true);
     BalanceManager& tables = BalanceManager::Instance();
     if (m_title)
-        m_title->SetText(TextProvider::GetWorldInTotalCount(static_cast<int>(tables.GetOpenedWorlds().size()),
-                                                            static_cast<int>(tables.Worlds().size())));
+        m_title->SetText(TextProvider::GetOpenedWorldsInTotalCount(static_cast<int>(tables.GetOpenedWorlds().size()),
+                                                                   static_cast<int>(tables.Worlds().size())));
     if (m_scrollView) m_scrollView->SetNormalizedPosition({1, 1});
     if (m_isElementsCreated) {
         for (const Ref<WorldElement>& element : m_createdElements)

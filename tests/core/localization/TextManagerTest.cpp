@@ -1,3 +1,4 @@
+#include "TestPaths.h"
 #include "core/localization/LocalizationTypes.h"
 #include "core/localization/TextManager.h"
 #include "core/localization/TextManagerExtensions.h"
@@ -48,7 +49,7 @@ protected:
         : folder(fs::temp_directory_path() / ("tg-text-" + std::to_string(::getpid()) + "-" +
                                               ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
         RegisterLocalizationTypes();
-        Resources::SetRoot(fs::path(__FILE__).parent_path() / "fixtures");
+        Resources::SetRoot(Tests::Root() / "tests/core/localization/fixtures");
         fs::remove_all(folder);
         Preferences::Open(folder);
         locale.Set("en_GB.UTF-8");
@@ -178,7 +179,7 @@ TEST_F(TextManagerTest, UsedCharactersAreTheTextsDistinctCodePointsInOrder) {
 TEST(LanguageContentTest, TheShippedLanguageFilesReadAndTheManagerStartsInEnglish) {
     RegisterLocalizationTypes();
     World world;
-    fs::path assets = fs::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "assets";
+    fs::path assets = Tests::Root() / "assets";
     Resources::SetRoot(assets);
     Preferences::Open({});
     for (const auto& entry : fs::directory_iterator(assets / "Configs" / "Languages")) {

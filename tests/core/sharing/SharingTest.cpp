@@ -1,3 +1,4 @@
+#include "TestPaths.h"
 #include "core/localization/LocalizationTypes.h"
 #include "core/localization/TextManager.h"
 #include "core/sharing/SharingWrappers.h"
@@ -30,7 +31,7 @@ protected:
                                             ::testing::UnitTest::GetInstance()->current_test_info()->name())),
           data(root / "data") {
         RegisterLocalizationTypes();
-        Resources::SetRoot(fs::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "assets");
+        Resources::SetRoot(Tests::Root() / "assets");
         Preferences::Open({});
         fs::remove_all(root);
         Platform::SetDataFolder(data);

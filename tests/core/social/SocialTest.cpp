@@ -1,3 +1,4 @@
+#include "TestPaths.h"
 #include "core/social/Social.h"
 #include "core/social/SocialTypes.h"
 #include "core/social/achievements/AchievementManager.h"
@@ -48,7 +49,7 @@ protected:
                                               ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
         RegisterSocialTypes();
         TypeRegistry::Register<CountingAchievement>("Tests.CountingAchievement");
-        Resources::SetRoot(fs::path(__FILE__).parent_path() / "fixtures");
+        Resources::SetRoot(Tests::Root() / "tests/core/social/fixtures");
         fs::remove_all(folder);
         Preferences::Open(folder);
         auto made = std::make_unique<LocalGameServices>(folder / "services");

@@ -1,6 +1,7 @@
 #pragma once
 // Small component and asset types that the asset tests load from YAML.
 
+#include "TestPaths.h"
 #include "engine/assets/ConfigAsset.h"
 #include "engine/assets/Resources.h"
 #include "engine/scene/Event.h"
@@ -95,7 +96,7 @@ inline void RegisterTypes() {
 }
 
 inline std::filesystem::path Fixtures() {
-    return std::filesystem::path(__FILE__).parent_path() / "fixtures";
+    return Tests::Root() / "tests/engine/assets/fixtures";
 }
 
 /// Collects log lines of a level while it lives.

@@ -1,3 +1,4 @@
+#include "TestPaths.h"
 #include "engine/Engine.h"
 #include "engine/animation/Animation.h"
 #include "engine/assets/SceneManager.h"
@@ -19,7 +20,7 @@
 namespace {
 
 std::filesystem::path Fixtures() {
-    return std::filesystem::path(__FILE__).parent_path() / "fixtures";
+    return Tests::Root() / "tests/engine/showcase/fixtures";
 }
 
 /// Average colour of a small square of the picture around where the camera sees `world`.

@@ -1,5 +1,6 @@
 #include "UiTestKit.h"
 
+#include "TestPaths.h"
 #include "engine/assets/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
@@ -15,7 +16,7 @@ namespace {
 using namespace uitest;
 
 std::filesystem::path Fixtures() {
-    return std::filesystem::path(__FILE__).parent_path() / "fixtures";
+    return Tests::Root() / "tests/engine/ui/fixtures";
 }
 
 TEST(ScreenFileTest, AScreenWrittenAsDataLaysOutAndAnswersTaps) {

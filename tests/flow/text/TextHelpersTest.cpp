@@ -1,5 +1,6 @@
 #include "flow/text/TextHelpers.h"
 
+#include "TestPaths.h"
 #include "core/localization/LocalizationTypes.h"
 #include "core/localization/TextManager.h"
 #include "engine/assets/Resources.h"
@@ -23,7 +24,7 @@ protected:
     TextHelpersTest() : folder(fs::temp_directory_path() / ("tg-text-helpers-" + std::to_string(::getpid()))) {
         RegisterLocalizationTypes();
         RegisterTextHelperTypes();
-        Resources::SetRoot(fs::path(__FILE__).parent_path() / "fixtures");
+        Resources::SetRoot(Tests::Root() / "tests/flow/text/fixtures");
         fs::remove_all(folder);
         Preferences::Open(folder);
         TextManager::Instance().LoadAsCurrent(Language::English);

@@ -2,6 +2,7 @@
 // the small balance tables and the run's stand-in player of the progression tests.
 
 #include "../../progression/ProgressionFixture.h"
+#include "TestPaths.h"
 #include "engine/Engine.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/SceneObject.h"
@@ -65,7 +66,7 @@ public:
 };
 
 std::filesystem::path Root(const char* relative) {
-    return std::filesystem::path(__FILE__).parent_path() / relative;
+    return Tests::Root() / "tests/flow/tutorial" / relative;
 }
 
 class TutorialTest : public ::testing::Test {

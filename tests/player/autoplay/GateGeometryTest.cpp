@@ -2,6 +2,7 @@
 // trigger boxes flown through the frame and the hole that is drawn give the same answer, and every gate can be
 // passed and struck.
 
+#include "TestPaths.h"
 #include "core/helpers/TriggerDetecter.h"
 #include "engine/Engine.h"
 #include "engine/animation/Animation.h"
@@ -103,9 +104,8 @@ std::vector<Quat> AllOrientations() {
 class GateGeometryTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine = Game::MakeHeadlessEngine(
-            Game::HeadlessOptions(fs::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "assets",
-                                  fs::canonical("/proc/self/exe").parent_path() / "baked", 0));
+        engine = Game::MakeHeadlessEngine(Game::HeadlessOptions(
+            Tests::Root() / "assets", fs::canonical("/proc/self/exe").parent_path() / "baked", 0));
         tables = Resources::Load<BalanceManager>("Prefabs/Scripts/BalanceManager");
         ASSERT_NE(tables, nullptr);
         gateTemplate = tables->MainGateTemplate() ? tables->MainGateTemplate()->GetComponent<Level::Gate>() : nullptr;
@@ -361,10 +361,9 @@ TEST_F(GateGeometryTest, AfterAPassTheNextGateTakesAtMostTwoSwipesInTheFirstWorl
                 }
         }
         // A hole turned a quarter about the track takes three swipes unless the figure's symmetry offers a shorter
-        // way; in the first world that is rare, and only the third figure, the flat Tee, meets it at all.
+        // way, so the first world holds only figures whose every next hole is two swipes away.
         if (firstWorld) {
-            EXPECT_LE(threes, index == BalanceManager::FormsCountInWorld ? cases / 10 : 0)
-                << templ->Name() << ": " << threes << " of " << cases;
+            EXPECT_EQ(threes, 0) << templ->Name() << ": " << threes << " of " << cases;
         }
         player.figure->Owner().GetComponent<TriggerDetecter>()->EventTriggerEnter.RemoveAll(this);
         SceneObject::DestroyNow(&player.figure->Owner());

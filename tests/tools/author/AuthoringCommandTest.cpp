@@ -137,6 +137,8 @@ TEST_F(AuthoringCommandTest, TheListHoldsTheMarkedMethodsAndEveryEditorMethod) {
              Case{"SingletonSceneObjectsConfig.EditorDefaultEnabled", "text"},
              Case{"ScreenShotMaker.AddEmptyPlatformsToTarget",
                   "LinuxPlayer|WindowsPlayer|OSXPlayer|Android|IPhonePlayer|LinuxEditor"},
+             // A size is named by its place in the list.
+             Case{"ScreenShotMaker.CheckForSizeWithAdd", "int"},
          }) {
         auto it = listed.find(c.name);
         ASSERT_NE(it, listed.end()) << c.name;
@@ -155,6 +157,11 @@ TEST_F(AuthoringCommandTest, EnumerationArgumentsAreNamedAndTableEntriesCanBeRun
               std::string::npos)
         << shots.content;
     EXPECT_NE(shots.content.find("EnabledPlatforms: [3]"), std::string::npos) << "a listed size keeps its own";
+    // The size check changes nothing, whichever size it is given.
+    OperationResult checked = RunAuthoringOperation("Prefabs/Shots", "ScreenShotMaker.CheckForSizeWithAdd", "1", false);
+    ASSERT_TRUE(checked.ok) << checked.message;
+    EXPECT_NE(checked.content.find("- Name: Tablet"), std::string::npos) << checked.content;
+    EXPECT_NE(checked.content.find("EnabledPlatforms: [3]"), std::string::npos) << checked.content;
     OperationResult unknown =
         RunAuthoringOperation("Prefabs/Shots", "ScreenShotMaker.AddEmptyPlatformsToTarget", "Toaster", false);
     EXPECT_FALSE(unknown.ok);

@@ -78,12 +78,18 @@ TEST_F(ContentCheckTest, ContentThatAValidationHookWouldChangeIsAProblemThatName
     Write("Prefabs/Effects/Bare.yaml", "components:\n  AudioSource: {}\n  Effects.Player.Audio.AudioPlayer: {}\n");
     Write("Prefabs/Effects/Set.yaml",
           "components:\n  AudioSource: {}\n  Effects.Player.Audio.AudioPlayer: {m_audioSource: .}\n");
+    // The game's own player only inherits the hook.
+    Write("Prefabs/Effects/Heir.yaml", "components:\n  AudioSource: {}\n  AudioPlayerOrbelith: {}\n");
+    Write("Prefabs/Effects/HeirSet.yaml",
+          "components:\n  AudioSource: {}\n  AudioPlayerOrbelith: {m_audioSource: .}\n");
     Write("Configs/Languages/English.xml", "<Dictionary></Dictionary>");
     ContentCheckReport report = CheckContent(root, {});
     EXPECT_TRUE(Find(report, "Bare.yaml",
                      "author run Prefabs/Effects/Bare Effects.Player.Audio.AudioPlayer.OnValidate --write"));
+    EXPECT_TRUE(Find(report, "Heir.yaml", "author run Prefabs/Effects/Heir AudioPlayerOrbelith.OnValidate --write"));
     EXPECT_FALSE(Find(report, "Set.yaml", ""));
-    EXPECT_EQ(report.problems.size(), 1u);
+    EXPECT_FALSE(Find(report, "HeirSet.yaml", ""));
+    EXPECT_EQ(report.problems.size(), 2u);
 }
 
 }  // namespace

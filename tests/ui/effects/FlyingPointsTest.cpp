@@ -1,6 +1,7 @@
 // The heads-up display's flying points, their labels and the animated counters, on a headless world.
 
 #include "../../progression/ProgressionFixture.h"
+#include "TestPaths.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "ui/effects/AnimatedParameter.h"
@@ -14,7 +15,7 @@ class FlyingPointsTest : public ProgressionTest {
 protected:
     void SetUp() override {
         ProgressionTest::SetUp();
-        Resources::AddRoot(std::filesystem::path(__FILE__).parent_path() / "fixtures");
+        Resources::AddRoot(Tests::Root() / "tests/ui/effects/fixtures");
     }
     void Frame(double seconds = 0.02) {
         m_clock->real += seconds;

@@ -2,6 +2,7 @@
 // The progression's small tables and profile, a run's stand-in player, and the display's own fixtures.
 
 #include "../../progression/ProgressionFixture.h"
+#include "TestPaths.h"
 
 #include "engine/animation/AnimationSystem.h"
 #include "engine/scene/SceneObject.h"
@@ -17,7 +18,7 @@ class HudTest : public Tests::ProgressionTest {
 protected:
     void SetUp() override {
         ProgressionTest::SetUp();
-        Resources::AddRoot(std::filesystem::path(__FILE__).parent_path() / "fixtures");
+        Resources::AddRoot(Tests::Root() / "tests/ui/hud/fixtures");
         SceneObject* holder = SceneObject::Create("Player");
         player = holder->AddComponent<TestPlayer>();
         flow.player = player;

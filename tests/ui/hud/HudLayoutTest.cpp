@@ -2,6 +2,7 @@
 
 #include "HudFixture.h"
 
+#include "TestPaths.h"
 #include "engine/input/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -24,8 +25,7 @@ protected:
     void SetUp() override {
         HudTest::SetUp();
         // The game's own display and hints.
-        Resources::AddRoot(std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() /
-                           "assets");
+        Resources::AddRoot(Tests::Root() / "assets");
     }
     void TearDown() override {
         Screen::Reset();

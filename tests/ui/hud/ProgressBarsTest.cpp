@@ -86,6 +86,22 @@ TEST_F(ProgressBarsTest, ABarWithNoFigureToOpenOrOneAlreadyReachedHidesAndDoesNo
     bar->OnShow();
     EXPECT_FALSE(root->ActiveSelf());
     EXPECT_EQ(bar->NextFigureForOpen(), nullptr);
+
+    // Reached in flight (E needs 400), the bar hides itself while it still listens; the display's hide ends that,
+    // so that a bar shown and hidden again on the next run hears no later score.
+    player->figure.m_scores = 0;
+    player->nextFigure = &FigureAt(5);
+    bar->OnShow();
+    Score(400);
+    EXPECT_FALSE(root->ActiveSelf());
+    bar->OnHide();
+    player->figure.m_scores = 0;
+    bar->OnShow();
+    Score(200);
+    EXPECT_EQ(TextOf("Progress"), "50%");
+    bar->OnHide();
+    Score(300);
+    EXPECT_EQ(TextOf("Progress"), "50%");
 }
 
 TEST_F(ProgressBarsTest, ATaskRowWritesItsThresholdsInReverseAndItsStars) {

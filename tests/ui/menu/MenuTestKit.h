@@ -2,6 +2,7 @@
 // A headless engine for the menu tests: the fixture tables (six figures in two worlds, two locations) over the
 // game's own content, a fresh preference store, the profile and the tables, frames and fingers.
 
+#include "TestPaths.h"
 #include "core/bus/BroadcastEventManager.h"
 #include "engine/Engine.h"
 #include "engine/assets/Resources.h"
@@ -37,10 +38,10 @@ public:
 };
 
 inline std::filesystem::path Fixtures() {
-    return std::filesystem::path(__FILE__).parent_path() / "fixtures";
+    return Tests::Root() / "tests/ui/menu/fixtures";
 }
 inline std::filesystem::path GameAssets() {
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "assets";
+    return Tests::Root() / "assets";
 }
 
 inline void RegisterTestTypes() {

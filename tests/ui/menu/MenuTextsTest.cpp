@@ -1,6 +1,7 @@
-// The menu's texts in the shipped languages: a run's score is a fraction and every label shows it whole; every
-// booster the boosters screen lists has its description.
+// The menu's texts in the shipped languages: a run's score is a fraction and every label shows it whole; a figure's
+// world and the count of open worlds are told apart; every booster the boosters screen lists has its description.
 
+#include "TestPaths.h"
 #include "core/localization/LocalizationTypes.h"
 #include "core/localization/TextManager.h"
 #include "core/localization/TextManagerExtensions.h"
@@ -25,7 +26,7 @@ class MenuTextsTest : public ::testing::Test {
 protected:
     MenuTextsTest() : folder(fs::temp_directory_path() / ("tg-menu-texts-" + std::to_string(::getpid()))) {
         RegisterLocalizationTypes();
-        Resources::SetRoot(fs::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "assets");
+        Resources::SetRoot(Tests::Root() / "assets");
         fs::remove_all(folder);
         Preferences::Open(folder);
     }
@@ -50,6 +51,21 @@ TEST_F(MenuTextsTest, TotalAndBestScoresShowWholeNumbersInEveryLanguage) {
         TextManager::Instance().LoadAsCurrent(c.language);
         EXPECT_EQ(TextProvider::GetTotalScore(36.1f), c.total);
         EXPECT_EQ(TextProvider::GetBestScore(1234.6f), c.best);
+    }
+}
+
+TEST_F(MenuTextsTest, AFiguresWorldAndTheCountOfOpenWorldsReadApartInEveryLanguage) {
+    struct Case {
+        Language language;
+        const char* world;
+        const char* open;
+    };
+    for (const Case& c : {Case{Language::English, "World 2 of 7", "Worlds open: 2 of 7"},
+                          Case{Language::Russian, "Мир 2 из 7", "Открыто миров: 2 из 7"},
+                          Case{Language::ChineseSimplified, "世界 2 / 7", "已解锁世界：2 / 7"}}) {
+        TextManager::Instance().LoadAsCurrent(c.language);
+        EXPECT_EQ(TextProvider::GetWorldInTotalCount(2, 7), c.world);
+        EXPECT_EQ(TextProvider::GetOpenedWorldsInTotalCount(2, 7), c.open);
     }
 }
 

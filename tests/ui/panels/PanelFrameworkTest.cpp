@@ -5,6 +5,8 @@
 #include "ui/panels/PanelStack.h"
 #include "ui/panels/UIManager.h"
 
+#include <algorithm>
+
 namespace PanelsTests {
 namespace {
 
@@ -93,7 +95,7 @@ TEST_F(PanelFrameworkTest, ShowsThatMeetASwitchAreServedInOrderWhileABackIsDropp
     Request(PanelType::SelectFormPanel);
     // Between the end of the first switch and the turn of the waiting request, a new request joins the line.
     while (Screens().IsLoading()) Frame();
-    ASSERT_TRUE(Screens().IsBusy());
+    ASSERT_EQ(std::count(journal->lines.begin(), journal->lines.end(), "start SelectFormPanel"), 0);
     Request(PanelType::SelectModePanel);
     Back(PanelType::SwipeFormsPanel);  // dropped: requests are waiting
     Settle();
@@ -181,21 +183,45 @@ TEST_F(PanelFrameworkTest, BackToASubPanelHidesTheScreenOpenedOverIt) {
 }
 
 TEST_F(PanelFrameworkTest, AHidingScreenTakesNoTapsAndTakesThemAgainWhenShown) {
+    // A sub-panel over a screen, their buttons on the same spot: the sub-panel's takes the finger.
     Request(PanelType::SwipeFormsPanel);
     Settle();
-    ProbePanel* panel = Probe(PanelType::SwipeFormsPanel);
-    const SceneObject& charge = *panel->AnimatedDummy()->Find("Charge");
-    Tap(charge);
-    EXPECT_EQ(panel->charges, 1);
+    auto sub = std::make_shared<PanelShowArgs>();
+    sub->IsSubPanel = true;
+    Request(PanelType::SelectFormPanel, sub);
+    Settle();
+    ProbePanel* below = Probe(PanelType::SwipeFormsPanel);
+    ProbePanel* over = Probe(PanelType::SelectFormPanel);
+    Vec2 spot = over->AnimatedDummy()->Find("Charge")->GetComponent<RectTransform>()->ScreenRect().Center();
+    auto tap = [this, spot] {
+        Input::InjectPointerDown(spot);
+        Frame();
+        Input::InjectPointerUp(spot);
+        Frame();
+    };
+    tap();
+    EXPECT_EQ(over->charges, 1);
 
-    panel->Hide();
-    Tap(charge);  // within the 0.1 s hide clip
-    EXPECT_EQ(panel->charges, 1);
+    // A finger already down when the hide begins lifts without a click: a countdown running out under the
+    // finger must not start its video behind the next screen.
+    Input::InjectPointerDown(spot);
+    Frame();
+    Back(PanelType::SelectFormPanel);
+    ASSERT_TRUE(over->IsShowHideProcess());
+    Input::InjectPointerUp(spot);
+    Frame();
+    // A new tap within the 0.1 s hide clip goes through to the screen below.
+    tap();
+    EXPECT_EQ(over->charges, 1);
+    EXPECT_EQ(below->charges, 1);
+
     Settle();
-    panel->Show(std::make_shared<PanelShowArgs>());
+    below->Hide();
     Settle();
-    Tap(charge);
-    EXPECT_EQ(panel->charges, 2);
+    below->Show(std::make_shared<PanelShowArgs>());
+    Settle();
+    tap();
+    EXPECT_EQ(below->charges, 2) << "shown again, a screen takes taps";
 }
 
 TEST_F(PanelFrameworkTest, AHideCutsAShowShortSoThatItNeverFinishes) {

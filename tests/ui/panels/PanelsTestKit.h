@@ -2,6 +2,7 @@
 // A headless engine for the panel tests: the fixture screens, a runner for the stacks' routines, a journal of the
 // panel events and the analytics events, and fingers.
 
+#include "TestPaths.h"
 #include "core/bus/BroadcastEventManager.h"
 #include "core/bus/PanelMessages.h"
 #include "engine/Engine.h"
@@ -96,10 +97,10 @@ public:
 };
 
 inline std::filesystem::path Fixtures() {
-    return std::filesystem::path(__FILE__).parent_path() / "fixtures";
+    return Tests::Root() / "tests/ui/panels/fixtures";
 }
 inline std::filesystem::path GameAssets() {
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "assets";
+    return Tests::Root() / "assets";
 }
 
 inline void RegisterTestTypes() {

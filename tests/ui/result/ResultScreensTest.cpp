@@ -2,6 +2,7 @@
 // templates: the count-ups, the result screen's show, doubling and interstitial, and the restore-progress offer.
 
 #include "../../progression/ProgressionFixture.h"
+#include "TestPaths.h"
 #include "core/bus/PanelMessages.h"
 #include "core/bus/RunMessages.h"
 #include "engine/scene/SceneObject.h"
@@ -43,7 +44,7 @@ public:
 class Host : public Component {};
 
 std::filesystem::path GameAssets() {
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "assets";
+    return Tests::Root() / "assets";
 }
 
 class ResultScreensTest : public ProgressionTest {
@@ -51,7 +52,7 @@ protected:
     void SetUp() override {
         ProgressionTest::SetUp();
         Resources::AddRoot(GameAssets());
-        Resources::AddRoot(std::filesystem::path(__FILE__).parent_path() / "fixtures");
+        Resources::AddRoot(Tests::Root() / "tests/ui/result/fixtures");
         player = SceneObject::Create("Player")->AddComponent<TestPlayer>();
         flow.player = player;
         flow.state = GameState::Game;

@@ -1,3 +1,4 @@
+#include "TestPaths.h"
 #include "engine/Engine.h"
 #include "engine/assets/Resources.h"
 #include "engine/render/Camera.h"
@@ -29,7 +30,7 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path GameAssets() {
-    return fs::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "assets";
+    return Tests::Root() / "assets";
 }
 
 TEST(ShareCardTest, ACardIsTheCanvasItsCameraDrawsAtTheBackgroundsSizeSharedAsJpeg) {

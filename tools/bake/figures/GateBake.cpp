@@ -21,6 +21,8 @@ constexpr float kPieceThickness = 0.4f;
 /// The hole's outline: this wide on the wall, standing this far proud of the wall's face towards the figure.
 constexpr float kRimWidth = 0.07f;
 constexpr float kRimDepth = 0.012f;
+/// A lining stands this far off the wall into the hole, clear of the passing figure's boxes 0.015 inside the cell.
+constexpr float kLiningDepth = 0.004f;
 
 int Determinant(const Matrix& m) {
     return m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) - m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
@@ -79,6 +81,31 @@ std::vector<Bounds> HoleRims(const bool open[4][4]) {
             }
         }
     return rims;
+}
+
+/// A thin box on each side of the hole's cells that a wall cell of the quadrant bounds, through the wall's whole
+/// thickness. As with the outline, the sides along the quadrant's own borders belong to no wall.
+std::vector<Bounds> HoleLinings(const bool open[4][4]) {
+    auto wall = [&](int a, int b) { return a >= 0 && b >= 0 && a < 4 && b < 4 && !open[a][b]; };
+    const float front = -kPieceThickness / 2, back = kPieceThickness / 2;
+    std::vector<Bounds> linings;
+    for (int a = 0; a < 4; ++a)
+        for (int b = 0; b < 4; ++b) {
+            if (!open[a][b]) continue;
+            for (int side : {-1, 1}) {
+                if (wall(a + side, b)) {
+                    float y = side > 0 ? kEdges[a + 1] : kEdges[a];
+                    float y0 = side > 0 ? y - kLiningDepth : y, y1 = side > 0 ? y : y + kLiningDepth;
+                    linings.push_back(VoxelBox::FromMinMax({front, y0, kEdges[b]}, {back, y1, kEdges[b + 1]}));
+                }
+                if (wall(a, b + side)) {
+                    float z = side > 0 ? kEdges[b + 1] : kEdges[b];
+                    float z0 = side > 0 ? z - kLiningDepth : z, z1 = side > 0 ? z : z + kLiningDepth;
+                    linings.push_back(VoxelBox::FromMinMax({front, kEdges[a], z0}, {back, kEdges[a + 1], z1}));
+                }
+            }
+        }
+    return linings;
 }
 
 }  // namespace
@@ -171,6 +198,7 @@ std::array<GatePiece, 4> GatePieces(const Silhouette& hole, const std::string& b
                                                            {kPieceThickness / 2, kEdges[a2 + 1], kEdges[b2 + 1]}));
             }
         piece.rims = HoleRims(open);
+        piece.linings = HoleLinings(open);
     }
     return pieces;
 }
@@ -194,6 +222,11 @@ std::string PieceYaml(const GatePiece& piece, const std::string& source) {
             "  - {{name: Rim{}, position: {}, scale: {}, components: {{MeshFilter: {{m_primitive: Cube}}, "
             "MeshRenderer: {{m_materials: [Configs/Level/Materials/GateRim]}}}}}}\n",
             i, YamlVector(piece.rims[i].center), YamlVector(VoxelBox::Size(piece.rims[i])));
+    for (size_t i = 0; i < piece.linings.size(); ++i)
+        text += fmt::format(
+            "  - {{name: Lining{}, position: {}, scale: {}, components: {{MeshFilter: {{m_primitive: Cube}}, "
+            "MeshRenderer: {{m_materials: [Configs/Level/Materials/GateRim]}}}}}}\n",
+            i, YamlVector(piece.linings[i].center), YamlVector(VoxelBox::Size(piece.linings[i])));
     return text;
 }
 
