@@ -4,6 +4,7 @@
 #include "ui/menu/ElementSwitcher.h"
 #include "ui/menu/MenuHelpers.h"
 #include "ui/menu/ModeSlider.h"
+#include "ui/menu/RotateTriggers.h"
 #include "ui/menu/SelectModePanel.h"
 #include "ui/menu/SliderInfo.h"
 #include "ui/menu/SwipeFormsPanel.h"
@@ -13,6 +14,7 @@
 void RegisterMenuTypes() {
     TypeRegistry::Register<ElementSwitcher>("ElementSwitcher");
     TypeRegistry::Register<SwipeFormChanger>("SwipeFormChanger");
+    TypeRegistry::Register<RotateTriggers>("RotateTriggers");
     TypeRegistry::Register<TargetFormRotator>("TargetFormRotator");
     TypeRegistry::Register<UiOpenProgressCurrentNext>("UiOpenProgressCurrentNext");
     TypeRegistry::Register<TipRandom>("TipRandom");
