@@ -9,6 +9,7 @@
 #include "engine/input/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Type.h"
+#include "engine/system/Log.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "figures/Figure.h"
@@ -30,7 +31,32 @@ void SwipeFormsPanel::Describe(::Type<SwipeFormsPanel>& type) {
         .Field("m_innertiaRotator", &SwipeFormsPanel::m_innertiaRotator)
         .Field("m_swipeRect", &SwipeFormsPanel::m_swipeRect)
         .Field("m_formNumberForShowRateus", &SwipeFormsPanel::m_formNumberForShowRateus)
-        .Field("m_touchRecognizer", &SwipeFormsPanel::m_touchRecognizer);
+        .Field("m_touchRecognizer", &SwipeFormsPanel::m_touchRecognizer)
+        .Method("OnTrophiesButtonClick", &SwipeFormsPanel::OnTrophiesButtonClick)
+        .Method("OnStatsButtonClick", &SwipeFormsPanel::OnStatsButtonClick)
+        .Method("OnShareButtonClick", &SwipeFormsPanel::OnShareButtonClick)
+        .Method("OnSocialButtonClick", &SwipeFormsPanel::OnSocialButtonClick)
+        .Method("OnRateClick", &SwipeFormsPanel::OnRateClick);
+}
+
+void SwipeFormsPanel::OnTrophiesButtonClick() {
+    Log::Info("OnTrophiesButtonClick");
+}
+
+void SwipeFormsPanel::OnStatsButtonClick() {
+    Log::Info("OnStatsButtonClick");
+}
+
+void SwipeFormsPanel::OnShareButtonClick() {
+    Log::Info("OnShareButtonClick");
+}
+
+void SwipeFormsPanel::OnSocialButtonClick() {
+    Log::Info("OnSocialButtonClick");
+}
+
+void SwipeFormsPanel::OnRateClick() {
+    Log::Info("OnRateClick");
 }
 
 SwipeFormsPanel::SwipeFormsPanel() = default;

@@ -42,6 +42,13 @@ public:
 
     void OnBackClick() override;
     void DeInit();
+
+    // Buttons that only note their press in the log; no screen carries them.
+    void OnTrophiesButtonClick();
+    void OnStatsButtonClick();
+    void OnShareButtonClick();
+    void OnSocialButtonClick();
+    void OnRateClick();
     void OnDestroy() override;
 
 protected:

@@ -2,6 +2,7 @@
 
 #include "engine/input/AnyTouchRecognizer.h"
 #include "engine/input/Screen.h"
+#include "engine/system/Log.h"
 #include "engine/ui/Text.h"
 #include "level/interactives/BoosterKinds.h"
 #include "player/rotation/InnertiaRotator.h"
@@ -194,6 +195,25 @@ TEST_F(ModePageTest, TheFiltersFollowTheBoughtFigures) {
     Stock().Figures().Buy(*FigureAt(4));
     EXPECT_TRUE(visible(5, true));
     EXPECT_TRUE(visible(4, false));
+}
+
+TEST_F(MenuTest, TheFigurePanelsLogOnlyButtonsAreBoundByNameAndWriteJustTheirName) {
+    SceneObject* holder = SceneObject::Create("Panel");
+    holder->SetActive(false);
+    auto* panel = holder->AddComponent<SwipeFormsPanel>();
+    const TypeInfo* type = TypeRegistry::Find("SwipeFormsPanel");
+    ASSERT_NE(type, nullptr);
+    std::vector<std::string> lines;
+    int listener = Log::AddListener([&](const LogMessage& message) { lines.push_back(message.text); });
+    for (const char* name :
+         {"OnTrophiesButtonClick", "OnStatsButtonClick", "OnShareButtonClick", "OnSocialButtonClick", "OnRateClick"}) {
+        lines.clear();
+        const MethodInfo* method = type->FindMethod(name);
+        ASSERT_NE(method, nullptr) << name;
+        method->invoke(type->fromObject(panel), CallArg{});
+        EXPECT_EQ(lines, std::vector<std::string>{name});
+    }
+    Log::RemoveListener(listener);
 }
 
 TEST_F(ModePageTest, APreviewTurnsOnlyUnderADragThatBeganInsideTheSwipeArea) {
