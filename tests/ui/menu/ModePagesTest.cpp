@@ -7,6 +7,7 @@
 #include "level/interactives/BoosterKinds.h"
 #include "player/rotation/InnertiaRotator.h"
 #include "progression/balance/Boosters.h"
+#include "progression/records/Stats.h"
 #include "progression/tasks/Task.h"
 #include "progression/tasks/TasksCollection.h"
 #include "ui/hud/TaskRatingElement.h"
@@ -214,6 +215,23 @@ TEST_F(MenuTest, TheFigurePanelsLogOnlyButtonsAreBoundByNameAndWriteJustTheirNam
         EXPECT_EQ(lines, std::vector<std::string>{name});
     }
     Log::RemoveListener(listener);
+}
+
+TEST_F(MenuTest, TheSingleModeToggleReadsItsProgressOverPricedFiguresAndZeroWhenNoneHasAPrice) {
+    SceneObject* toggle = Make("Prefabs/Ui/SelectModeToggles/Single");
+    toggle->GetComponent<SetModeToggle>()->Init(GameMode::Single, nullptr);
+    auto* percent = toggle->Find("Progress/Percent")->GetComponent<Text>();
+    auto* bar = toggle->Find("Progress/Bar")->GetComponent<Rating>();
+    Stock().Figures().Buy(*FigureAt(1));
+    toggle->GetComponent<SetModeToggle>()->RefreshView();
+    EXPECT_EQ(percent->text, "20%");  // F2 of the five priced figures F2..F6
+
+    for (Figure* figure : BalanceManager::Instance().Figures()) {
+        const_cast<Stats&>(figure->StatsForOpen()).Clear();
+    }
+    toggle->GetComponent<SetModeToggle>()->RefreshView();
+    EXPECT_EQ(percent->text, "0%");
+    EXPECT_EQ(bar->Value(), 0.0f);
 }
 
 TEST_F(ModePageTest, APreviewTurnsOnlyUnderADragThatBeganInsideTheSwipeArea) {
