@@ -101,6 +101,9 @@ TEST_F(ModePageTest, APurchaseBuysTheFigureThatWasClickedOnceAndNeverSpendsWhatI
     page->OnBuyFormClick();
     page->OnBuyFormClick();
     page->ShowPrevForm();
+    // The page is put back on the first figure at once, as a new show does, before the purchase completes.
+    page->ModeSwitcher()->SetCurrentImmediately(0);
+    page->ModeDeniedSwitcher()->SetCurrentImmediately(0);
     Run(1);
     EXPECT_TRUE(Level::IUnlockableExt::IsBought(*FigureAt(1)));
     EXPECT_FALSE(Level::IUnlockableExt::IsBought(*FigureAt(2)));
