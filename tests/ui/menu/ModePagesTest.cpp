@@ -346,12 +346,23 @@ TEST_F(LocationsTest, ABoughtLocationIsNotPaidForAgainAndAPurchaseChecksTheBalan
     Run(0.5);
     EXPECT_EQ(Stock().Plastic(), 100);
 
+    Stock().SetPlastic(10);
+    panel->StartBuy(Card(2));
+    Run(0.5);
+    EXPECT_FALSE(Card(2).IsBought());
+    EXPECT_EQ(Stock().Plastic(), 10);
+
+    Stock().SetPlastic(100);
     Card(2).OnBuyButtonClick();
     Run(0.5);
     EXPECT_TRUE(Card(2).IsBought());
     EXPECT_EQ(Stock().Plastic(), 60);
     Card(2).OnBuyButtonClick();
     panel->FactOfBuyLocation();
+    Run(0.5);
+    EXPECT_EQ(Stock().Plastic(), 60);
+    // The purchase itself asks again, whatever started it.
+    panel->StartBuy(Card(2));
     Run(0.5);
     EXPECT_EQ(Stock().Plastic(), 60);
 }
