@@ -12,7 +12,7 @@
 #include "engine/system/Preferences.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
-#include "game/Game.h"
+#include "game/HeadlessEngine.h"
 #include "platform/DataFolder.h"
 #include "platform/sharing/Sharing.h"
 #include "ui/share/ScreenShotSharing.h"
@@ -38,13 +38,9 @@ TEST(ShareCardTest, ACardIsTheCanvasItsCameraDrawsAtTheBackgroundsSizeSharedAsJp
     fs::remove_all(folder);
     Platform::SetDataFolder(folder);
     Preferences::Open(folder);
-    EngineOptions options;
+    EngineOptions options = Game::HeadlessOptions(GameAssets());
     options.display = DisplayOptions{.visible = false};
-    options.audio = false;
-    options.assets = GameAssets();
-    auto engine = std::make_unique<Engine>(options);
-    RegisterEngineTypes();
-    Game::RegisterTypes();
+    auto engine = Game::MakeHeadlessEngine(options);
 
     SceneObject* card = SceneObject::Instantiate(*Resources::Load<SceneObject>("Prefabs/Ads/ShareCardResult"));
     auto* composer = card->GetComponent<ScreenShotSharing>();
