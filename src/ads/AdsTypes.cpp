@@ -7,6 +7,7 @@
 #include "ads/mediation/TrelvoPEXOMAHelper.h"
 #include "ads/promo/PromoteViewManager.h"
 #include "ads/promo/TrelvoPromo.h"
+#include "ads/promo/TrelvoPromoSdkPlugin.h"
 #include "analytics/Analytics.h"
 #include "engine/scene/Type.h"
 
@@ -60,4 +61,6 @@ void RegisterAdsTypes() {
     TypeRegistry::Register<TrelvoPromoManager>("TrelvoPromoManager");
     TypeRegistry::Register<TrelvoPromoEventListener>("TrelvoPromoEventListener");
     TypeRegistry::Register<PromoteViewManager>("PromoteViewManager");
+    TypeRegistry::Register<TrelvoPromoSdkPlugin>("TrelvoPromoSdkPlugin");
+    TypeRegistry::Register<TrelvoPromoPluginsDemo>("TrelvoPromoPluginsDemo");
 }

@@ -30,6 +30,8 @@ void PexomaAds::Init() {
     InterstitialAdCallbackListener::EventInterstitialExposure.Add(this, &PexomaAds::OnInterstitialExposure);
     InterstitialAdCallbackListener::EventInterstitialClicked.Add(this, &PexomaAds::OnInterstitialClicked);
     using Sdk = PexomaMediationSDKManager;
+    Sdk::pexomaMediationVideoDidOpenEvent.Add(this, &PexomaAds::OnVideoDidOpen);
+    Sdk::pexomaMediationVideoDidStartPlayingEvent.Add(this, &PexomaAds::OnVideoDidStartPlaying);
     Sdk::pexomaMediationVideoDidCloseEvent.Add(this, &PexomaAds::OnVideoDidClose);
     Sdk::pexomaMediationVideoDidRewardEvent.Add(this, &PexomaAds::OnVideoDidReward);
     Sdk::pexomaMediationInterstitialDidReceiveAdEvent.Add(this, &PexomaAds::OnInterstitialDidReceiveAd);
@@ -50,12 +52,16 @@ void PexomaAds::DeInit() {
     InterstitialAdCallbackListener::EventInterstitialExposure.Remove(this, &PexomaAds::OnInterstitialExposure);
     InterstitialAdCallbackListener::EventInterstitialClicked.Remove(this, &PexomaAds::OnInterstitialClicked);
     using Sdk = PexomaMediationSDKManager;
+    Sdk::pexomaMediationVideoDidOpenEvent.Remove(this, &PexomaAds::OnVideoDidOpen);
+    Sdk::pexomaMediationVideoDidStartPlayingEvent.Remove(this, &PexomaAds::OnVideoDidStartPlaying);
     Sdk::pexomaMediationVideoDidCloseEvent.Remove(this, &PexomaAds::OnVideoDidClose);
     Sdk::pexomaMediationVideoDidRewardEvent.Remove(this, &PexomaAds::OnVideoDidReward);
     Sdk::pexomaMediationInterstitialDidReceiveAdEvent.Remove(this, &PexomaAds::OnInterstitialDidReceiveAd);
     Sdk::pexomaMediationInterstitialDidFailToReceiveAdEvent.Remove(this, &PexomaAds::OnInterstitialDidFailToReceiveAd);
     Sdk::pexomaMediationInterstitialWillDismissScreenEvent.Remove(this, &PexomaAds::OnInterstitialWillDismissScreen);
     Sdk::pexomaMediationInterstitialDidClickEvent.Remove(this, &PexomaAds::OnInterstitialDidClick);
+    m_videoWaiter.Stop();
+    m_videoWaiter = RoutineHandle();
     AdsImplementationBase::DeInit();
 }
 
@@ -84,7 +90,20 @@ bool PexomaAds::LoadAd(const std::string& id, AdType adType) {
         if (adType == AdType::RewardedVideo) bridge->RequestMedia();
         if (adType == AdType::Intersential) bridge->RequestInterstitial();
     }
+    // The plugin has no loaded report for the rewarded video: a request that waits for it is served by the
+    // waiter, which watches the bridge's readiness instead.
+    AdsHelper* ads = AdsHelper::TryInstance();
+    if (adType == AdType::RewardedVideo && m_actionAfterLoading && !m_videoWaiter.Running() && ads)
+        m_videoWaiter = ads->StartRoutine(WaitForVideoIsLoaded(id));
     return result;
+}
+
+Routine PexomaAds::WaitForVideoIsLoaded(std::string id) {
+    co_await Seconds{VideoWaiterStepSeconds};
+    while (!Bridge() || !Bridge()->GetRotaIsMediaPrepared()) co_await Seconds{VideoWaiterStepSeconds};
+    co_await Seconds{VideoWaiterStepSeconds};
+    m_videoWaiter = RoutineHandle();
+    SetAdLoaded(id, AdType::RewardedVideo, true);
 }
 
 bool PexomaAds::BaseCheckForShow(Callback callback, const std::string& placement, const std::string& id, AdType adType,
@@ -108,6 +127,10 @@ void PexomaAds::OnShowAd(const std::string& id, AdType adType) {
 }
 
 void PexomaAds::CancelLoadingForShow() {
+    if (m_isLoading && m_loadingAdType == AdType::RewardedVideo && m_videoWaiter.Running()) {
+        m_videoWaiter.Stop();
+        m_videoWaiter = RoutineHandle();
+    }
     AdsImplementationBase::CancelLoadingForShow();
 }
 

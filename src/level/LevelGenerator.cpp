@@ -6,11 +6,13 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Type.h"
 #include "figures/Figure.h"
+#include "level/Decoration.h"
 #include "level/LevelGenExts.h"
 #include "level/LevelServices.h"
 #include "level/Location.h"
 #include "level/Section.h"
 #include "level/gates/Gate.h"
+#include "level/gates/GateCorner.h"
 #include "level/interactives/Chromaticity.h"
 #include "level/interactives/Interactive.h"
 #include "progression/balance/BalanceManager.h"
@@ -160,10 +162,42 @@ bool LevelGenerator::GenerateUntilSuccessorOf(const Section& section) {
 }
 
 void LevelGenerator::OnUpdate() {
-    if (m_gatesForDestroy.empty()) return;
     for (auto it = m_gatesForDestroy.rbegin(); it != m_gatesForDestroy.rend(); ++it)
         if (*it) DestroyGate(**it);
     m_gatesForDestroy.clear();
+    FreeRetiredSections();
+}
+
+namespace {
+
+// Retired sections kept whole behind the track for whatever still looks back at them (a few sections' length).
+constexpr size_t kKeptRetiredSections = 4;
+
+template <typename Key, typename Value>
+void MovePooledFrom(const DictionaryPool<Key, Ref<Value>>& pools, const SceneObject& section, SceneObject& keeper) {
+    for (const auto& entry : pools.Pools())
+        for (const Ref<Value>& pooled : entry.second.ObjectPool)
+            if (pooled && pooled->Owner().IsChildOf(section)) pooled->Owner().SetParent(&keeper, false);
+}
+
+}  // namespace
+
+void LevelGenerator::FreeRetiredSections() {
+    while (m_retiredSections.size() > kKeptRetiredSections) {
+        SceneObject* section = m_retiredSections.front().Get();
+        if (section) {
+            bool holdsGate = std::any_of(m_activeGates.begin(), m_activeGates.end(),
+                                         [section](const Ref<Gate>& g) { return g && g->Owner().IsChildOf(*section); });
+            if (holdsGate) return;
+            LevelPools& pools = Pools();
+            MovePooledFrom(pools.GatePool, *section, Owner());
+            MovePooledFrom(pools.DecorationPool, *section, Owner());
+            MovePooledFrom(pools.CornersPool, *section, Owner());
+            MovePooledFrom(pools.InteractivePool, *section, Owner());
+            SceneObject::Destroy(section);
+        }
+        m_retiredSections.pop_front();
+    }
 }
 
 void LevelGenerator::RegisterGate(Gate& gate) {
@@ -185,6 +219,8 @@ void LevelGenerator::DestroySection(Section& section) {
     m_activeSections.erase(it);
     section.DeInit();
     section.Owner().SetActive(false);
+    // A retired section is never drawn again; kept, the sections of a long run would pile up without end.
+    m_retiredSections.emplace_back(&section.Owner());
 }
 
 void LevelGenerator::DeInit() {

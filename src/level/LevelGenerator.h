@@ -8,6 +8,7 @@
 #include "level/interactives/InteractiveGenerator.h"
 #include "progression/links/LevelContent.h"
 
+#include <deque>
 #include <vector>
 
 class AfterChangeFormOnOpenFormEvent;
@@ -86,6 +87,9 @@ private:
     void SetCurrentLocation(Location* location);
     Location* GetNextLocation();
     void DestroySection(Section& section);
+    /// Frees the oldest retired sections beyond the few kept, once no active gate stands on them; the idle pooled
+    /// objects still hanging under one move under the generator first.
+    void FreeRetiredSections();
     void DestroyGate(Gate& gate);
     void SubscribeDetectors(bool subscribe);
 
@@ -101,6 +105,7 @@ private:
     std::vector<Ref<Section>> m_activeSections;
     std::vector<Ref<Gate>> m_activeGates;
     std::vector<Ref<Gate>> m_gatesForDestroy;
+    std::deque<Ref<SceneObject>> m_retiredSections;  // oldest first
     float m_totalTeleportCorrection = 0;
     bool m_detectorsSubscribed = false;
     bool m_busSubscribed = false;

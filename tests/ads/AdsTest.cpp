@@ -6,6 +6,7 @@
 #include "ads/TrelvoAds.h"
 #include "ads/mediation/TrelvoPEXOMAHelper.h"
 #include "ads/promo/PromoteViewManager.h"
+#include "ads/promo/TrelvoPromoSdkPlugin.h"
 #include "effects/EffectManager.h"
 #include "engine/Engine.h"
 #include "engine/assets/Resources.h"
@@ -14,6 +15,8 @@
 #include "engine/scene/World.h"
 #include "engine/system/Preferences.h"
 #include "engine/system/Time.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Text.h"
 #include "game/Game.h"
 #include "platform/device/Reachability.h"
 #include "platform/mediation/AdsPluginActivity.h"
@@ -56,8 +59,13 @@ private:
 /// A requester that may be destroyed before its result arrives.
 class Requester : public Component {
 public:
-    void OnResult(Result result) { results.push_back(result); }
+    void OnResult(Result result) {
+        ++s_calls;
+        results.push_back(result);
+    }
     std::vector<Result> results;
+    /// Results heard by any requester, also by one that no longer exists.
+    static inline int s_calls = 0;
 };
 
 /// An implementation whose loads the test reports by hand, and which counts its shows.
@@ -228,7 +236,34 @@ TEST_F(AdsTest, AResultForADestroyedRequesterGoesNowhere) {
     Request();
     SceneObject::DestroyNow(&requester->Owner());
     requester = nullptr;
+    Requester::s_calls = 0;
     EXPECT_NO_THROW(Seconds(0.5));
+    EXPECT_EQ(Requester::s_calls, 0);
+}
+
+TEST_F(AdsTest, ARequestWaitingForTheVideoShowsItOnceTheBridgeHasItAndACancelEndsTheWait) {
+    PexomaAds& pexoma = *AdsHelper::Instance().GetAd<PexomaAds>();
+    // Asked before the stand-in's first video is ready: the request waits behind the loading board.
+    Frame();
+    Request(AdsHelper::Placement::Resurect, AdsHelper::AdType::RewardedVideo, AdsHelper::Mode::WaitForLoad);
+    Seconds(0.5);
+    ASSERT_TRUE(BoardUp(PanelType::MessageBoardLoading));
+    EXPECT_TRUE(pexoma.IsWaitingForVideo());
+    Seconds(TrelvoPEXOMAHelper::PollSeconds + 1);
+    EXPECT_NE(Platform::FullScreenActivity::Current(), nullptr) << "shown once the bridge has a video";
+    EXPECT_FALSE(pexoma.IsWaitingForVideo());
+    Seconds(Mediation::ClipSeconds + 4.2);
+    EXPECT_EQ(requester->results, std::vector<Result>{Result::Clicked});
+
+    requester->results.clear();
+    Mediation::SetFaults({.noFill = true});
+    Request(AdsHelper::Placement::Resurect, AdsHelper::AdType::RewardedVideo, AdsHelper::Mode::WaitForLoad);
+    Seconds(0.5);
+    ASSERT_TRUE(pexoma.IsWaitingForVideo());
+    AdsHelper::Instance().CancelLoadingForShow();
+    EXPECT_FALSE(pexoma.IsWaitingForVideo());
+    Frame();
+    EXPECT_EQ(requester->results, std::vector<Result>{Result::Canceled});
 }
 
 TEST_F(AdsTest, ThePromotionShowsOnceUntilThePluginIsReadyAgain) {
@@ -280,10 +315,16 @@ TEST_F(AdsTest, AWaitingRequestShowsWhenItsAdLoadsAndIsDroppedWhenTheLoadFails) 
     ad.DeInit();
 }
 
-TEST_F(AdsTest, TheIconViewShowsNothingAndReportsNoExposureForContentItCannotUse) {
+TEST_F(AdsTest, TheIconViewShowsAndReportsOnlyContentItCanUse) {
     using Promo = Platform::Promotion::PromoPluginActivity;
-    // No title, an icon that is not one of ours (nothing is fetched from the network), no content at all.
-    for (const char* content : {"no separator at all", "https://example.invalid/icon.png&Elsewhere", ""}) {
+    const std::string icon = std::string(Promo::IconScheme) + "Textures/Promo/CubefallGardenIcon";
+    const std::pair<std::string, bool> cases[] = {
+        {icon + "&Cubefall Garden", true},
+        {icon, false},                                          // no title part
+        {"https://example.invalid/icon.png&Elsewhere", false},  // not one of ours: nothing is fetched
+        {"", false},
+    };
+    for (const auto& [content, shown] : cases) {
         SCOPED_TRACE(content);
         Promo::Reset();
         SceneObject* object = SceneObject::Create("Promo view");
@@ -291,10 +332,44 @@ TEST_F(AdsTest, TheIconViewShowsNothingAndReportsNoExposureForContentItCannotUse
         layers->SetActive(false);
         object->AddComponent<PromoteViewManager>()->ParsingCallback(content);
         Seconds(0.5);
-        EXPECT_EQ(Promo::Exposures(), 0);
-        EXPECT_FALSE(layers->ActiveSelf()) << "the view stays empty";
+        EXPECT_EQ(Promo::Exposures(), shown ? 1 : 0);
+        EXPECT_EQ(layers->ActiveSelf(), shown);
         SceneObject::DestroyNow(object);
     }
+}
+
+TEST_F(AdsTest, TheSdkTestComponentDrivesThePluginByTheSelectedButtonAndShowsItsAnswers) {
+    using Promo = Platform::Promotion::PromoPluginActivity;
+    SceneObject* panel = SceneObject::Instantiate(*Resources::Load<SceneObject>("Prefabs/Ads/TrelvoPromoSdkPlugin"));
+    auto* tests = panel->GetComponent<TrelvoPromoSdkPlugin>();
+    Frame();
+    ASSERT_EQ(TrelvoPromoSdkPlugin::Instances.Get(), tests);
+    auto press = [&](const char* button) {
+        EventSystem::SetSelected(panel->FindDeep(button));
+        tests->click();
+        Frame();
+    };
+    press("TrelvoPromoInit");
+    EXPECT_EQ(tests->text_show->text, "onPreparedForInterstitialADcubefall-garden") << "answers come to the panel";
+    EXPECT_EQ(tests->icon_title_data->text.rfind("icon+title promo callback data:" + std::string(Promo::IconScheme), 0),
+              0u);
+    press("onShowIconTitlePromoClicked");
+    Seconds(0.5);
+    ASSERT_TRUE(PromoteViewManager::Instances);
+    EXPECT_EQ(Promo::Exposures(), 1);
+    PromoteViewManager::Instances->OpenAppUrl();
+    EXPECT_EQ(Promo::Clicks(), 1);
+    press("onRemoveIconTitlePromoClicked");
+    EXPECT_FALSE(PromoteViewManager::Instances) << "removed";
+    press("Heading");  // not one of its buttons: nothing
+    EXPECT_EQ(Platform::FullScreenActivity::Current(), nullptr);
+    press("showInterstitialPromo");
+    EXPECT_NE(Platform::FullScreenActivity::Current(), nullptr);
+    Platform::FullScreenActivity::CloseAll();
+    Promo::SetFaults({.noFill = true});
+    press("TrelvoPromoInit");
+    EXPECT_EQ(tests->text_show->text, "onPreparedFailno promotion to show");
+    SceneObject::DestroyNow(panel);
 }
 
 TEST_F(AdsTest, ThePlasticOfferStampsTheInterstitialTimeAndComesBackAfterAFailedVideo) {
@@ -307,7 +382,9 @@ TEST_F(AdsTest, ThePlasticOfferStampsTheInterstitialTimeAndComesBackAfterAFailed
     ASSERT_EQ(Profile::Instance().LastIntersentialShowTimeTicks, INT64_MAX);
     const int64_t before = ProfileData::NowTicks();
     granter->OnShowAdsForPlastic();
-    EXPECT_GE(Profile::Instance().LastIntersentialShowTimeTicks, before) << "stamped like every video request";
+    const int64_t stamp = Profile::Instance().LastIntersentialShowTimeTicks;
+    EXPECT_GE(stamp, before) << "stamped like every video request";
+    EXPECT_LE(stamp, ProfileData::NowTicks());
     EXPECT_FALSE(offer->ActiveSelf()) << "hidden while the video is asked for";
     Seconds(0.5);
     EXPECT_TRUE(offer->ActiveSelf()) << "back after the video was not ready";

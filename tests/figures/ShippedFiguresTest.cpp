@@ -13,7 +13,7 @@
 #include "figures/Figure.h"
 #include "figures/FigureCubeAnimParams.h"
 #include "figures/authoring/FigureDrawing.h"
-#include "game/Game.h"
+#include "game/HeadlessEngine.h"
 #include "level/gates/Gate.h"
 #include "level/gates/GateConfigs.h"
 #include "level/gates/GateCorner.h"
@@ -98,15 +98,7 @@ std::vector<Quat> Orientations() {
 
 class ShippedFiguresTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        EngineOptions options;
-        options.graphics = false;
-        options.audio = false;
-        options.assets = Assets();
-        options.baked = Baked();
-        engine = std::make_unique<Engine>(options);
-        Game::RegisterTypes();
-    }
+    void SetUp() override { engine = Game::MakeHeadlessEngine(Game::HeadlessOptions(Assets(), Baked(), 0)); }
     void TearDown() override {
         engine->world().Quit();
         Resources::Clear();

@@ -12,6 +12,7 @@
 #include "flow/LoadingScreen.h"
 #include "flow/MainManager.h"
 #include "flow/RunParticipants.h"
+#include "game/HeadlessEngine.h"
 
 #include <memory>
 #include <string>
@@ -82,13 +83,9 @@ protected:
         std::filesystem::remove_all(m_folder);
         Preferences::Open(m_folder);
         Time::SetClock(std::make_unique<SimulatedClock>(&m_seconds));
-        EngineOptions options;
-        options.graphics = false;
-        options.audio = false;
-        options.assets = Fixtures();
+        EngineOptions options = Game::HeadlessOptions(Fixtures(), {}, 0);
         options.seed = 7;
-        m_engine = std::make_unique<Engine>(options);
-        Game::RegisterTypes();
+        m_engine = Game::MakeHeadlessEngine(options);
         TypeRegistry::Register<Tests::RunPlayer>("Tests.RunPlayer");
         auto& bus = BroadcastEvent::BroadcastEventManager::Instance();
         bus.Add(&m_listener, &Listener::OnShow);

@@ -143,6 +143,33 @@ TEST_F(LevelGeneratorTest, AGateWhoseHoleLeavesTheDestroyDetectorIsPooledAfterTh
     EXPECT_TRUE(gate->GeneratedCorners().empty());
 }
 
+// Sections that have left the destroy detector are freed a few sections later instead of staying for the rest of
+// the run, the oldest first; an idle pooled gate still hanging under one of them survives it, ready for reuse.
+TEST_F(LevelGeneratorTest, RetiredSectionsAreFreedButThePooledGateUnderOneSurvives) {
+    StartTables();
+    MakeGenerator().Init();
+    while (!generator->LastGeneratedSection->WithColumns) generator->GenerateNextSection();
+    auto* templ = Resources::Load<Level::Gate>("Prefabs/Level/Gates/Gate");
+    auto* configs = Resources::Load<Level::GateConfigs>("Prefabs/Level/Gates/Configs");
+    configs->PrepareTemplates();
+    Level::Gate* gate = Level::Gate::Instantiate(*templ);
+    gate->Init(*generator->LastGeneratedSection, *configs);
+    gate->Owner().SetActive(true);
+    generator->RegisterGate(*gate);
+    generator->OnTriggerExitDestroy(*gate->Owner().Find("Hole")->GetComponent<BoxCollider>());
+    Frame();
+
+    std::vector<Ref<SceneObject>> retired;
+    for (const Ref<Level::Section>& section : std::vector(generator->ActiveSections())) {
+        retired.emplace_back(&section->Owner());
+        generator->OnTriggerExitDestroy(*section->Owner().AddComponent<BoxCollider>());
+    }
+    ASSERT_GT(retired.size(), 6u);
+    Frames(2);
+    for (size_t i = 0; i < retired.size(); ++i) EXPECT_EQ(retired[i].Get() != nullptr, i + 4 >= retired.size()) << i;
+    EXPECT_EQ(Level::Standalone().Pools().GatePool.GetFromPool(templ).Get(), gate);
+}
+
 TEST_F(LevelGeneratorTest, ShowingTheNextGateOfATrackThatCanGrowNoFurtherReturns) {
     // The stand-in figure belongs to no world, so no location follows the start one in this mode.
     Level::Standalone().Mode = Level::LevelServices::GameMode::Single;

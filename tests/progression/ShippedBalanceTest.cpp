@@ -6,7 +6,7 @@
 #include "engine/scene/World.h"
 #include "figures/Figure.h"
 #include "figures/FigureRendering.h"
-#include "game/Game.h"
+#include "game/HeadlessEngine.h"
 #include "progression/balance/BalanceManager.h"
 #include "progression/balance/WorldData.h"
 #include "progression/links/LevelContent.h"
@@ -24,15 +24,9 @@ namespace fs = std::filesystem;
 class ShippedBalanceTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        EngineOptions options;
         // The tables show pictures of the worlds, which load only as textures of a display.
-        options.graphics = true;
-        options.display.visible = false;
-        options.audio = false;
-        options.assets = Tests::Root() / "assets";
-        options.baked = fs::canonical("/proc/self/exe").parent_path() / "baked";
-        engine = std::make_unique<Engine>(options);
-        Game::RegisterTypes();
+        engine = Game::MakeHeadlessEngine(
+            Game::HeadlessOptions(Tests::Root() / "assets", fs::canonical("/proc/self/exe").parent_path() / "baked"));
         tables = Resources::Load<BalanceManager>("Prefabs/Scripts/BalanceManager");
     }
     void TearDown() override {

@@ -200,7 +200,9 @@ void CheckEffects(const Found& found, ContentCheckReport& report) {
     // Without a table every effect is its own template.
     constexpr const char* kTable = "Configs/Effects/EffectsProperties";
     auto* table = Resources::Exists(kTable) ? Resources::Load<Effects::EffectsProperties>(kTable) : nullptr;
-    for (const auto& [name, where] : found.effectNames) {
+    for (const auto& named : found.effectNames) {
+        const std::string& name = named.first;
+        const std::string& where = named.second;
         const Effects::EffectProperty* property =
             table ? table->Find([&name](const Effects::EffectProperty& p) { return p.m_effectName == name; }) : nullptr;
         std::string path = "Prefabs/Effects/" + (property ? property->EffectPath() : name);

@@ -1,6 +1,7 @@
 #include "ads/promo/PromoteViewManager.h"
 
 #include "ads/promo/TrelvoPromo.h"
+#include "ads/promo/TrelvoPromoSdkPlugin.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/Resources.h"
 #include "engine/render/Texture.h"
@@ -106,7 +107,10 @@ Routine PromoteViewManager::Download(std::string url, std::string context) {
     OpenDistributionAnimation();
     m_shown = true;
     Log::Info("加载完成");
-    TrelvoPromoBridge::iconTitleShowReport();
+    if (TrelvoPromoSdkPlugin* tests = TrelvoPromoSdkPlugin::Instances.Get())
+        tests->onIconTitlePromoExpose();
+    else
+        TrelvoPromoBridge::iconTitleShowReport();
 }
 
 namespace {
@@ -139,5 +143,9 @@ void PromoteViewManager::OpenDistributionAnimation() {
 }
 
 void PromoteViewManager::OpenAppUrl() {
-    TrelvoPromoBridge::onIconTitlePromoClicked();
+    // Reported through the SDK's test component while it is up, else straight through the bridge.
+    if (TrelvoPromoSdkPlugin* tests = TrelvoPromoSdkPlugin::Instances.Get())
+        tests->openAppUrl();
+    else
+        TrelvoPromoBridge::onIconTitlePromoClicked();
 }

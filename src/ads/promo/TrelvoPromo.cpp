@@ -9,15 +9,10 @@
 
 using Platform::Promotion::PromoPluginActivity;
 
-namespace {
-
-/// The program's current activity as the promotion plugin is given it.
-const void* Activity() {
+const void* TrelvoPromoBridge::Activity() {
     static const int activity = 0;
     return &activity;
 }
-
-}  // namespace
 
 void TrelvoPromoBridge::initPromoWithDebug(bool debug) {
     PromoPluginActivity::TrelvoPromoInit(Activity(), debug ? "1" : "0", Receiver);

@@ -14,6 +14,8 @@ class SceneObject;
 class TrelvoPromoBridge {
 public:
     static constexpr const char* Receiver = "TrelvoPromoManager";
+    /// The program's current activity as the plugin is given it.
+    static const void* Activity();
     static void initPromoWithDebug(bool debug);
     static void TrelvoPromoInit();
     static void presentPromoImageVideo();

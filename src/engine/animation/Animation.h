@@ -52,7 +52,6 @@ public:
     /// The clip that Play without a name plays.
     AnimationClip* DefaultClip() const { return m_clip.Get(); }
     void SetDefaultClip(AnimationClip* clip);
-    bool PlaysAutomatically() const { return m_playAutomatically; }
     void SetPlaysAutomatically(bool automatic) { m_playAutomatically = automatic; }
 
 protected:

@@ -54,9 +54,7 @@ public:
 
     /// Seconds. A clip authored without a length lasts until its last key or event.
     float Length() const;
-    void SetLength(float seconds) { m_length = seconds; }
     WrapMode GetWrapMode() const { return m_wrapMode; }
-    void SetWrapMode(WrapMode mode) { m_wrapMode = mode; }
 
     AnimationClip& SetCurve(std::string path, std::string type, std::string property, Curve curve);
     AnimationClip& AddEvent(AnimationEvent event);

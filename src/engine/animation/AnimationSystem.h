@@ -10,7 +10,6 @@ public:
     ~AnimatedComponent() override;
 
     /// Follows unscaled real time instead of scaled game time (menus that move while the game is paused).
-    bool UsesUnscaledTime() const { return m_unscaledTime; }
     void SetUsesUnscaledTime(bool unscaled) { m_unscaledTime = unscaled; }
 
 protected:

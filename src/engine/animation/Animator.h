@@ -32,8 +32,7 @@ public:
     /// The current state's name, or "" when the machine does not run.
     const std::string& CurrentStateName() const;
     bool IsInState(std::string_view state) const { return CurrentStateName() == state; }
-    /// Seconds, and fraction of the clip's length, since the current state was entered.
-    double CurrentStateTime() const { return m_time; }
+    /// The fraction of the clip's length since the current state was entered.
     double CurrentStateNormalizedTime() const;
 
     /// Parameters by name; an unknown name is logged and reads as false or 0.
@@ -57,7 +56,6 @@ public:
     void AddParameter(std::string name, ParameterType type, float value = 0);
     /// The state entered first; the first state when empty.
     void SetDefaultState(std::string name) { m_defaultState = std::move(name); }
-    const std::vector<AnimatorState>& States() const { return m_states; }
     /// The state of that name, to add listeners or transitions to; none when missing.
     AnimatorState* State(std::string_view name);
 

@@ -33,11 +33,6 @@ public:
     /// A muted source goes on playing, silently.
     bool Muted() const { return m_mute; }
     void SetMute(bool mute) { m_mute = mute; }
-    bool PlaysOnCreate() const { return m_playOnCreate; }
-    void SetPlayOnCreate(bool play) { m_playOnCreate = play; }
-    /// Goes on playing while the listener is paused (interface sounds in a paused game).
-    bool IgnoresListenerPause() const { return m_ignoreListenerPause; }
-    void SetIgnoreListenerPause(bool ignore) { m_ignoreListenerPause = ignore; }
 
     /// Starts from the present position (0 unless set); a source that plays or is paused starts over.
     void Play();
@@ -65,7 +60,7 @@ private:
     bool m_loop = false;
     bool m_mute = false;
     bool m_playOnCreate = false;
-    bool m_ignoreListenerPause = false;
+    bool m_ignoreListenerPause = false;  // goes on playing while the listener is paused (interface sounds)
 
     bool m_live = false;
     bool m_created = false;

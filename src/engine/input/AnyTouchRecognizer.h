@@ -18,7 +18,6 @@ public:
 
     /// Fingers must go down inside this rectangle: pixels, origin bottom-left.
     void SetBoundary(const Rect& pixels);
-    void ClearBoundary() { m_useBoundary = false; }
     bool HasBoundary() const { return m_useBoundary; }
     const Rect& Boundary() const { return m_boundary; }
 
@@ -27,7 +26,6 @@ public:
     int TouchId() const { return m_touchId; }
     /// Where the followed finger is and where its displacement is measured from, pixels.
     const Vec2& Position() const { return m_position; }
-    const Vec2& StartPosition() const { return m_start; }
     Vec2 Displacement() const { return m_position - m_start; }
     /// Measures the displacement from where the finger is now.
     void ResetStartPosition() { m_start = m_position; }

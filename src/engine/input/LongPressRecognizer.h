@@ -27,8 +27,6 @@ public:
     /// A recognised press ended: a finger lifted.
     Event<> onEnded;
 
-    bool IsRecognized() const { return m_state == State::Recognized; }
-
 protected:
     void Process(const std::vector<const Touch*>& touches, float realDelta) override;
     void Reset() override;

@@ -54,8 +54,6 @@ public:
     /// Playing or holding particles (this system, or with `withChildren` any system below it).
     bool IsAlive(bool withChildren = true) const;
     int ParticleCount() const { return static_cast<int>(m_particles.size()); }
-    /// Seconds into the current cycle.
-    float CycleTime() const { return m_cycleTime; }
     const std::vector<Particle>& Particles() const { return m_particles; }
     /// Box around the particles in simulation space, sizes included.
     const Bounds& SimulationBounds() const { return m_bounds; }

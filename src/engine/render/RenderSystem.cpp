@@ -250,6 +250,23 @@ void FillEnvironment(FrameBlock& f, const CameraView& view) {
 
 }  // namespace
 
+namespace {
+
+bool RectContains(const Rect& outer, const Rect& inner) {
+    return outer.x <= inner.x && outer.y <= inner.y && outer.x + outer.width >= inner.x + inner.width &&
+           outer.y + outer.height >= inner.y + inner.height;
+}
+
+}  // namespace
+
+bool RenderSystem::PaintsOver(const Camera& later, const Camera& earlier) const {
+    if (later.TargetTexture() != earlier.TargetTexture()) return false;
+    bool sky = m_state->sky && m_state->sky->Program();
+    bool coversColor = later.clear == CameraClear::SolidColor || (later.clear == CameraClear::Sky && sky);
+    Rect rect = later.PixelRect();
+    return coversColor && rect.width > 0 && rect.height > 0 && RectContains(rect, earlier.PixelRect());
+}
+
 void RenderSystem::OnDraw() {
     m_frame = {};
     Display* display = Display::Current();
@@ -258,10 +275,16 @@ void RenderSystem::OnDraw() {
         return;
     }
     bool displayDrawn = false;
-    Camera::AllInDrawOrder(m_state->cameras);
-    for (Camera* camera : m_state->cameras) {
-        RenderCamera(*camera);
-        displayDrawn |= camera->TargetTexture() == nullptr;
+    auto& cameras = m_state->cameras;
+    Camera::AllInDrawOrder(cameras);
+    for (size_t i = 0; i < cameras.size(); ++i) {
+        displayDrawn |= cameras[i]->TargetTexture() == nullptr;
+        bool hidden = std::any_of(cameras.begin() + static_cast<std::ptrdiff_t>(i) + 1, cameras.end(),
+                                  [&](const Camera* later) { return PaintsOver(*later, *cameras[i]); });
+        if (hidden)
+            ++m_frame.hiddenCameras;
+        else
+            RenderCamera(*cameras[i]);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (display) glViewport(0, 0, display->Width(), display->Height());
@@ -335,6 +358,12 @@ bool ReadsDepth(Shader& shader) {
     const auto& uniforms = shader.Uniforms();
     return std::any_of(uniforms.begin(), uniforms.end(),
                        [](const Shader::Uniform& u) { return u.unit == ShaderSlots::DepthTextureUnit; });
+}
+
+// Whether a shader can draw its surface already seen through a fog box: it says so, and that form of it builds (a
+// shader that fails there would leave its draws out of the picture).
+bool AddsBoxFog(Shader& shader) {
+    return shader.Tag("BoxFog") == "Applies" && shader.Program(ShaderVariant::BoxFog) != 0;
 }
 
 // Whether a draw with this material hides what lies behind it and marks the pixels it covers in depth.
@@ -458,12 +487,12 @@ void RenderSystem::RenderCamera(Camera& camera) {
         Shader* shader = shaderFor(*first.material);
         const Material* checked = nullptr;
         bool applies =
-            s.sky->Tag("BoxFog") == "Applies" &&
+            AddsBoxFog(*s.sky) &&
             std::all_of(s.order.begin(), s.order.begin() + static_cast<std::ptrdiff_t>(split), [&](uint32_t i) {
                 if (items[i].material == checked) return true;
                 Shader* own = shaderFor(*items[i].material);
                 checked = items[i].material;
-                return own && own->Tag("BoxFog") == "Applies";
+                return own && AddsBoxFog(*own);
             });
         if (applies && shader && FoldBoxFog(first, s.packed[first.firstInstance], *shader, view, camera.nearClip, f)) {
             ++transparentBegin;

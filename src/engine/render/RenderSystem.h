@@ -1,6 +1,7 @@
 #pragma once
 // The renderer: each frame it draws every live camera, in depth order, into the display or its render texture.
 //
+// A camera whose whole rectangle a later camera paints over (its clear colour or the sky) is not drawn at all.
 // Per camera: clear (colour, depth or nothing), cull renderers by layer mask and frustum, group opaque draws by
 // queue, material and mesh and order the groups by their nearest draw, sort transparent draws far to near, merge
 // runs of the same mesh and material into one instanced draw, then draw opaque, the sky behind them, the depth texture
@@ -31,6 +32,7 @@ struct RenderStats {
     int depthTextures = 0;    // cameras whose depth was copied for shaders to read
     int offscreenCopies = 0;  // display cameras drawn off screen and copied onto the display
     int foldedFogBoxes = 0;   // fog boxes drawn within the opaque pass instead of as a layer over it
+    int hiddenCameras = 0;    // cameras left undrawn because a later one paints over all they would draw
 };
 
 /// Draws all cameras each frame and counts what it drew.
@@ -54,6 +56,10 @@ public:
     Image ReadDisplay() const;
 
 private:
+    /// Whether `later`, drawn after `earlier` into the same target, replaces the colour of every pixel `earlier`
+    /// would draw: it clears to a colour or draws the sky over a rectangle that holds all of `earlier`'s.
+    bool PaintsOver(const Camera& later, const Camera& earlier) const;
+
     struct State;
     std::unique_ptr<State> m_state;
     RenderStats m_frame;

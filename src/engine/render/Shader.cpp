@@ -1,6 +1,7 @@
 #include "engine/render/Shader.h"
 
 #include "engine/Engine.h"
+#include "engine/render/GlProgram.h"
 #include "engine/render/GpuContext.h"
 #include "engine/render/ShaderSources.h"
 #include "engine/system/Log.h"
@@ -26,26 +27,6 @@ struct Registry {
 Registry& Shaders() {
     static Registry registry;
     return registry;
-}
-
-unsigned Compile(GLenum stage, const std::string& source, const std::string& name, unsigned variant) {
-    const char* define = stage == GL_VERTEX_SHADER ? "#define VERTEX 1\n" : "#define FRAGMENT 1\n";
-    const char* variantDefine = variant & ShaderVariant::BoxFog ? "#define BOX_FOG 1\n" : "";
-    const char* parts[] = {"#version 300 es\n",    define,      variantDefine,
-                           ShaderSources::Prelude, "#line 1\n", source.c_str()};
-    GLuint shader = glCreateShader(stage);
-    glShaderSource(shader, 6, parts, nullptr);
-    glCompileShader(shader);
-    GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[2048] = {};
-        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-        Log::Error("shader {} ({}): {}", name, stage == GL_VERTEX_SHADER ? "vertex" : "fragment", log);
-        glDeleteShader(shader);
-        return 0;
-    }
-    return shader;
 }
 
 bool IsSampler(GLenum type) {
@@ -160,26 +141,16 @@ const std::vector<Shader::Uniform>& Shader::Uniforms(unsigned variant) {
 
 void Shader::Build(unsigned variant) {
     Built& built = m_built[variant];
-    GLuint vs = Compile(GL_VERTEX_SHADER, m_source, Name(), variant);
-    GLuint fs = vs ? Compile(GL_FRAGMENT_SHADER, m_source, Name(), variant) : 0;
-    if (!vs || !fs) {
-        if (vs) glDeleteShader(vs);
-        built.broken = true;
-        return;
-    }
-    GLuint program = glCreateProgram();
-    glAttachShader(program, vs);
-    glAttachShader(program, fs);
-    glLinkProgram(program);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint ok = 0;
-    glGetProgramiv(program, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        char log[2048] = {};
-        glGetProgramInfoLog(program, sizeof log, nullptr, log);
-        Log::Error("shader {} does not link: {}", Name(), log);
-        glDeleteProgram(program);
+    // One text holds both stages; the stage's define picks its half of it.
+    const char* variantDefine = variant & ShaderVariant::BoxFog ? "#define BOX_FOG 1\n" : "";
+    const char* vertex[] = {"#version 300 es\n#define VERTEX 1\n", variantDefine, ShaderSources::Prelude, "#line 1\n",
+                            m_source.c_str()};
+    const char* fragment[] = {"#version 300 es\n#define FRAGMENT 1\n", variantDefine, ShaderSources::Prelude,
+                              "#line 1\n", m_source.c_str()};
+    std::string error;
+    GLuint program = GlProgram::Build(vertex, fragment, error);
+    if (!program) {
+        Log::Error("shader {}: {}", Name(), error);
         built.broken = true;
         return;
     }

@@ -215,7 +215,6 @@ void World::RunPhysicsSteps() {
         ++steps;
         ++m_physicsStepCount;
         m_routines->BeginPhysicsStep();
-        m_inPhysics = true;
         Time::SetInPhysicsStep(true);
         size_t count = m_steps.size();
         for (size_t i = 0; i < count; ++i) {
@@ -231,7 +230,6 @@ void World::RunPhysicsSteps() {
         for (size_t i = 0; i < m_systems.size(); ++i) m_systems[i]->OnPhysicsStep(step);
         m_routines->Resume(RoutinePhase::PhysicsStep);
         Time::SetInPhysicsStep(false);
-        m_inPhysics = false;
     }
     if (steps == maxSteps) m_physicsAccumulator = std::min<double>(m_physicsAccumulator, step);
 }

@@ -75,8 +75,6 @@ public:
     void Quit();
     bool QuitRequested() const { return m_quitRequested; }
     void RequestQuit() { m_quitRequested = true; }
-    /// True while the frame's physics steps run.
-    bool InPhysics() const { return m_inPhysics; }
     /// Inside a physics step: the game time it stands for, the frame's time less what is still to be stepped.
     double PhysicsStepTime() const;
     /// Number of live scene objects (for the test driver).
@@ -94,7 +92,6 @@ private:
     void RunStarts();
     void RunUpdates();
     void RunPhysicsSteps();
-    void ResumeRoutines(int phase);
     void FreeGraveyard();
     void ForEachLive(const std::function<void(Component&)>& action);
 
@@ -110,7 +107,6 @@ private:
     std::vector<std::unique_ptr<SceneObject>> m_graveObjects;
     std::vector<std::unique_ptr<Component>> m_graveComponents;
     double m_physicsAccumulator = 0;
-    bool m_inPhysics = false;
     bool m_quitRequested = false;
     bool m_iterating = false;
 

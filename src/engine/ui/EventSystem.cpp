@@ -26,6 +26,7 @@ struct Press {
 struct EventState {
     std::map<int, Press> presses;
     float dragThreshold = 10;
+    Ref<SceneObject> selected;
 };
 
 EventState& S() {
@@ -94,6 +95,7 @@ void Begin(const Touch& touch, const std::vector<DrawnGraphic>& graphics) {
     press.pressed = FindHandler<PointerDownHandler>(hit);
     if (!press.pressed) press.pressed = FindHandler<PointerClickHandler>(hit);
     press.dragger = FindHandler<DragHandler>(hit);
+    if (dynamic_cast<Selectable*>(press.pressed.Get())) S().selected = &press.pressed->Owner();
     if (auto* down = As<PointerDownHandler>(press.pressed)) down->OnPointerDown(EventOf(touch, press));
 }
 
@@ -204,6 +206,15 @@ std::vector<EventSystem::Tappable> EventSystem::Tappables() {
 
 void EventSystem::Reset() {
     S().presses.clear();
+    S().selected = nullptr;
+}
+
+SceneObject* EventSystem::Selected() {
+    return S().selected.Get();
+}
+
+void EventSystem::SetSelected(SceneObject* object) {
+    S().selected = object;
 }
 
 UiInputSystem::UiInputSystem() {

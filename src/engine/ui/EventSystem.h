@@ -8,6 +8,7 @@
 #include <vector>
 
 class Graphic;
+class SceneObject;
 
 /// The topmost raycast-target graphic under a finger that goes down takes that finger: pointer down, up and click
 /// go to the nearest handler at or above it, and past the drag threshold the nearest drag handler takes over
@@ -25,6 +26,9 @@ public:
     static Graphic* Raycast(const Vec2& pixels);
     /// Whether the interface took this finger when it went down.
     static bool IsPointerOverUi(int pointerId);
+    /// The interface's current selection: the object of the button or toggle a finger last went down on, or none.
+    static SceneObject* Selected();
+    static void SetSelected(SceneObject* object);
 
     /// A button or toggle that a tap at its centre would reach now.
     struct Tappable {

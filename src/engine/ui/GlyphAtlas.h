@@ -33,7 +33,6 @@ public:
     const Entry& Get(const Font& font, uint32_t glyph, int pixelSize);
     /// Between frames: starts afresh when the pages have grown past their budget.
     void TrimIfFull();
-    int PageCount() const { return static_cast<int>(m_pages.size()); }
     size_t GlyphCount() const { return m_entries.size(); }
 
 private:

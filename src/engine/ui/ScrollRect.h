@@ -39,7 +39,6 @@ public:
     /// Canvas units per second.
     const Vec2& Velocity() const { return m_velocity; }
     void StopMovement() { m_velocity = Vec2(0); }
-    bool IsDragging() const { return m_dragging; }
 
     void OnPointerDown(const PointerEventData& event) override;
     void OnBeginDrag(const PointerEventData& event) override;

@@ -49,7 +49,6 @@ public:
 
     /// The toggles that are on.
     std::vector<Toggle*> ActiveToggles() const;
-    bool AnyTogglesOn() const { return !ActiveToggles().empty(); }
     void SetAllTogglesOff();
 
 private:

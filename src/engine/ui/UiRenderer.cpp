@@ -1,6 +1,7 @@
 #include "engine/ui/UiRenderer.h"
 
 #include "engine/input/Screen.h"
+#include "engine/render/GlProgram.h"
 #include "engine/system/Display.h"
 #include "engine/system/Log.h"
 #include "engine/ui/Canvas.h"
@@ -93,22 +94,6 @@ void main() {
 }
 )";
 
-unsigned Compile(GLenum kind, const char* source, const char* defines = "") {
-    unsigned shader = glCreateShader(kind);
-    const char* parts[] = {kind == GL_FRAGMENT_SHADER ? "#version 300 es\n" : "", defines, source};
-    glShaderSource(shader, 3, parts, nullptr);
-    glCompileShader(shader);
-    GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[1024] = {};
-        glGetShaderInfoLog(shader, sizeof(log), nullptr, log);
-        glDeleteShader(shader);
-        throw std::runtime_error(std::string("interface shader does not compile: ") + log);
-    }
-    return shader;
-}
-
 /// The GL state the interface changes, read on construction and put back on destruction.
 class SavedGlState {
 public:
@@ -191,22 +176,12 @@ UiRenderer::UiRenderer() : m_atlas(std::make_unique<GlyphAtlas>()) {
     for (int variant = 0; variant < kVariants; ++variant) {
         std::string defines = std::string(variant & kPicture ? "#define PICTURE 1\n" : "") +
                               (variant & kGlyphs ? "#define GLYPHS 1\n" : "");
-        unsigned vertex = Compile(GL_VERTEX_SHADER, kVertexShader);
-        unsigned fragment = Compile(GL_FRAGMENT_SHADER, kFragmentShader, defines.c_str());
-        unsigned linkedProgram = glCreateProgram();
+        const char* vertex[] = {kVertexShader};
+        const char* fragment[] = {"#version 300 es\n", defines.c_str(), kFragmentShader};
+        std::string error;
+        unsigned linkedProgram = GlProgram::Build(vertex, fragment, error);
+        if (!linkedProgram) throw std::runtime_error("interface shader does not build: " + error);
         m_programs[variant] = linkedProgram;
-        glAttachShader(linkedProgram, vertex);
-        glAttachShader(linkedProgram, fragment);
-        glLinkProgram(linkedProgram);
-        glDeleteShader(vertex);
-        glDeleteShader(fragment);
-        GLint linked = 0;
-        glGetProgramiv(linkedProgram, GL_LINK_STATUS, &linked);
-        if (!linked) {
-            char log[1024] = {};
-            glGetProgramInfoLog(linkedProgram, sizeof(log), nullptr, log);
-            throw std::runtime_error(std::string("interface shader does not link: ") + log);
-        }
         m_screen[variant] = glGetUniformLocation(linkedProgram, "u_screen");
         glUseProgram(linkedProgram);
         glUniform1i(glGetUniformLocation(linkedProgram, "u_picture"), 0);

@@ -17,5 +17,5 @@ void RegisterDebugTypes() {
     TypeRegistry::Register<DebugItems::SwitchSubPanel>("DebugMenu.SwitchSubPanel");
     TypeRegistry::Register<DebugItems::PexomaDebugMenu>("DebugMenu.PexomaDebugMenu");
     TypeRegistry::Register<DebugItems::SocialScreens>("DebugMenu.SocialScreens");
-    TypeRegistry::Register<DebugItems::PromoTestPanel>("DebugMenu.PromoTestPanel");
+    TypeRegistry::Register<DebugItems::PromoSdkTests>("DebugMenu.PromoSdkTests");
 }

@@ -4,13 +4,14 @@
 #include "ads/PexomaAds.h"
 #include "ads/TrelvoAds.h"
 #include "ads/mediation/TrelvoPEXOMAHelper.h"
-#include "ads/promo/TrelvoPromo.h"
+#include "ads/promo/TrelvoPromoSdkPlugin.h"
 #include "core/bus/BroadcastEventManager.h"
 #include "core/bus/RunMessages.h"
 #include "core/social/achievements/AchievementManager.h"
 #include "core/social/leaderboards/LeaderBoardManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Type.h"
+#include "engine/scene/World.h"
 #include "engine/system/Log.h"
 #include "engine/system/Preferences.h"
 #include "engine/system/Time.h"
@@ -276,33 +277,19 @@ void SocialScreens::ShowLeaderboards() {
     if (auto* boards = Social::LeaderBoards::LeaderBoardManager::TryInstance()) boards->Show(nullptr);
 }
 
-void PromoTestPanel::Describe(Type<PromoTestPanel>& type) {
-    type.Base<Component>()
-        .Method("PromoInit", &PromoTestPanel::PromoInit)
-        .Method("ShowImageVideo", &PromoTestPanel::ShowImageVideo)
-        .Method("ShowIconTitle", &PromoTestPanel::ShowIconTitle)
-        .Method("RemoveIconTitle", &PromoTestPanel::RemoveIconTitle)
-        .Method("IconTitleReport", &PromoTestPanel::IconTitleReport);
+void PromoSdkTests::Describe(Type<PromoSdkTests>& type) {
+    type.Base<Component>().Field("m_template", &PromoSdkTests::m_template).Method("Switch", &PromoSdkTests::Switch);
 }
 
-void PromoTestPanel::PromoInit() {
-    TrelvoPromoBridge::initPromoWithDebug(true);
-}
-
-void PromoTestPanel::ShowImageVideo() {
-    TrelvoPromoBridge::presentPromoImageVideo();
-}
-
-void PromoTestPanel::ShowIconTitle() {
-    TrelvoPromoBridge::showIconTitle();
-}
-
-void PromoTestPanel::RemoveIconTitle() {
-    TrelvoPromoBridge::removeIconTitle();
-}
-
-void PromoTestPanel::IconTitleReport() {
-    TrelvoPromoBridge::iconTitleShowReport();
+void PromoSdkTests::Switch() {
+    if (SceneObject* open = World::Get().FindObject(TrelvoPromoSdkPlugin::Receiver)) {
+        SceneObject::Destroy(open);
+        return;
+    }
+    SceneObject* templ = m_template.Get();
+    if (!templ) return;
+    SceneObject* panel = SceneObject::Instantiate(*templ);
+    if (panel && panel->Alive()) panel->MarkPersistent();
 }
 
 }  // namespace DebugItems

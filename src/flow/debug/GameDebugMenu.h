@@ -132,16 +132,14 @@ public:
     void ShowLeaderboards();
 };
 
-/// The promotion's test panel: starts the SDK in debug mode, shows its image or video, shows and removes the
-/// icon-and-title view and reports its exposure.
-class PromoTestPanel : public Component {
+/// Opens the promotion SDK's test component (a root object of its own, which the plugin's answers address by
+/// name) and closes it again.
+class PromoSdkTests : public Component {
 public:
-    static void Describe(Type<PromoTestPanel>& type);
-    void PromoInit();
-    void ShowImageVideo();
-    void ShowIconTitle();
-    void RemoveIconTitle();
-    void IconTitleReport();
+    static void Describe(Type<PromoSdkTests>& type);
+    void Switch();
+
+    Ref<SceneObject> m_template;
 };
 
 }  // namespace DebugItems

@@ -1,6 +1,7 @@
 #include "platform/screens/FullScreenActivity.h"
 
 #include "engine/input/Input.h"
+#include "engine/render/GlProgram.h"
 #include "engine/render/Texture.h"
 #include "engine/system/Display.h"
 #include "engine/system/Log.h"
@@ -8,6 +9,8 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+
+#include <string>
 
 namespace Platform {
 
@@ -42,24 +45,15 @@ out vec4 color;
 void main() { color = vec4(texture(picture, uv).rgb, 1.0); }
 )";
 
-unsigned Compile(unsigned kind, const char* source) {
-    unsigned shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    return shader;
-}
-
 unsigned Program() {
     State& s = S();
     if (s.program) return s.program;
-    unsigned vertex = Compile(GL_VERTEX_SHADER, kVertex), fragment = Compile(GL_FRAGMENT_SHADER, kFragment);
-    s.program = glCreateProgram();
-    glAttachShader(s.program, vertex);
-    glAttachShader(s.program, fragment);
-    glLinkProgram(s.program);
-    glDeleteShader(vertex);
-    glDeleteShader(fragment);
-    glGenVertexArrays(1, &s.vao);
+    const char* vertex[] = {kVertex};
+    const char* fragment[] = {kFragment};
+    std::string error;
+    s.program = GlProgram::Build(vertex, fragment, error);
+    if (!s.program) Log::Error("the full-screen picture's shader: {}", error);
+    if (!s.vao) glGenVertexArrays(1, &s.vao);
     return s.program;
 }
 

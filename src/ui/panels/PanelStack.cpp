@@ -56,6 +56,14 @@ Routine PanelStack::Back(bool isBackToFirst) {
         if (isBackToFirst) m_stack.resize(1);
         next = m_stack.back();
     }
+    // The screen left goes away also when the one it goes back to is a sub-panel, which a switch opens over the
+    // screen before it: left standing, it would stay up with no entry to close it.
+    bool backToSubPanel = next && next->Loader && next->Args && next->Args->IsSubPanel;
+    if (backToSubPanel && prev->Loader && prev->Loader->IsContentActive()) {
+        m_isLoading = true;
+        BusyFlag busy{keep, m_isLoading};
+        co_await prev->Loader->Hide();
+    }
     co_await SwitchPanel(prev, next);
 }
 

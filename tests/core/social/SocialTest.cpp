@@ -247,7 +247,7 @@ TEST_F(SocialTest, RecordsAreWrittenAtSavePointsAndABrokenOneFallsBackToTheAutho
         {R"({"m_targetCount":20,"m_currentCount":7})", 20, 7, false, false},  // the record holds the authored fields
         {R"({"m_currentCount":3})", 50, 3, false, false},                     // absent fields keep their values
         // A record that cannot be read is kept beside, as the next save writes over it.
-        {R"({"m_targetCount":"many","m_currentCount":3})", 50, 0, true, true},
+        {R"({"m_percentCompleted":40.0,"m_targetCount":"many","m_currentCount":3})", 50, 0, true, true},
         {R"({"m_targetCount":20, "m_curr)", 50, 0, true, true},
         {"[1, 2]", 50, 0, true, true},
     };
@@ -260,6 +260,7 @@ TEST_F(SocialTest, RecordsAreWrittenAtSavePointsAndABrokenOneFallsBackToTheAutho
         CountingAchievement& restored = Gates();
         EXPECT_EQ(restored.m_targetCount, c.target) << c.record;
         EXPECT_EQ(restored.m_currentCount, c.count) << c.record;
+        EXPECT_EQ(restored.m_percentCompleted, 0) << c.record;
         EXPECT_EQ(!problems.empty(), c.warned) << c.record;
         EXPECT_EQ(Preferences::Get().GetString("Achievement.PassGates.Unreadable") == c.record, c.kept) << c.record;
     }

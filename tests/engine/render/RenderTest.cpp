@@ -190,6 +190,36 @@ TEST_F(RenderSceneTest, ScreenPointsAndRaysRoundTrip) {
     EXPECT_NEAR(center.z, 10, 1e-4);
 }
 
+// A camera drawn before another that paints over its whole rectangle is left out: the picture stays the later
+// camera's, and a later camera that leaves some of the earlier one's pixels (a smaller rectangle, a depth-only
+// clear) lets it draw.
+TEST_F(RenderSceneTest, ACameraPaintedOverByALaterOneIsNotDrawn) {
+    MakeCube("Red", Flat(materials, Color(1, 0, 0)), {0, 0, 0});
+    Camera* later = MakeCamera({0, 0, -4});
+    later->depth = 1;
+    later->cullingMask = 0;
+    later->backgroundColor = Color(0, 0, 1);
+    struct Case {
+        CameraClear clear;
+        Rect viewport;
+        int hidden;
+        Color centre;
+    };
+    const Rect whole{0, 0, 1, 1};
+    for (Case c : {Case{CameraClear::SolidColor, whole, 1, Color(0, 0, 1)},
+                   Case{CameraClear::SolidColor, {0.4f, 0, 0.6f, 1}, 0, Color(0, 0, 1)},
+                   Case{CameraClear::SolidColor, {0, 0, 0.2f, 1}, 0, Color(1, 0, 0)},
+                   Case{CameraClear::Depth, whole, 0, Color(1, 0, 0)}}) {
+        later->clear = c.clear;
+        later->viewport = c.viewport;
+        Image image = DrawFrame();
+        const RenderStats& stats = engine->renderer()->Stats();
+        EXPECT_EQ(stats.hiddenCameras, c.hidden) << c.viewport.x << " " << c.viewport.width;
+        EXPECT_EQ(stats.cameras, 2 - c.hidden);
+        EXPECT_LT(Distance(Pixel(image, 80, 60), c.centre), 0.02f) << c.viewport.x << " " << c.viewport.width;
+    }
+}
+
 TEST_F(RenderSceneTest, LineRendererDrawsAColouredRibbon) {
     SceneObject* o = SceneObject::Create("Line");
     auto* line = o->AddComponent<LineRenderer>();
@@ -460,6 +490,11 @@ TEST_F(RenderSceneTest, FogBoxWithinTheOpaquePassMatchesTheLayerOverIt) {
     Shader::Add("Test/Paint Green", kPaintGreen);
     auto green = std::make_unique<Material>("Test/Paint Green");
     SceneObject* plain = MakeCube("Plain", green.get(), {-4.2f, 3.2f, 2}, 0.3f);  // in the top left corner
+    // Says it adds the box's fog, but that form of it does not build.
+    Shader::Add("Test/Broken Fog",
+                std::string("#pragma tag BoxFog Applies\n#ifdef BOX_FOG\nbroken\n#endif\n") + kPaintGreen);
+    auto broken = std::make_unique<Material>("Test/Broken Fog");
+    SceneObject* brokenFog = MakeCube("Broken fog", broken.get(), {-4.2f, 3.2f, 2}, 0.3f);
 
     SceneObject* box = SceneObject::Create("FogBox");
     box->SetPosition({0, 0, 10});
@@ -482,6 +517,10 @@ TEST_F(RenderSceneTest, FogBoxWithinTheOpaquePassMatchesTheLayerOverIt) {
         fog->cull = cull;
         fog->depthTest = test;
         plain->SetActive(false);
+        brokenFog->SetActive(true);
+        DrawFrame();
+        EXPECT_EQ(stats.foldedFogBoxes, 0);
+        brokenFog->SetActive(false);
         Image within = DrawFrame();
         EXPECT_EQ(stats.foldedFogBoxes, 1);
         EXPECT_EQ(stats.depthTextures + stats.offscreenCopies, 0);

@@ -15,7 +15,7 @@
 #include "engine/scene/World.h"
 #include "engine/system/Time.h"
 #include "figures/Figure.h"
-#include "game/Game.h"
+#include "game/HeadlessEngine.h"
 #include "level/LevelGenExts.h"
 #include "level/LevelServices.h"
 #include "level/gates/Gate.h"
@@ -104,13 +104,8 @@ std::vector<Quat> AllOrientations() {
 class GateGeometryTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        EngineOptions options;
-        options.graphics = false;
-        options.audio = false;
-        options.assets = Tests::Root() / "assets";
-        options.baked = fs::canonical("/proc/self/exe").parent_path() / "baked";
-        engine = std::make_unique<Engine>(options);
-        Game::RegisterTypes();
+        engine = Game::MakeHeadlessEngine(Game::HeadlessOptions(
+            Tests::Root() / "assets", fs::canonical("/proc/self/exe").parent_path() / "baked", 0));
         tables = Resources::Load<BalanceManager>("Prefabs/Scripts/BalanceManager");
         ASSERT_NE(tables, nullptr);
         gateTemplate = tables->MainGateTemplate() ? tables->MainGateTemplate()->GetComponent<Level::Gate>() : nullptr;

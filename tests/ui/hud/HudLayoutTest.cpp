@@ -85,9 +85,12 @@ TEST_F(HudLayoutTest, OnEveryWindowTheHintsTheRowsAndTheBarsKeepClearOfEachOther
             EXPECT_FALSE(Overlap(at["turn pointer"], at[part])) << part;
         EXPECT_FALSE(Overlap(at["main"], at["turn"]));
         EXPECT_FALSE(Overlap(at["main"], at["bar pointer"]));
-        // Units of the display in pixels: its score box is 80 high.
-        const float unit = at["score"].height / 80;
+        // Units of the display in pixels: its pause button is 56 high.
+        const float unit = at["pause"].height / 56;
         if (height > width) {
+            // A gate's top first shows about 150 units below the top edge: the top band ends above it.
+            for (const char* part : {"score", "multiplier", "bonus"})
+                EXPECT_GE(at[part].y, height - 140 * unit) << part;
             // On a portrait window the gates come up with their tops down to about 200 units below the top of the
             // screen; the lesson's main hint stays clear above them.
             EXPECT_GE(at["main"].y, height - 192 * unit);
@@ -101,7 +104,8 @@ TEST_F(HudLayoutTest, OnEveryWindowTheHintsTheRowsAndTheBarsKeepClearOfEachOther
         if (width > height) {
             float band = height * 0.625f;
             Rect track{(width - band) / 2, 0, band, static_cast<float>(height)};
-            for (const char* part : {"main", "turn", "turn pointer", "bar", "bar pointer", "tasks", "multiplier"})
+            for (const char* part :
+                 {"main", "turn", "turn pointer", "bar", "bar pointer", "tasks", "multiplier", "score"})
                 EXPECT_FALSE(Overlap(at[part], track)) << part;
         }
 

@@ -12,7 +12,7 @@
 #include "engine/scene/World.h"
 #include "engine/system/Preferences.h"
 #include "figures/Figure.h"
-#include "game/Game.h"
+#include "game/HeadlessEngine.h"
 #include "progression/balance/BalanceManager.h"
 #include "progression/profile/Profile.h"
 
@@ -48,8 +48,6 @@ inline void RegisterTestTypes() {
     static bool done = false;
     if (done) return;
     done = true;
-    RegisterEngineTypes();
-    Game::RegisterTypes();
     TypeRegistry::Register<SwipeCounter>("Tests.SwipeCounter");
 }
 
@@ -61,12 +59,7 @@ protected:
                    (std::string("tg-menu-") + std::to_string(getpid()) + "-" + test->name());
         std::filesystem::remove_all(m_folder);
         Preferences::Open(m_folder);
-        EngineOptions options;
-        options.graphics = false;
-        options.audio = false;
-        options.assets = Fixtures();
-        options.baked = GameAssets();
-        engine = std::make_unique<Engine>(options);
+        engine = Game::MakeHeadlessEngine(Game::HeadlessOptions(Fixtures(), GameAssets(), 0));
         RegisterTestTypes();
         BalanceManager::InitInstance();
         Profile::InitInstance();

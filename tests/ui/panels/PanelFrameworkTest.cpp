@@ -160,6 +160,28 @@ TEST_F(PanelFrameworkTest, ASubPanelOpensOverTheScreenBelowWhichShowsAgainWhenIt
     EXPECT_EQ(below->shows, 2);
 }
 
+TEST_F(PanelFrameworkTest, BackToASubPanelHidesTheScreenOpenedOverIt) {
+    Request(PanelType::SwipeFormsPanel);
+    Settle();
+    auto sub = std::make_shared<PanelShowArgs>();
+    sub->IsSubPanel = true;
+    Request(PanelType::SelectFormPanel, sub);
+    Settle();
+    Request(PanelType::SelectModePanel);
+    Settle();
+    EXPECT_FALSE(Loader(PanelType::SelectFormPanel).IsContentActive());
+
+    journal->Take();
+    Back(PanelType::SelectModePanel);
+    Settle();
+    EXPECT_EQ(journal->Take(), (Strings{"hidden SelectModePanel", "start SelectFormPanel", "shown SelectFormPanel"}));
+    EXPECT_FALSE(Loader(PanelType::SelectModePanel).IsContentActive());
+    Back(PanelType::SelectFormPanel);
+    Settle();
+    EXPECT_EQ(Screens().Top()->Loader->Type(), PanelType::SwipeFormsPanel);
+    EXPECT_FALSE(Loader(PanelType::SelectModePanel).IsContentActive());
+}
+
 TEST_F(PanelFrameworkTest, AHidingScreenTakesNoTapsAndTakesThemAgainWhenShown) {
     // A sub-panel over a screen, their buttons on the same spot: the sub-panel's takes the finger.
     Request(PanelType::SwipeFormsPanel);

@@ -15,7 +15,7 @@
 #include "engine/scene/World.h"
 #include "engine/system/Preferences.h"
 #include "engine/ui/RectTransform.h"
-#include "game/Game.h"
+#include "game/HeadlessEngine.h"
 #include "ui/panels/PanelContent.h"
 #include "ui/panels/PanelLoader.h"
 #include "ui/panels/links/PanelAnalyticsLink.h"
@@ -107,8 +107,6 @@ inline void RegisterTestTypes() {
     static bool done = false;
     if (done) return;
     done = true;
-    RegisterEngineTypes();
-    Game::RegisterTypes();
     TypeRegistry::Register<ProbePanel>("Tests.ProbePanel");
     TypeRegistry::Register<ScriptedTip>("Tests.ScriptedTip");
 }
@@ -125,13 +123,10 @@ protected:
         m_folder = std::filesystem::temp_directory_path() / (std::string("tg-panels-") + test->name());
         std::filesystem::remove_all(m_folder);
         Preferences::Open(m_folder);
-        EngineOptions options;
+        EngineOptions options = Game::HeadlessOptions(Fixtures(), GameAssets());
         options.graphics = graphics;
-        options.audio = false;
         options.display = display;
-        options.assets = Fixtures();
-        options.baked = GameAssets();
-        engine = std::make_unique<Engine>(options);
+        engine = Game::MakeHeadlessEngine(options);
         RegisterTestTypes();
         SceneObject* holder = SceneObject::Create("Runner");
         holder->MarkPersistent();

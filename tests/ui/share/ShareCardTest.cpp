@@ -12,7 +12,7 @@
 #include "engine/system/Preferences.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
-#include "game/Game.h"
+#include "game/HeadlessEngine.h"
 #include "platform/DataFolder.h"
 #include "platform/sharing/Sharing.h"
 #include "ui/share/ScreenShotSharing.h"
@@ -38,13 +38,9 @@ TEST(ShareCardTest, ACardIsTheCanvasItsCameraDrawsAtTheBackgroundsSizeSharedAsJp
     fs::remove_all(folder);
     Platform::SetDataFolder(folder);
     Preferences::Open(folder);
-    EngineOptions options;
+    EngineOptions options = Game::HeadlessOptions(GameAssets());
     options.display = DisplayOptions{.visible = false};
-    options.audio = false;
-    options.assets = GameAssets();
-    auto engine = std::make_unique<Engine>(options);
-    RegisterEngineTypes();
-    Game::RegisterTypes();
+    auto engine = Game::MakeHeadlessEngine(options);
 
     SceneObject* card = SceneObject::Instantiate(*Resources::Load<SceneObject>("Prefabs/Ads/ShareCardResult"));
     auto* composer = card->GetComponent<ScreenShotSharing>();
@@ -127,7 +123,7 @@ TEST(ShareCardTest, ACardIsTheCanvasItsCameraDrawsAtTheBackgroundsSizeSharedAsJp
     fs::create_directory(folder / ScreenShotSharing::ScreenFileName);
     const int errors = Log::ErrorCount();
     composer->ShareScreenShot(rendered);
-    EXPECT_GT(Log::ErrorCount(), errors) << "the failed write is logged";
+    EXPECT_EQ(Log::ErrorCount(), errors + 1) << "the failed write is logged, and no send is tried";
     EXPECT_EQ(std::distance(fs::directory_iterator(folder / Platform::Sharing::Activity::SharedFolder),
                             fs::directory_iterator{}),
               1);

@@ -13,6 +13,8 @@
 #include "engine/ui/Text.h"
 #include "progression/profile/ProfilePrefs.h"
 #include "ui/bonus/DailyBonusPanel.h"
+#include "ui/panels/PanelContent.h"
+#include "ui/panels/links/MainMenuLinks.h"
 #include "ui/shop/BoostersPanel.h"
 #include "ui/shop/BuyHintElement.h"
 #include "ui/shop/ColorsPanel.h"
@@ -260,6 +262,51 @@ TEST_F(MenuShopTest, AShowingTipIsWithdrawnWhenARunStarts) {
     EXPECT_FALSE(tip->IsShowed());
     EXPECT_FALSE(tip->IsDone());
     tip->DeInit();
+}
+
+/// A figure panel's mode page: its carousel's switch and buy events.
+class PageStub : public Component, public ModeSliderLink {
+public:
+    MainManagerTypes::GameMode Mode() const override { return MainManagerTypes::GameMode::Single; }
+    void DisableSwitcherArrows() override {}
+    void EnableSwitcherArrows() override {}
+    Event<>& StartShowElementEvent() override { return startShow; }
+    Event<>& EndShowElementEvent() override { return endShow; }
+    Event<>& StartBuyFormEvent() override { return startBuy; }
+    Event<> startShow, endShow, startBuy;
+};
+
+/// One copy of the figure panel, made at a show and destroyed at its hide like the menu's panels.
+class FigurePanelStub : public PanelContent, public SwipeFormsPanelLink {
+public:
+    SceneObject* Holder() const override { return &const_cast<FigurePanelStub*>(this)->Owner(); }
+    ModeSliderLink* GetTargetMode() const override { return page; }
+    PageStub* page = nullptr;
+};
+
+TEST_F(MenuShopTest, TheFigureLessonFollowsANewCopyOfThePanelAndLetsTheOldOneGo) {
+    auto make = [this] {
+        auto* panel = Make<FigurePanelStub>("FigurePanel");
+        panel->page = panel->Owner().AddComponent<PageStub>();
+        return panel;
+    };
+    BuyFigureTip lesson;
+    lesson.SetName("Figure");
+    lesson.Init();
+    FigurePanelStub* first = make();
+    lesson.Show(PanelShowedEvent(PanelType::SwipeFormsPanel, first));
+    // Off to another screen: the panel goes; back, a new copy shows and its page is swiped.
+    SceneObject::DestroyNow(&first->Owner());
+    FigurePanelStub* second = make();
+    Bus().Call(PanelShowedEvent(PanelType::SwipeFormsPanel, second));
+    ASSERT_TRUE(lesson.IsShowed());
+    second->page->startShow.Invoke();
+    EXPECT_EQ(FigureAt(2).Cost(), 1);
+    // A run takes the lesson and its cut down without reaching for the page that is gone.
+    Bus().Call(StartGameEventArgs{});
+    EXPECT_FALSE(lesson.IsShowed());
+    EXPECT_NE(FigureAt(2).Cost(), 1);
+    lesson.DeInit();
 }
 
 TEST_F(MenuShopTest, AGroupIsDoneThroughItsChildrenAndForgetsAFinishedOne) {

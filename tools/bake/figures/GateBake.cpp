@@ -154,7 +154,8 @@ std::vector<Silhouette> PuzzleSilhouettes(const FigureDrawing& drawing) {
     std::map<std::vector<std::pair<int, int>>, Silhouette> classes;
     for (const Silhouette& shadow : shadows) classes.try_emplace(Canonical(shadow), shadow);
     std::vector<Silhouette> puzzles;
-    for (auto& [key, silhouette] : classes) {
+    for (const auto& entry : classes) {
+        const Silhouette& silhouette = entry.second;
         bool someHit = std::any_of(shadows.begin(), shadows.end(), [&](const Silhouette& shadow) {
             return !std::includes(silhouette.begin(), silhouette.end(), shadow.begin(), shadow.end());
         });

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <sstream>
 
 namespace {
 
@@ -104,55 +103,36 @@ Image MarkDrawing::Bake() const {
 
 std::optional<MarkDrawing> MarkDrawing::Parse(std::string_view text, std::string& error) {
     MarkDrawing drawing;
-    std::istringstream in{std::string(text)};
-    std::string line;
-    bool pattern = false;
-    int number = 0;
-    auto fail = [&](const std::string& problem) {
-        error = fmt::format("line {}: {}", number, problem);
-        return std::nullopt;
-    };
     auto isHex = [](const std::string& hex) { return hex.size() == 7 && hex[0] == '#'; };
-    while (std::getline(in, line)) {
-        ++number;
-        if (line.empty() || line.starts_with("//")) continue;
-        std::istringstream fields(line);
-        std::string word;
-        fields >> word;
-        if (pattern) {
-            if (!drawing.rows.empty() && line.size() != drawing.rows.front().size())
-                return fail("every row of the pattern has the same length");
-            for (char c : line)
-                if (c != '.' && drawing.palette[static_cast<unsigned char>(c)].empty())
-                    return fail(fmt::format("'{}' has no colour", c));
-            drawing.rows.push_back(line);
-        } else if (word == "mark") {
-            fields >> drawing.name;
+    auto header = [&drawing, &isHex](const std::string& word, std::istream& rest) -> std::string {
+        if (word == "mark") {
+            rest >> drawing.name;
         } else if (word == "cell") {
-            if (!(fields >> drawing.cell) || drawing.cell < 2 || drawing.cell > 256)
-                return fail("the cell is a number of pixels from 2 to 256");
+            if (!(rest >> drawing.cell) || drawing.cell < 2 || drawing.cell > 256)
+                return "the cell is a number of pixels from 2 to 256";
         } else if (word == "depth") {
-            if (!(fields >> drawing.depth) || drawing.depth < 0 || drawing.depth > drawing.cell)
-                return fail("the depth is a number of pixels from 0 to the cell's size");
+            if (!(rest >> drawing.depth) || drawing.depth < 0 || drawing.depth > drawing.cell)
+                return "the depth is a number of pixels from 0 to the cell's size";
         } else if (word == "canvas") {
-            if (!(fields >> drawing.canvasWidth >> drawing.canvasHeight) || drawing.canvasWidth < 1 ||
+            if (!(rest >> drawing.canvasWidth >> drawing.canvasHeight) || drawing.canvasWidth < 1 ||
                 drawing.canvasHeight < 1 || drawing.canvasWidth > 4096 || drawing.canvasHeight > 4096)
-                return fail("a canvas line is \"canvas W H\", each from 1 to 4096 pixels");
+                return "a canvas line is \"canvas W H\", each from 1 to 4096 pixels";
         } else if (word == "tile") {
-            if (!(fields >> drawing.tile >> drawing.tileRadius) || !isHex(drawing.tile) || drawing.tileRadius < 0)
-                return fail("a tile line is \"tile #RRGGBB RADIUS\"");
-        } else if (word == "color") {
-            std::string key, hex;
-            if (!(fields >> key >> hex) || key.size() != 1 || key == "." || !isHex(hex))
-                return fail("a colour line is \"color C #RRGGBB\", C not '.'");
-            drawing.palette[static_cast<unsigned char>(key[0])] = hex;
-        } else if (word == "pattern") {
-            pattern = true;
+            if (!(rest >> drawing.tile >> drawing.tileRadius) || !isHex(drawing.tile) || drawing.tileRadius < 0)
+                return "a tile line is \"tile #RRGGBB RADIUS\"";
         } else {
-            return fail(fmt::format("\"{}\" is not a line of a mark drawing", word));
+            return fmt::format("\"{}\" is not a line of a mark drawing", word);
         }
+        return {};
+    };
+    if (!drawing.Read(text, '.', header, error)) return std::nullopt;
+    if (drawing.name.empty()) {
+        error = "a line \"mark NAME\" names the mark";
+        return std::nullopt;
     }
-    if (drawing.name.empty()) return fail("a line \"mark NAME\" names the mark");
-    if (drawing.rows.empty()) return fail("a mark has a pattern of at least one row");
+    if (drawing.rows.empty()) {
+        error = "a mark has a pattern of at least one row";
+        return std::nullopt;
+    }
     return drawing;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Baking the game's marks (its wordmark and window icon), drawn in cubes as text, into pictures.
 
+#include "bake/figures/PatternText.h"
 #include "engine/render/Image.h"
 
 #include <optional>
@@ -14,7 +15,7 @@
 /// (the picture's size; the cubes are centred in it), optional "tile #RRGGBB R" (a rounded backing of radius R
 /// pixels), one "color C #RRGGBB" per character, then "pattern" and rows of one length; '.' is empty. Blank lines
 /// and lines starting with "//" are ignored.
-struct MarkDrawing {
+struct MarkDrawing : PatternText {
     std::string name;
     int cell = 16;
     int depth = 4;
@@ -22,8 +23,6 @@ struct MarkDrawing {
     int canvasHeight = 0;
     std::string tile;  // empty: a clear background
     int tileRadius = 0;
-    std::string palette[256];
-    std::vector<std::string> rows;
 
     Image Bake() const;
     /// Reads the text form; none, with a sentence naming the line in `error`, when it does not read.

@@ -4,8 +4,6 @@
 
 #include <fmt/format.h>
 
-#include <sstream>
-
 Image TextureDrawing::Bake() const {
     Image image;
     image.width = image.height = size;
@@ -24,45 +22,25 @@ Image TextureDrawing::Bake() const {
 
 std::optional<TextureDrawing> TextureDrawing::Parse(std::string_view text, std::string& error) {
     TextureDrawing drawing;
-    std::istringstream in{std::string(text)};
-    std::string line;
-    bool pattern = false;
-    int number = 0;
-    auto fail = [&](const std::string& problem) {
-        error = fmt::format("line {}: {}", number, problem);
-        return std::nullopt;
-    };
-    while (std::getline(in, line)) {
-        ++number;
-        if (line.empty() || line.starts_with("//")) continue;
-        std::istringstream fields(line);
-        std::string word;
-        fields >> word;
-        if (pattern) {
-            if (!drawing.rows.empty() && line.size() != drawing.rows.front().size())
-                return fail("every row of the pattern has the same length");
-            for (char c : line)
-                if (drawing.palette[static_cast<unsigned char>(c)].empty())
-                    return fail(fmt::format("'{}' has no colour", c));
-            drawing.rows.push_back(line);
-        } else if (word == "texture") {
-            fields >> drawing.name;
+    auto header = [&drawing](const std::string& word, std::istream& rest) -> std::string {
+        if (word == "texture") {
+            rest >> drawing.name;
         } else if (word == "size") {
-            if (!(fields >> drawing.size) || drawing.size < 1 || drawing.size > 1024)
-                return fail("the size is a number of pixels from 1 to 1024");
-        } else if (word == "color") {
-            std::string key, hex;
-            if (!(fields >> key >> hex) || key.size() != 1 || hex.size() != 7 || hex[0] != '#')
-                return fail("a colour line is \"color C #RRGGBB\"");
-            drawing.palette[static_cast<unsigned char>(key[0])] = hex;
-        } else if (word == "pattern") {
-            pattern = true;
+            if (!(rest >> drawing.size) || drawing.size < 1 || drawing.size > 1024)
+                return "the size is a number of pixels from 1 to 1024";
         } else {
-            return fail(fmt::format("\"{}\" is not a line of a texture drawing", word));
+            return fmt::format("\"{}\" is not a line of a texture drawing", word);
         }
+        return {};
+    };
+    if (!drawing.Read(text, std::nullopt, header, error)) return std::nullopt;
+    if (drawing.name.empty()) {
+        error = "a line \"texture NAME\" names the texture";
+        return std::nullopt;
     }
-    if (drawing.name.empty()) return fail("a line \"texture NAME\" names the texture");
-    if (drawing.rows.empty() || drawing.rows.size() != drawing.rows.front().size())
-        return fail("the pattern is a square: as many rows as it is wide");
+    if (drawing.rows.empty() || drawing.rows.size() != drawing.rows.front().size()) {
+        error = "the pattern is a square: as many rows as it is wide";
+        return std::nullopt;
+    }
     return drawing;
 }
