@@ -33,7 +33,10 @@ class SetPauseEventArgs;
 class WorldData;
 namespace Effects::Player {
 class EffectPlayer;
+namespace Particle {
+class ParticlePlayerChilds;
 }
+}  // namespace Effects::Player
 namespace Level {
 class Gate;
 class Section;
@@ -94,6 +97,8 @@ public:
     void SetCurHealth(float value);
     float CurMoveSpeedXKoefficient() const override { return m_curMoveSpeedXKoefficient; }
     void SetCurMoveSpeedXKoefficient(float k);
+    /// Gives the speed factor to every parameter changer of every system of a particle effect; none does nothing.
+    void ApplyEffectPlayerKoefficient(Effects::Player::Particle::ParticlePlayerChilds* player) const;
     float TargetMoveSpeedX() const override { return m_targetMoveSpeed.x; }
     const Vec3& CurMoveSpeed() const { return m_curMoveSpeed; }
     const Vec3& StartMoveSpeed() const { return m_curSpeedConfig.m_startMoveSpeed; }

@@ -37,13 +37,8 @@ float LastKeyTime(const Curve& curve) {
     return curve.Empty() ? 0.0f : curve.Keys().back().time;
 }
 
-/// Gives the speed factor to every particle parameter changer of a particle effect.
-void SetChangersKoefficient(Effects::Player::EffectPlayer* player, float k) {
-    auto* particles = dynamic_cast<Effects::Player::Particle::ParticlePlayerChilds*>(player);
-    if (!particles) return;
-    for (const auto& changers : particles->ParticleParamChangers())
-        for (const auto& changer : changers)
-            if (changer) changer->SetKoefficient(k);
+Effects::Player::Particle::ParticlePlayerChilds* AsParticleChilds(Effects::Player::EffectPlayer* player) {
+    return dynamic_cast<Effects::Player::Particle::ParticlePlayerChilds*>(player);
 }
 
 }  // namespace
@@ -212,9 +207,16 @@ void Player::Resurect() {
     m_deadAnimProgress = 1;
     if (m_lastDamagedByGate) m_lastDamagedByGate->SpentNextGates();
     if (m_forma) m_forma->StartResurect([this] { return 1 - m_deadProgress; }, false);
-    SetChangersKoefficient(PlayerEffectWithFormaMesh(m_resurectEffect), m_curMoveSpeedXKoefficient);
+    ApplyEffectPlayerKoefficient(AsParticleChilds(PlayerEffectWithFormaMesh(m_resurectEffect)));
     m_resurectSimpleEffect.m_parent = InnertiaRotator().PlatformTransform();
-    SetChangersKoefficient(m_resurectSimpleEffect.PlayEffect(), m_curMoveSpeedXKoefficient);
+    ApplyEffectPlayerKoefficient(AsParticleChilds(m_resurectSimpleEffect.PlayEffect()));
+}
+
+void Player::ApplyEffectPlayerKoefficient(Effects::Player::Particle::ParticlePlayerChilds* player) const {
+    if (!player) return;
+    for (const auto& changers : player->ParticleParamChangers())
+        for (const auto& changer : changers)
+            if (changer) changer->SetKoefficient(m_curMoveSpeedXKoefficient);
 }
 
 void Player::KillForEndGame() {

@@ -2,10 +2,13 @@
 // steps, the bonus window, damage, death and resurrection, and the figure switches of both modes.
 
 #include "PlayerFixture.h"
+#include "effects/GameEffectHooks.h"
+#include "effects/player/GamePlayers.h"
 #include "engine/assets/Yaml.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/math/Random.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/BoxCollider.h"
 #include "level/Location.h"
 #include "level/Section.h"
@@ -412,6 +415,15 @@ TEST_F(PlayerFixture, KillForEndGameEndsTheRunWithoutADeathSequence) {
     EXPECT_TRUE(player->IsDead());
     EXPECT_TRUE(player->IsDeadForEndGame());
     EXPECT_FLOAT_EQ(player->CurMoveSpeedXKoefficient(), 0);
+    // Speed-following particle settings take the stopped factor; no effect is no failure.
+    SceneObject* dust = SceneObject::Create("Dust");
+    auto* changer = dust->AddComponent<GraphicEffects::Particle::ParamChangers::BurstsTimeOrbelith>();
+    auto* effect =
+        SceneObject::Create("Effect")->AddComponent<GraphicEffects::Particle::ParticlePlayerChildsOrbelith>();
+    effect->m_particles.emplace_back(dust->AddComponent<ParticleSystem>());
+    player->ApplyEffectPlayerKoefficient(nullptr);
+    player->ApplyEffectPlayerKoefficient(effect);
+    EXPECT_FLOAT_EQ(changer->Koefficient(), 0);
     const float x = player->Position().x;
     for (int i = 0; i < 240; ++i) Frame();
     EXPECT_FLOAT_EQ(player->Position().x, x);

@@ -22,6 +22,8 @@ void BurstsTime::Describe(Type<BurstsTime>& type) {
 }
 
 void BurstsTime::SetValue(float value) {
+    // A changer authored without its system has nothing to move.
+    if (!m_particleSystem) return;
     for (ParticleBurst& burst : m_particleSystem->emission.bursts) burst.time = value;
 }
 
