@@ -170,4 +170,14 @@ TEST_F(MusicThemesTest, AThemeThatIsNotTheGamesAudioPlayerPlaysButIsNotFadedIn) 
     EXPECT_EQ(ActiveCount(), 1u);  // stopped, taken back at the next frame
 }
 
+TEST_F(MusicThemesTest, AThemeWithoutTracksPlaysNothingAtTheStartOrASwitchOfARun) {
+    music.m_mainSoundTheme.m_effects.clear();
+    flow.inGame = true;
+    flow.played = 1;  // the first runs ask the selector for the first track
+    EXPECT_EQ(music.FadeInMusic(true, -1), nullptr);
+    EXPECT_EQ(music.PlayerNeedChangeMusic(0.5f), nullptr);
+    EXPECT_FALSE(music.m_ingameMainMusicRandomEnabled);
+    EXPECT_EQ(ActiveCount(), 0u);
+}
+
 }  // namespace

@@ -251,6 +251,14 @@ TEST_F(FlowProfileTest, LosingFocusInARunSavesItsHealthAndRegainingItClearsIt) {
     EXPECT_EQ(Profile::Instance().ProfileData().GetStartHealth(Mode::Single), 0);
 }
 
+TEST_F(FlowProfileTest, TheProfilesSaveWritesTheAchievementRecordsWithIt) {
+    IntoRun();  // a run started: counted by the runs achievement
+    m_engine->world().SendFocus(false);
+    Preferences stored(m_folder);
+    EXPECT_NE(stored.GetString("Achievement.Runs").find(R"("m_currentCount":1)"), std::string::npos)
+        << "a process that ends without its shutdown keeps what the last save wrote";
+}
+
 TEST_F(FlowProfileTest, LosingFocusInTheMenuOrDuringALoadKeepsTheStartHealth) {
     Boot();
     ASSERT_TRUE(InMenu());

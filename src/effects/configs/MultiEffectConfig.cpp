@@ -11,10 +11,13 @@ void MultiEffectConfig::Describe(Type<MultiEffectConfig>& type) {
 }
 
 Player::EffectPlayer* MultiEffectConfig::PlayEffect() {
+    // A list without members plays nothing: a selector has nothing to choose from.
+    if (m_effects.empty()) return nullptr;
     return EffectSelector()(m_effects).PlayEffectInPos();
 }
 
 Player::EffectPlayer* MultiEffectConfig::PlayEffectInPos() {
+    if (m_effects.empty()) return nullptr;
     return EffectSelector()(m_effects).PlayEffect();
 }
 

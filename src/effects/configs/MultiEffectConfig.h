@@ -17,9 +17,9 @@ public:
 
     static void Describe(Type<MultiEffectConfig>& type);
 
-    /// The chosen member's PlayEffectInPos.
+    /// The chosen member's PlayEffectInPos; none without members.
     Player::EffectPlayer* PlayEffect();
-    /// The chosen member's PlayEffect.
+    /// The chosen member's PlayEffect; none without members.
     Player::EffectPlayer* PlayEffectInPos();
     /// Every member in list order.
     void StopEffect();

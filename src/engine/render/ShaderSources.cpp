@@ -31,6 +31,11 @@ layout(std140) uniform Frame {
     vec4 u_BoxShape;       // visibility, start and end heights of the fade, as the Box Fog shader's properties
     vec4 u_BoxColor;
 };
+// Ambient and sun light on a surface with normal n. It is the same all over a flat face, so the built-in shaders
+// work it out per vertex, for the front and the back, instead of per pixel.
+vec3 SunLight(vec3 n) {
+    return u_Ambient.rgb + u_LightColor.rgb * (max(dot(n, -u_LightDir.xyz), 0.0) * u_LightDir.w);
+}
 #ifdef VERTEX
 layout(location = 0) in vec3 a_Position;
 layout(location = 1) in vec3 a_Normal;
@@ -42,23 +47,31 @@ layout(location = 6) in vec4 a_Model2;
 layout(location = 7) in vec4 a_Model3;
 layout(location = 8) in vec4 a_InstanceColor;
 mat4 InstanceModel() { return mat4(a_Model0, a_Model1, a_Model2, a_Model3); }
+// The ray from the camera to a world point in the fog box's space is an affine function of the point, so it can be
+// found per vertex and interpolated exactly; ApplyPassedBoxFog reads it.
+#ifdef BOX_FOG
+out vec3 v_BoxRay;
+void PassBoxFog(vec3 worldPos) { v_BoxRay = (u_BoxFromWorld * vec4(worldPos, 1.0)).xyz - u_BoxCamera.xyz; }
+#else
+void PassBoxFog(vec3 worldPos) {}
+#endif
 #endif
 #ifdef FRAGMENT
 // How much of the surface colour survives the fog at a distance in world units.
+// Written without branches: the software rasteriser would run every mode's branch, exponentials included.
 float FogFactor(float dist) {
     float mode = u_FogParams.w;
-    if (mode < 0.5) return 1.0;
-    if (mode < 1.5) return clamp((u_FogParams.y - dist) / max(u_FogParams.y - u_FogParams.x, 1e-4), 0.0, 1.0);
+    float linear = clamp((u_FogParams.y - dist) / max(u_FogParams.y - u_FogParams.x, 1e-4), 0.0, 1.0);
     float d = u_FogParams.z * dist;
-    if (mode < 2.5) return exp(-d);
-    return exp(-d * d);
+    float exponential = exp(-d * (mode > 2.5 ? d : 1.0));
+    return mode < 0.5 ? 1.0 : (mode < 1.5 ? linear : exponential);
 }
 vec3 ApplyFog(vec3 color, vec3 worldPos) {
     return mix(u_FogColor.rgb, color, FogFactor(length(worldPos - u_CameraPos.xyz)));
 }
-vec3 Lighting(vec3 n, vec3 worldPos) {
-    vec3 light = u_Ambient.rgb;
-    if (u_LightDir.w > 0.5) light += u_LightColor.rgb * max(dot(n, -u_LightDir.xyz), 0.0);
+// The point lights' share of the light at a world point.
+vec3 PointLighting(vec3 n, vec3 worldPos) {
+    vec3 light = vec3(0.0);
     int count = int(u_ZParams.z);
     for (int i = 0; i < 4; ++i) {
         if (i >= count) break;
@@ -69,6 +82,7 @@ vec3 Lighting(vec3 n, vec3 worldPos) {
     }
     return light;
 }
+vec3 Lighting(vec3 n, vec3 worldPos) { return SunLight(n) + PointLighting(n, worldPos); }
 // How much of a fog box lies on the ray from the camera to a point, in box units, and at which height of the box
 // its middle runs: x = length inside, y = height. The box fog shader and the opaque pass share this.
 vec2 BoxFogSpan(vec3 cameraInBox, vec3 dir, float until, vec3 halfSize) {
@@ -87,14 +101,20 @@ float BoxFogAmount(vec2 span, vec4 shape) {
 }
 // An opaque surface (or the sky) at a world point, seen through the fog box of this pass, if there is one.
 #ifdef BOX_FOG
-vec3 ApplyBoxFog(vec3 color, vec3 worldPos) {
-    vec3 ray = (u_BoxFromWorld * vec4(worldPos, 1.0)).xyz - u_BoxCamera.xyz;
+in vec3 v_BoxRay;
+vec3 BoxFogAlong(vec3 color, vec3 ray) {
     float dist = length(ray);
     vec2 span = BoxFogSpan(u_BoxCamera.xyz, ray / max(dist, 1e-6), dist, u_BoxSize.xyz);
     return mix(color, u_BoxColor.rgb, clamp(BoxFogAmount(span, u_BoxShape) * u_BoxColor.a, 0.0, 1.0));
 }
+vec3 ApplyBoxFog(vec3 color, vec3 worldPos) {
+    return BoxFogAlong(color, (u_BoxFromWorld * vec4(worldPos, 1.0)).xyz - u_BoxCamera.xyz);
+}
+// The same, along the ray the vertex shader passed with PassBoxFog.
+vec3 ApplyPassedBoxFog(vec3 color) { return BoxFogAlong(color, v_BoxRay); }
 #else
 vec3 ApplyBoxFog(vec3 color, vec3 worldPos) { return color; }
+vec3 ApplyPassedBoxFog(vec3 color) { return color; }
 #endif
 // Eye depth in world units of the scene at this pixel, from the camera's depth texture.
 uniform highp sampler2D _CameraDepthTexture;
@@ -119,21 +139,29 @@ const char* const Standard = R"(
 #ifdef VERTEX
 out vec3 v_WorldPos;
 out vec3 v_Normal;
+out vec3 v_SunFront;
+out vec3 v_SunBack;
 out vec4 v_Color;
 out vec2 v_UV;
 void main() {
     mat4 model = InstanceModel();
     vec4 world = model * vec4(a_Position, 1.0);
     v_WorldPos = world.xyz;
-    v_Normal = mat3(model) * a_Normal;
+    vec3 n = normalize(mat3(model) * a_Normal);
+    v_Normal = n;
+    v_SunFront = SunLight(n);
+    v_SunBack = SunLight(-n);
     v_Color = a_Color * a_InstanceColor;
     v_UV = a_UV;
+    PassBoxFog(world.xyz);
     gl_Position = u_ViewProj * world;
 }
 #endif
 #ifdef FRAGMENT
 in vec3 v_WorldPos;
 in vec3 v_Normal;
+in vec3 v_SunFront;
+in vec3 v_SunBack;
 in vec4 v_Color;
 in vec2 v_UV;
 uniform sampler2D _MainTex;
@@ -145,7 +173,8 @@ void main() {
     vec4 albedo = texture(_MainTex, v_UV) * v_Color;
     vec3 n = normalize(v_Normal);
     if (!gl_FrontFacing) n = -n;
-    vec3 color = albedo.rgb * mix(Lighting(n, v_WorldPos), vec3(1.0), _Unlit) + _EmissionColor.rgb;
+    vec3 light = (gl_FrontFacing ? v_SunFront : v_SunBack) + PointLighting(n, v_WorldPos);
+    vec3 color = albedo.rgb * mix(light, vec3(1.0), _Unlit) + _EmissionColor.rgb;
     if (_EdgeWidth > 0.0) {
         vec2 border = min(v_UV, 1.0 - v_UV);
         float d = min(border.x, border.y);
@@ -153,7 +182,7 @@ void main() {
         float line = 1.0 - smoothstep(_EdgeWidth - aa, _EdgeWidth + aa, d);
         color = mix(color, _EdgeColor.rgb, line * _EdgeColor.a);
     }
-    o_Color = vec4(ApplyBoxFog(ApplyFog(color, v_WorldPos), v_WorldPos), albedo.a);
+    o_Color = vec4(ApplyPassedBoxFog(ApplyFog(color, v_WorldPos)), albedo.a);
 }
 #endif
 )";
@@ -171,6 +200,7 @@ void main() {
     v_WorldPos = world.xyz;
     v_Color = a_Color * a_InstanceColor;
     v_UV = a_UV;
+    PassBoxFog(world.xyz);
     gl_Position = u_ViewProj * world;
 }
 #endif
@@ -183,7 +213,7 @@ uniform float _NoFog;
 void main() {
     vec4 c = texture(_MainTex, v_UV) * v_Color;
     vec3 fogged = ApplyFog(c.rgb, v_WorldPos);
-    o_Color = vec4(ApplyBoxFog(mix(fogged, c.rgb, _NoFog), v_WorldPos), c.a);
+    o_Color = vec4(ApplyPassedBoxFog(mix(fogged, c.rgb, _NoFog)), c.a);
 }
 #endif
 )";
@@ -244,6 +274,7 @@ void main() {
     // The far plane's points are an affine function of the screen position, so they interpolate exactly.
     vec4 far = u_InvViewProj * vec4(p, 1.0, 1.0);
     v_Far = far.xyz / far.w;
+    PassBoxFog(v_Far);
     gl_Position = vec4(p, 1.0, 1.0);
 }
 #endif
@@ -252,9 +283,8 @@ in vec2 v_Ndc;
 in vec3 v_Far;
 void main() {
     float t = u_CameraPos.w > 0.5 ? v_Ndc.y * 0.5 + 0.5 : normalize(v_Far - u_CameraPos.xyz).y;
-    vec3 c = t >= 0.0 ? mix(u_SkyHorizon.rgb, u_SkyTop.rgb, pow(t, 0.55))
-                      : mix(u_SkyHorizon.rgb, u_SkyBottom.rgb, pow(-t, 0.55));
-    o_Color = vec4(ApplyBoxFog(c, v_Far), 1.0);
+    vec3 c = mix(u_SkyHorizon.rgb, t >= 0.0 ? u_SkyTop.rgb : u_SkyBottom.rgb, pow(abs(t), 0.55));
+    o_Color = vec4(ApplyPassedBoxFog(c), 1.0);
 }
 #endif
 )";

@@ -25,7 +25,7 @@ void UiMesh::Clear() {
     m_clipped = false;
 }
 
-void UiMesh::Reserve(int count, UiFill fill, unsigned texture) {
+void UiMesh::Reserve(int count, UiFill fill, unsigned texture, const UiShape* shape) {
     bool fits = !m_batches.empty();
     if (fits) {
         const UiBatch& b = m_batches.back();
@@ -43,6 +43,7 @@ void UiMesh::Reserve(int count, UiFill fill, unsigned texture) {
     UiBatch& b = m_batches.back();
     if (fill == UiFill::Picture) b.picture = texture;
     if (fill == UiFill::Glyph) b.atlas = texture;
+    b.shaped = b.shaped || (shape && shape->rect.width > 0 && shape->rect.height > 0);
     b.count += count;
 }
 
@@ -66,7 +67,7 @@ UiVertex UiMesh::Make(const Vec2& pixels, const Vec2& local, const Vec2& uv, con
 
 void UiMesh::Quad(const std::array<Vec2, 4>& corners, const std::array<Vec2, 4>& uv, const Color& color, UiFill fill,
                   unsigned texture, const UiShape* shape) {
-    Reserve(6, fill, texture);
+    Reserve(6, fill, texture, shape);
     UiVertex v[4];
     for (int i = 0; i < 4; ++i) {
         Vec4 p = m_transform * Vec4(corners[i], 0, 1);
@@ -77,7 +78,7 @@ void UiMesh::Quad(const std::array<Vec2, 4>& corners, const std::array<Vec2, 4>&
 
 void UiMesh::Triangle(const std::array<Vec2, 3>& corners, const std::array<Vec2, 3>& uv, const Color& color,
                       UiFill fill, unsigned texture, const UiShape* shape) {
-    Reserve(3, fill, texture);
+    Reserve(3, fill, texture, shape);
     for (int i = 0; i < 3; ++i) {
         Vec4 p = m_transform * Vec4(corners[i], 0, 1);
         m_vertices.push_back(Make({p.x, p.y}, corners[i], uv[i], color, fill, shape));

@@ -40,7 +40,8 @@ struct UiBatch {
     unsigned picture = 0;  // texture of the Picture fills
     unsigned atlas = 0;    // atlas page of the Glyph fills
     bool clipped = false;
-    Rect clip;  // pixels
+    Rect clip;            // pixels
+    bool shaped = false;  // holds a rounded-rectangle mask; without one the shader leaves its distance work out
 };
 
 /// Collects the triangles of one frame's canvases.
@@ -70,7 +71,7 @@ public:
     GlyphAtlas* atlas = nullptr;
 
 private:
-    void Reserve(int count, UiFill fill, unsigned texture);
+    void Reserve(int count, UiFill fill, unsigned texture, const UiShape* shape = nullptr);
     UiVertex Make(const Vec2& pixels, const Vec2& local, const Vec2& uv, const Color& color, UiFill fill,
                   const UiShape* shape) const;
 

@@ -52,7 +52,8 @@ void main() {
 
 // Colours arrive with straight alpha and leave premultiplied. The textures a batch binds are sampled everywhere so
 // that derivatives stay defined; the fill picks which one counts. A batch without a picture or without glyphs draws
-// with a variant that reads white in place of that texture, as its stand-in would give, without sampling it.
+// with a variant that reads white in place of that texture, as its stand-in would give, without sampling it; one
+// without rounded-rectangle masks (the veils, plain panels and text) skips the distance work.
 const char* kFragmentShader = R"(
 precision highp float;
 in vec2 v_uv;
@@ -80,6 +81,7 @@ void main() {
     if (v_fill > 1.5) color.a *= glyph;
     else if (v_fill > 0.5) color *= picture;
     vec4 fill = vec4(color.rgb * color.a, color.a);
+#ifdef SHAPES
 
     // Signed distance to the rounded rectangle, in the graphic's units. Its edge fades over one pixel, or over
     // the softness when that is wider.
@@ -91,6 +93,9 @@ void main() {
     vec4 line = vec4(v_outline.rgb * v_outline.a, v_outline.a);
     vec4 shaped = (v_shape.w > 0.0 ? mix(line, fill, inner) : fill) * inside;
     o_color = v_shape.x > 0.0 ? shaped : fill;
+#else
+    o_color = fill;
+#endif
 }
 )";
 
@@ -175,7 +180,8 @@ UiRenderer::UiRenderer() : m_atlas(std::make_unique<GlyphAtlas>()) {
     glGetIntegerv(GL_CURRENT_PROGRAM, &program);
     for (int variant = 0; variant < kVariants; ++variant) {
         std::string defines = std::string(variant & kPicture ? "#define PICTURE 1\n" : "") +
-                              (variant & kGlyphs ? "#define GLYPHS 1\n" : "");
+                              (variant & kGlyphs ? "#define GLYPHS 1\n" : "") +
+                              (variant & kShapes ? "#define SHAPES 1\n" : "");
         const char* vertex[] = {kVertexShader};
         const char* fragment[] = {"#version 300 es\n", defines.c_str(), kFragmentShader};
         std::string error;
@@ -267,7 +273,7 @@ void UiRenderer::Draw(const UiMesh& mesh, int width, int height) {
         } else {
             glDisable(GL_SCISSOR_TEST);
         }
-        int variant = (batch.picture ? kPicture : 0) | (batch.atlas ? kGlyphs : 0);
+        int variant = (batch.picture ? kPicture : 0) | (batch.atlas ? kGlyphs : 0) | (batch.shaped ? kShapes : 0);
         if (variant != used) glUseProgram(m_programs[used = variant]);
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, batch.picture ? batch.picture : m_white);

@@ -28,13 +28,14 @@ public:
     GlyphAtlas& Atlas() { return *m_atlas; }
 
 private:
-    /// The shader's variants, by the textures a batch binds: a picture, glyphs, both or neither.
-    static constexpr int kPicture = 1, kGlyphs = 2, kVariants = 4;
+    /// The shader's variants, by the textures a batch binds (a picture, glyphs, both or neither) and whether it
+    /// holds rounded-rectangle masks.
+    static constexpr int kPicture = 1, kGlyphs = 2, kShapes = 4, kVariants = 8;
     unsigned m_programs[kVariants] = {};
     unsigned m_vao = 0;
     unsigned m_vbo = 0;
     unsigned m_white = 0;
-    int m_screen[kVariants] = {-1, -1, -1, -1};
+    int m_screen[kVariants] = {-1, -1, -1, -1, -1, -1, -1, -1};
     std::unique_ptr<GlyphAtlas> m_atlas;
 };
 
