@@ -7,6 +7,7 @@
 #include "engine/ui/UiImage.h"
 #include "figures/Figure.h"
 #include "flow/GamePoolController.h"
+#include "ui/effects/AnimatedParameter.h"
 #include "ui/effects/DynamicPoints.h"
 #include "ui/hud/HUDPanel.h"
 #include "ui/hud/TaskRatingElement.h"
@@ -153,6 +154,58 @@ TEST_F(HudPanelTest, OnlyASingleFigureRunShowsTaskRowsAndTheyGoWhenTheDisplayHas
     flow.mode = GameMode::Random;
     Show();
     EXPECT_EQ(Rows(), 0u);
+}
+
+TEST_F(HudPanelTest, TheFigureCardShowsARowForEachTaskTheTablesGiveTheFigureJustLeft) {
+    // Loading refuses such tables, so they are cut short here: figure 2 keeps two tasks' thresholds, figures
+    // after it have none.
+    auto& configs = const_cast<Table<Tasks::TasksCollection::TasksConfigCollection>&>(Tables().TasksFlow().Configs());
+    configs.resize(2);
+    configs[1].m_values.resize(2);
+    Show();
+    // The card speaks of the figure before the one now flown.
+    struct Case {
+        int flown;
+        size_t rows;
+    };
+    for (Case c : {Case{2, 3}, Case{3, 2}, Case{1, 0}}) {
+        SCOPED_TRACE(c.flown);
+        player->forma = &FigureAt(c.flown);
+        BroadcastEvent::BroadcastEventManager::Instance().Call(
+            AfterChangeFormOnOpenFormEvent("", nullptr, nullptr, nullptr, true));
+        Frame();
+        SceneObject* done = root->Find("Dummy/DoneTasks");
+        ASSERT_EQ(done->ChildCount(), c.rows);
+        for (size_t k = 0; k < c.rows; ++k) {
+            auto* row = done->Child(k)->GetComponent<TaskRatingElement>();
+            EXPECT_EQ(row->Task(), Tables().TasksFlow().Tasks()[k].Get());
+            EXPECT_EQ(row->TaskConfig(),
+                      Tables().TasksFlow().Configs()[static_cast<size_t>(c.flown - 2)][static_cast<int>(k)]);
+        }
+    }
+}
+
+TEST_F(HudPanelTest, PickedUpPlasticReachesTheCounterWhenItsPointLandsUnlessTheDisplayHasGone) {
+    Show();
+    auto* counter = root->Find("Dummy/Plastic")->GetComponent<AnimatedParameter>();
+    auto pickUp = [&](float total) {
+        player->total.m_plastic = total;
+        BroadcastEvent::BroadcastEventManager::Instance().Call(PlasticPickUpEventArg(total, 1));
+        EXPECT_EQ(Flying().back(), "Plastic");
+        return &hud->FlyingPoints().back()->Owner();
+    };
+    pickUp(7);
+    Frame();
+    EXPECT_EQ(counter->ShownValue(), 0) << "the counter waits for the point";
+    Frames(150);
+    EXPECT_FLOAT_EQ(counter->ShownValue(), 7);
+
+    SceneObject* point = pickUp(9);
+    SceneObject::DestroyNow(hud);
+    hud = nullptr;
+    point->SetActive(false);
+    Frames(150);
+    EXPECT_FLOAT_EQ(counter->ShownValue(), 7) << "a point landing after its display is gone changes nothing";
 }
 
 }  // namespace
