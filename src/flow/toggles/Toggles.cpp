@@ -72,6 +72,7 @@ void EnableComponentByLanguage::Describe(Type<EnableComponentByLanguage>& type) 
     type.Base<Component>()
         .Field("m_targetImage", &EnableComponentByLanguage::m_targetImage)
         .Field("m_spritePath", &EnableComponentByLanguage::m_spritePath)
+        .ResourcesPath()
         .Field("m_forLanguages", &EnableComponentByLanguage::m_forLanguages)
         .Field("m_lastAppliedLang", &EnableComponentByLanguage::m_lastAppliedLang);
 }

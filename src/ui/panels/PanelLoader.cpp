@@ -11,6 +11,7 @@ void PanelLoader::Describe(::Type<PanelLoader>& type) {
     type.Base<Component>()
         .Field("m_type", &PanelLoader::m_type)
         .Field("m_contentPath", &PanelLoader::m_contentPath)
+        .ResourcesPath()
         .Field("m_content", &PanelLoader::m_content);
 }
 

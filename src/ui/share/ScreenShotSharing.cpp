@@ -27,6 +27,7 @@ void ScreenShotSharing::Describe(Type<ScreenShotSharing>& type) {
         .Field("m_screenText", &ScreenShotSharing::m_screenText)
         .Field("m_scoreText", &ScreenShotSharing::m_scoreText)
         .Field("m_possibleSpritePathes", &ScreenShotSharing::m_possibleSpritePathes)
+        .ResourcesPath()
         .Field("m_textBackings", &ScreenShotSharing::m_textBackings);
 }
 
