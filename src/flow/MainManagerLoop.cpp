@@ -52,7 +52,6 @@ void MainManager::OnUpdate() {
 }
 
 void MainManager::OnBackPressed() {
-    if (BackButtonDisabled) return;
     if (LoadingScreen* loading = LoadingScreen::TryInstance(); loading && loading->IsLoading()) return;
     MessageBoardManager* boards = MessageBoardManager::TryInstance();
     if (PanelLoader* board = boards ? boards->GetLoaderWhichShowOrLoadForShow() : nullptr) {
@@ -61,6 +60,9 @@ void MainManager::OnBackPressed() {
         if (PanelContent* content = board->GetForcePanelContent()) content->OnBackClick();
         return;
     }
+    // A tip that waits for one button holds the key back from the screens, never from a board over them: the board
+    // may hide the button the tip points at.
+    if (BackButtonDisabled) return;
     if (m_uiManager && m_uiManager->OnBackPressedEvaluate(false)) return;
     if (m_currentGameState != GameState::Game) {
         MessageBoardManager::Instance().ShowExitGame();
