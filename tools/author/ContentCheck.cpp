@@ -77,6 +77,23 @@ void Validate(Object& object, const TypeInfo& type, const std::string& where, co
     }
 }
 
+/// Notes the texts of the type's fields marked as resource paths, to be resolved once all content is read.
+void CollectResourcePaths(const Data& fields, const TypeInfo& type, const std::string& place, Found& found) {
+    for (const FieldInfo& field : type.fields) {
+        if (!field.markers.resourcesPath) continue;
+        const Data* value = fields.Find(field.name);
+        if (!value) continue;
+        auto add = [&](const Data& item) {
+            if (item.IsScalar() && !item.AsString().empty())
+                found.resourcePaths.emplace_back(item.AsString(), place + "." + field.name);
+        };
+        if (value->IsList())
+            for (const Data& item : value->Items()) add(item);
+        else
+            add(*value);
+    }
+}
+
 void Walk(SceneObject& object, const std::string& where, Found& found, ContentCheckReport& report) {
     for (size_t i = 0; i < object.ComponentCount(); ++i) {
         Component* component = object.ComponentAt(i);
@@ -89,19 +106,7 @@ void Walk(SceneObject& object, const std::string& where, Found& found, ContentCh
         if (type->name == "Localization.Utils.TextTranslate")
             StringsAt(fields, "m_id", [&](const std::string& key) { found.translationKeys.emplace(key, place); });
         StringsAt(fields, "m_effectName", [&](const std::string& name) { found.effectNames.emplace(name, place); });
-        for (const FieldInfo& field : type->fields) {
-            if (!field.markers.resourcesPath) continue;
-            const Data* value = fields.Find(field.name);
-            if (!value) continue;
-            auto add = [&](const Data& item) {
-                if (item.IsScalar() && !item.AsString().empty())
-                    found.resourcePaths.emplace_back(item.AsString(), place + "." + field.name);
-            };
-            if (value->IsList())
-                for (const Data& item : value->Items()) add(item);
-            else
-                add(*value);
-        }
+        CollectResourcePaths(fields, *type, place, found);
     }
     for (size_t i = 0; i < object.ChildCount(); ++i) Walk(*object.Child(i), where, found, report);
 }
@@ -260,6 +265,7 @@ ContentCheckReport CheckContent(const fs::path& assets, const fs::path& baked) {
         } else if (const TypeInfo* type = asset ? TypeRegistry::FindByRuntimeType(typeid(*asset)) : nullptr) {
             Validate(
                 *asset, *type, "the asset", current, [&] { return EmitYaml(WriteAsset(*asset)); }, report);
+            CollectResourcePaths(WriteAsset(*asset), *type, current + " (" + type->name + ")", found);
         }
     }
     current.clear();

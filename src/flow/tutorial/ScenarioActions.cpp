@@ -84,6 +84,7 @@ void MarkFirstInGameHintsShowedAction::Run() {
 void ShowTextAction::Describe(::Type<ShowTextAction>& type) {
     type.Base<Action>()
         .Field("m_templatePath", &ShowTextAction::m_templatePath)
+        .ResourcesPath()
         .Field("m_parentPanel", &ShowTextAction::m_parentPanel)
         .Field("m_waitForShowTime", &ShowTextAction::m_waitForShowTime)
         .Field("m_showTime", &ShowTextAction::m_showTime)

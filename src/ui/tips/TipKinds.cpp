@@ -64,7 +64,7 @@ void DestroyPointer(Ref<SceneObject>& pointer) {
 // First launch.
 
 void FirstLaunchTip::Describe(::Type<FirstLaunchTip>& type) {
-    type.Base<TipConfig>().Field("m_tipTemplatePath", &FirstLaunchTip::m_tipTemplatePath);
+    type.Base<TipConfig>().Field("m_tipTemplatePath", &FirstLaunchTip::m_tipTemplatePath).ResourcesPath();
 }
 
 void FirstLaunchTip::Init() {
@@ -439,6 +439,7 @@ void BuyBoosterTip::Withdraw() {
 void BuyTipCorrectSetFormTip::Describe(::Type<BuyTipCorrectSetFormTip>& type) {
     type.Base<TipConfig>()
         .Field("m_tipTemplatePath", &BuyTipCorrectSetFormTip::m_tipTemplatePath)
+        .ResourcesPath()
         .Field("m_targetCost", &BuyTipCorrectSetFormTip::m_targetCost);
 }
 
@@ -531,6 +532,7 @@ void FirstShowPanelTip::Show(const PanelShowedEvent& message) {
 void FirstShowPanelTipTaskStars::Describe(::Type<FirstShowPanelTipTaskStars>& type) {
     type.Base<TipConfig>()
         .Field("m_tipTemplatePath", &FirstShowPanelTipTaskStars::m_tipTemplatePath)
+        .ResourcesPath()
         .Field("m_startFormNumber", &FirstShowPanelTipTaskStars::m_startFormNumber);
 }
 

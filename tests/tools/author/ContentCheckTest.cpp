@@ -47,6 +47,8 @@ TEST_F(ContentCheckTest, ReportsBrokenReferencesUnknownEffectsAndTextsThatALangu
     Write("Prefabs/Loaders.yaml",
           "components:\n  PanelLoader: {m_contentPath: Prefabs/Good}\n"
           "children:\n  - name: Lost\n    components:\n      PanelLoader: {m_contentPath: Prefabs/Ui/Gone}\n");
+    // So does a configuration asset: a lesson's hint names its template.
+    Write("Configs/Hint.yaml", "type: Scenario.ShowTextAction\nm_templatePath: Prefabs/Ui/Hints/Gone\n");
     Write("Scenes/Menu.yaml", "- name: Title\n  components:\n    Localization.Utils.TextTranslate: {m_id: Title}\n");
     Write("Configs/Languages/English.xml",
           "<Dictionary><Item Play=\"Play\" /><Item Title=\"Tumblegate\" /><Item Quit=\"Quit\" /></Dictionary>");
@@ -57,18 +59,19 @@ TEST_F(ContentCheckTest, ReportsBrokenReferencesUnknownEffectsAndTextsThatALangu
     for (const ContentProblem& problem : report.problems)
         std::printf("%s | %s\n", problem.file.c_str(), problem.message.c_str());
 
-    EXPECT_EQ(report.files, 6);  // five templates and one scene; language files are counted apart
+    EXPECT_EQ(report.files, 7);  // five templates, one asset and one scene; language files are counted apart
     EXPECT_EQ(report.translationKeys, 2);
     EXPECT_TRUE(Find(report, "", "Nowhere")) << "a reference to a missing resource";
     EXPECT_TRUE(Find(report, "", "\"Prefabs/Ui/Gone\" named by")) << "a missing template named by a path field";
     EXPECT_FALSE(Find(report, "", "\"Prefabs/Good\""));
+    EXPECT_TRUE(Find(report, "", "\"Prefabs/Ui/Hints/Gone\" named by Configs/Hint.yaml"));
     EXPECT_TRUE(Find(report, "", "\"Boom\"")) << "an effect without a template";
     EXPECT_FALSE(Find(report, "", "\"Tap\""));
     EXPECT_TRUE(Find(report, "Russian.xml", "\"Quit\" that English has"));
     EXPECT_TRUE(Find(report, "Russian.xml", "U+E0001"));
     EXPECT_FALSE(Find(report, "English.xml", "no text"));
     EXPECT_FALSE(Find(report, "", "\"Play\" used by"));
-    EXPECT_EQ(report.problems.size(), 5u);
+    EXPECT_EQ(report.problems.size(), 6u);
 }
 
 TEST_F(ContentCheckTest, AMalformedLanguageFileOneThatStopsEarlyOrAMissingDefaultLanguageIsAProblem) {
