@@ -117,6 +117,7 @@ void FirstLaunchTip::OnStartGame(const StartGameEventArgs& /*message*/) {
 void ChangeModeTip::Describe(::Type<ChangeModeTip>& type) {
     type.Base<TipConfig>()
         .Field("m_tipTemplate1Path", &ChangeModeTip::m_tipTemplate1Path)
+        .ResourcesPath()
         .Field("m_messageBoardTextId", &ChangeModeTip::m_messageBoardTextId);
 }
 
@@ -175,7 +176,9 @@ void BuyFigureTip::Describe(::Type<BuyFigureTip>& type) {
     type.Base<TipConfig>()
         .Field("m_minDeadCount", &BuyFigureTip::m_minDeadCount)
         .Field("m_tipTemplate1Path", &BuyFigureTip::m_tipTemplate1Path)
+        .ResourcesPath()
         .Field("m_tipTemplate2Path", &BuyFigureTip::m_tipTemplate2Path)
+        .ResourcesPath()
         .Field("m_targetCost", &BuyFigureTip::m_targetCost)
         .Field("m_autoDisableAfterLastTip", &BuyFigureTip::m_autoDisableAfterLastTip);
 }
@@ -330,7 +333,9 @@ void BuyFigureTip::Withdraw() {
 void BuyBoosterTip::Describe(::Type<BuyBoosterTip>& type) {
     type.Base<TipConfig>()
         .Field("m_tipTemplate1Path", &BuyBoosterTip::m_tipTemplate1Path)
+        .ResourcesPath()
         .Field("m_tipTemplate2Path", &BuyBoosterTip::m_tipTemplate2Path)
+        .ResourcesPath()
         .Field("m_boosterTargetCost", &BuyBoosterTip::m_boosterTargetCost)
         .Field("m_buyFormTip", &BuyBoosterTip::m_buyFormTip)
         .Field("m_autoDisableAfterLastTip", &BuyBoosterTip::m_autoDisableAfterLastTip);
