@@ -1,0 +1,177 @@
+#include "MenuTestKit.h"
+
+#include "engine/particles/ParticleSystemRenderer.h"
+#include "engine/render/MaterialPropertyBlock.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "progression/inventory/Unlockable.h"
+#include "ui/panels/PanelContent.h"
+#include "ui/widgets/MenuLabels.h"
+#include "ui/widgets/SmallWidgets.h"
+
+#include <string>
+
+namespace MenuTests {
+namespace {
+
+using GameMode = MainManagerTypes::GameMode;
+
+class MenuWidgetsTest : public MenuTest {
+protected:
+    Text* AddText(const std::string& name, SceneObject* parent) {
+        return SceneObject::Create(name, parent)->AddComponent<Text>();
+    }
+    static int Shown(const Text* text) { return std::stoi(text->text); }
+    ProfileData& Data() { return Profile::Instance().ProfileData(); }
+};
+
+TEST_F(MenuWidgetsTest, ThePlasticLabelCountsTheLastRunOnceAndEveryLaterChange) {
+    Stock().SetPlastic(237);
+    Data().LastAddedStats().TotalStats().m_plastic = 37;
+    SceneObject* holder = SceneObject::Create("Plastic");
+    holder->SetActive(false);
+    auto* label = holder->AddComponent<TotalPlasticLabel>();
+    label->m_label = AddText("Count", holder);
+    holder->SetActive(true);
+    Frame();
+    EXPECT_LE(Shown(label->m_label.Get()), 201) << "starts from the balance before the run";
+    Run(1);
+    EXPECT_GT(Shown(label->m_label.Get()), 205);
+    EXPECT_LT(Shown(label->m_label.Get()), 235);
+    Run(1.1);
+    EXPECT_EQ(Shown(label->m_label.Get()), 237);
+    EXPECT_EQ(Data().LastAddedStats().TotalStats().m_plastic, 0);
+
+    holder->SetActive(false);
+    holder->SetActive(true);
+    Frame();
+    EXPECT_EQ(Shown(label->m_label.Get()), 237) << "the run's plastic is counted once";
+
+    Stock().SetPlastic(137);  // a purchase of 100
+    Frame();
+    EXPECT_GT(Shown(label->m_label.Get()), 230);
+    Run(2.1);
+    EXPECT_EQ(Shown(label->m_label.Get()), 137);
+}
+
+TEST_F(MenuWidgetsTest, TheScoreLabelsOfThePlayedModeCountTheRunOnceAndTheOtherModeAtOnce) {
+    Profile::Instance().GetModeStats(GameMode::Single).TotalStats().m_scores = 500;
+    Profile::Instance().GetModeStats(GameMode::Single).BestsStats().m_scores = 120;
+    Profile::Instance().GetModeStats(GameMode::Random).TotalStats().m_scores = 300;
+    ProfileDataTypes::BaseStatsData added;
+    added.TotalStats().m_scores = 50;
+    added.BestsStats().m_scores = 20;
+    Data().SetLastAddedStats(added, GameMode::Single, FigureAt(0)->Name());
+
+    SceneObject* menu = SceneObject::Create("Menu");
+    menu->SetActive(false);  // built while hidden, as on the return from a run
+    auto make = [&](GameMode mode) {
+        auto* label = SceneObject::Create("Stats", menu)->AddComponent<FormStatsLabel>();
+        label->m_bestScoreOnlyValue = true;
+        label->SetTargetMode(mode);
+        label->m_totalScore = AddText("Total", &label->Owner());
+        label->m_bestScore = AddText("Best", &label->Owner());
+        label->OnFormChanged(&label->Owner());
+        return label;
+    };
+    FormStatsLabel* single = make(GameMode::Single);
+    FormStatsLabel* random = make(GameMode::Random);
+    menu->SetActive(true);
+    Frame();
+    EXPECT_LE(Shown(single->m_totalScore.Get()), 452);
+    EXPECT_LE(Shown(single->m_bestScore.Get()), 102);
+    EXPECT_EQ(Shown(random->m_totalScore.Get()), 300);
+    Run(2.1);
+    EXPECT_EQ(Shown(single->m_totalScore.Get()), 500);
+    EXPECT_EQ(Shown(single->m_bestScore.Get()), 120);
+    EXPECT_TRUE(Data().LastAddedStats().TotalStats().IsClear());
+
+    menu->SetActive(false);
+    menu->SetActive(true);
+    Frame();
+    EXPECT_EQ(Shown(single->m_totalScore.Get()), 500) << "counted once";
+}
+
+TEST_F(MenuWidgetsTest, AnUnboughtFiguresIconShowsItsMarkAndTakesNoTouch) {
+    auto* panel = SceneObject::Create("Panel")->AddComponent<PanelContent>();
+    auto make = [&](Figure* figure) {
+        SceneObject* holder = SceneObject::Create("Icon");
+        auto* icon = holder->AddComponent<FormIconItem>();
+        icon->m_text = AddText("Number", holder);
+        icon->m_notAvailableDummy = SceneObject::Create("Locked", holder);
+        icon->Init(*figure, *panel);
+        return icon;
+    };
+    ASSERT_TRUE(Level::IUnlockableExt::IsBought(*FigureAt(0)));
+    ASSERT_FALSE(Level::IUnlockableExt::IsBought(*FigureAt(2)));
+    FormIconItem* bought = make(FigureAt(0));
+    FormIconItem* locked = make(FigureAt(2));
+    EXPECT_TRUE(bought->IsInteractable());
+    EXPECT_TRUE(bought->m_text->Owner().ActiveSelf());
+    EXPECT_EQ(bought->m_text->text, "1");
+    EXPECT_FALSE(bought->m_notAvailableDummy->ActiveSelf());
+    EXPECT_FALSE(locked->IsAvailable());
+    EXPECT_FALSE(locked->IsInteractable());
+    EXPECT_FALSE(locked->m_text->Owner().ActiveSelf());
+    EXPECT_TRUE(locked->m_notAvailableDummy->ActiveSelf());
+}
+
+TEST_F(MenuWidgetsTest, TheScrollingTextStartsAgainFromBelowOnceItHasPassedAbove) {
+    SceneObject* view = SceneObject::Create("View");
+    auto* viewport = view->AddComponent<RectTransform>();
+    viewport->sizeDelta = {100, 200};
+    viewport->Place(Rect{0, 0, 0, 0});
+    auto* content = SceneObject::Create("Content", view)->AddComponent<RectTransform>();
+    content->sizeDelta = {100, 300};
+    content->Place(viewport->LocalRect());
+    content->anchoredPosition = {7, 296};
+    auto* scroll = view->AddComponent<ScrollRect>();
+    scroll->viewport = viewport;
+    scroll->content = content;
+    auto* info = view->AddComponent<ScrollInfo>();
+    info->m_myScrollRect = scroll;
+    Frames(4);  // 50 units a second is 1 a frame; the top bound (content height above the viewport) is inclusive
+    EXPECT_FLOAT_EQ(content->anchoredPosition.y, 300);
+    Frame();
+    EXPECT_FLOAT_EQ(content->anchoredPosition.y, 301);
+    Frame();
+    EXPECT_FLOAT_EQ(content->anchoredPosition.y, -200) << "one viewport height below";
+    EXPECT_FLOAT_EQ(content->anchoredPosition.x, 7);
+    info->OnPointerDown(PointerEventData());
+    Frames(3);
+    EXPECT_FLOAT_EQ(content->anchoredPosition.y, -200);
+    info->OnPointerUp(PointerEventData());
+    Frame();
+    EXPECT_FLOAT_EQ(content->anchoredPosition.y, -199);
+}
+
+TEST_F(MenuWidgetsTest, TheBackgroundFadeStepsEachFrameAndEndsExactlyOnItsTarget) {
+    SceneObject* galaxy = SceneObject::Create("Galaxy");
+    auto* renderer = galaxy->AddComponent<ParticleSystemRenderer>();
+    auto* setter = galaxy->AddComponent<GalaxyAlphaSetter>();
+    auto alpha = [&] {
+        MaterialPropertyBlock block;
+        renderer->GetPropertyBlock(block);
+        return block.GetFloat("_Alpha");
+    };
+    galaxy->SetActive(false);
+    setter->SetAlpha(0.4f);
+    EXPECT_FLOAT_EQ(alpha(), 0.4f) << "hidden: at once";
+    setter->SetAlpha(0);
+    galaxy->SetActive(true);
+    setter->SetAlpha(1);
+    int frames = 0;
+    while (alpha() != 1 && frames < 200) {
+        Frame();
+        ++frames;
+    }
+    EXPECT_NEAR(frames, 100, 2);
+    EXPECT_EQ(alpha(), 1.0f);
+    setter->SetAlpha(0.5f);
+    Frames(10);
+    EXPECT_NEAR(alpha(), 0.9f, 0.015f) << "down by the same step";
+}
+
+}  // namespace
+}  // namespace MenuTests
