@@ -216,14 +216,15 @@ int main(int argc, char** argv) {
         // The splash and the first load, timed in wall-clock terms; the longest single frame shows a stall.
         Sample loading;
         auto loadStart = Clock::now();
-        for (double t = 0; t < 60 && !InMenu(); t += 1.0 / fps) bench.Step(true, &loading);
+        double gameSeconds = 0;
+        for (; gameSeconds < 60 && !InMenu(); gameSeconds += 1.0 / fps) bench.Step(true, &loading);
         const double toMenu = Milliseconds(Clock::now() - loadStart);
         if (!InMenu()) throw std::runtime_error("the menu did not come up within a minute of game time");
 
         std::printf(
             "first picture %.0f ms after launch (set-up %.0f ms, first frame %.0f ms); splash and load to the "
-            "menu %.0f ms (longest frame %.1f ms)\n",
-            firstPicture, setUp, firstPicture - setUp, toMenu, loading.Percentile(1.0));
+            "menu %.0f ms, %.2f s of game time (longest frame %.1f ms)\n",
+            firstPicture, setUp, firstPicture - setUp, toMenu, gameSeconds, loading.Percentile(1.0));
         if (launchOnly) return 0;
         std::printf("%-28s %8s %9s %9s %9s %7s %7s %13s %8s\n", "stretch", "frames", "median ms", "p99 ms", "cpu ms",
                     "draws", "most", "scene+ui", "RSS MB");
