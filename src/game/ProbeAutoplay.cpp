@@ -1,3 +1,4 @@
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "figures/Figure.h"
 #include "flow/MainManager.h"
@@ -65,7 +66,7 @@ Data Kinds(const std::set<std::string>& kinds) {
 }  // namespace
 
 void TrackState(Data& state) {
-    for (const char* key : {"world", "location", "ahead", "booster", "held", "boosteron", "picked", "used"})
+    for (const char* key : {"world", "location", "ahead", "booster", "held", "boosteron", "picked", "used", "fov"})
         state[key] = Data::Null();
     MainManager* flow = MainManager::TryInstance();
     SceneObject* object = flow ? flow->PlayerObject() : nullptr;
@@ -85,6 +86,7 @@ void TrackState(Data& state) {
     if (Interactives::Booster* booster = player->Booster()) state["booster"] = Data::String(BoosterKind(booster));
     state["held"] = Data::Bool(player->IsBoosterPickUped());
     state["boosteron"] = Data::Bool(player->IsBoosterInProcess());
+    if (Camera* camera = player->MainCamera()) state["fov"] = Data::Float(camera->fieldOfView);
 }
 
 bool SetAutoplay(bool on, std::string& error) {

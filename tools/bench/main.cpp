@@ -175,6 +175,8 @@ int main(int argc, char** argv) {
     cli.add_option("--single-seconds", singleSeconds, "Longest game time of the single-mode run")
         ->capture_default_str();
     cli.add_option("--restarts", restarts, "Runs started and left, for memory growth")->capture_default_str();
+    bool launchOnly = false;
+    cli.add_flag("--launch-only", launchOnly, "Measure the launch and the load to the menu only");
     CLI11_PARSE(cli, argc, argv);
 
     LaunchOptions options;
@@ -188,6 +190,14 @@ int main(int argc, char** argv) {
         return 1;
     }
     options.dataDir = pattern;
+    // The scratch data folder goes on every way out, the early one of --launch-only included.
+    struct RemoveOnExit {
+        const char* folder;
+        ~RemoveOnExit() {
+            std::error_code ignored;
+            std::filesystem::remove_all(folder, ignored);
+        }
+    } removeData{pattern};
     options.window = false;
     options.samples = samples;
     options.loopbackAudio = true;
@@ -198,6 +208,7 @@ int main(int argc, char** argv) {
     try {
         Time::SetClock(std::make_unique<SimulatedClock>(&clock, 1798804800000));
         Application app(options);
+        const double setUp = Milliseconds(Clock::now() - launched);
         Bench bench(app, &clock, fps);
         bench.Step(true);
         const double firstPicture = Milliseconds(Clock::now() - launched);
@@ -205,12 +216,16 @@ int main(int argc, char** argv) {
         // The splash and the first load, timed in wall-clock terms; the longest single frame shows a stall.
         Sample loading;
         auto loadStart = Clock::now();
-        for (double t = 0; t < 60 && !InMenu(); t += 1.0 / fps) bench.Step(true, &loading);
+        double gameSeconds = 0;
+        for (; gameSeconds < 60 && !InMenu(); gameSeconds += 1.0 / fps) bench.Step(true, &loading);
         const double toMenu = Milliseconds(Clock::now() - loadStart);
         if (!InMenu()) throw std::runtime_error("the menu did not come up within a minute of game time");
 
-        std::printf("first picture %.0f ms after launch; splash and load to the menu %.0f ms (longest frame %.1f ms)\n",
-                    firstPicture, toMenu, loading.Percentile(1.0));
+        std::printf(
+            "first picture %.0f ms after launch (set-up %.0f ms, first frame %.0f ms); splash and load to the "
+            "menu %.0f ms, %.2f s of game time (longest frame %.1f ms)\n",
+            firstPicture, setUp, firstPicture - setUp, toMenu, gameSeconds, loading.Percentile(1.0));
+        if (launchOnly) return 0;
         std::printf("%-28s %8s %9s %9s %9s %7s %7s %13s %8s\n", "stretch", "frames", "median ms", "p99 ms", "cpu ms",
                     "draws", "most", "scene+ui", "RSS MB");
 
@@ -290,7 +305,5 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bench: %s\n", e.what());
         status = 1;
     }
-    std::error_code ignored;
-    std::filesystem::remove_all(pattern, ignored);
     return status;
 }
