@@ -15,8 +15,9 @@ namespace {
 using Matrix = std::array<std::array<int, 3>, 3>;
 
 constexpr float kCell = 0.2f;
-/// The frame reaches this far from the hole's centre in y and z; a piece is 0.4 thick along the track.
-constexpr float kFrameExtent = 2.5f;
+/// The frame reaches this far from the hole's centre in y and z, 0.7 beyond the widest hole, so that the world
+/// shows around the gate until the figure is in it; a piece is 0.4 thick along the track.
+constexpr float kFrameExtent = 1.2f;
 constexpr float kPieceThickness = 0.4f;
 /// The hole's outline: this wide on the wall, standing this far proud of the wall's face towards the figure.
 constexpr float kRimWidth = 0.07f;
