@@ -173,5 +173,30 @@ TEST_F(MenuWidgetsTest, TheBackgroundFadeStepsEachFrameAndEndsExactlyOnItsTarget
     EXPECT_NEAR(alpha(), 0.9f, 0.015f) << "down by the same step";
 }
 
+TEST_F(MenuWidgetsTest, TheFigurePanelsFadeReachesBackdropsThatHaveNeverBeenShown) {
+    auto make = [](const char* name, bool active) {
+        SceneObject* galaxy = SceneObject::Create(name);
+        galaxy->SetActive(active);
+        auto* renderer = galaxy->AddComponent<ParticleSystemRenderer>();
+        galaxy->AddComponent<GalaxyAlphaSetter>();
+        return renderer;
+    };
+    auto alpha = [](const ParticleSystemRenderer* renderer) {
+        MaterialPropertyBlock block;
+        renderer->GetPropertyBlock(block);
+        return block.GetFloat("_Alpha");
+    };
+    ParticleSystemRenderer* hidden = make("Hidden", false);
+    ParticleSystemRenderer* shown = make("Shown", true);
+    SceneObject* parent = SceneObject::Create("Panel");
+    parent->SetActive(false);
+    ParticleSystemRenderer* nested = make("Nested", true);
+    nested->Owner().SetParent(parent, false);
+    GalaxyAlphaSetter::SetAlphaForAll(0.6f);
+    EXPECT_FLOAT_EQ(alpha(hidden), 0.6f);
+    EXPECT_FLOAT_EQ(alpha(nested), 0.6f);
+    EXPECT_NEAR(alpha(shown), 0.01f, 1e-6f) << "a shown one fades by its step";
+}
+
 }  // namespace
 }  // namespace MenuTests
