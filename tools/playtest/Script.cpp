@@ -18,6 +18,8 @@
 #include "game/Probe.h"
 #include "platform/screens/FullScreenActivity.h"
 #include "progression/balance/BalanceManager.h"
+#include "progression/inventory/Inventory.h"
+#include "progression/profile/Profile.h"
 #include "ui/panels/PanelArgs.h"
 #include "ui/panels/boards/MessageBoardManager.h"
 
@@ -200,6 +202,11 @@ bool ScriptRunner::Monkey(double seconds, std::string& error) {
         }
         if (m_app.engine().world().QuitRequested()) {
             error = "the monkey left the game";
+            return false;
+        }
+        // The balance after every action, not only at the end: a fall below nothing could be made good again before it.
+        if (Profile* profile = Profile::TryInstance(); profile && profile->Inventory().Plastic() < 0) {
+            error = fmt::format("the balance fell to {} plastic", profile->Inventory().Plastic());
             return false;
         }
         for (int i = 0; i < 3; ++i) Step();
