@@ -1,4 +1,5 @@
 #include "Script.h"
+#include "MonkeySightings.h"
 
 #include "core/bus/BroadcastEventManager.h"
 #include "core/bus/BroadcastEventManagerExtensions.h"
@@ -148,11 +149,19 @@ void ScriptRunner::Gesture(const Vec2& from, const Vec2& to, double seconds) {
 }
 
 bool ScriptRunner::Monkey(double seconds, std::string& error) {
+    MonkeySightings sightings;
+    const bool held = MonkeyPlays(seconds, sightings, error);
+    std::fprintf(stderr, "monkey: %s\n", sightings.Summary().c_str());
+    return held;
+}
+
+bool ScriptRunner::MonkeyPlays(double seconds, MonkeySightings& sightings, std::string& error) {
     // Its own generator, so that the game's random source sees the same calls with or without the monkey.
     std::mt19937 random(static_cast<unsigned>(m_app.options().seed * 2654435761u + 1));
     std::uniform_real_distribution<double> unit(0.0, 1.0);
     double end = *m_clock + seconds;
     while (*m_clock < end) {
+        sightings.Look(*m_clock);
         double choice = unit(random);
         // A screen of the phone's own takes the input while it is up, as the window's events go to it.
         if (Platform::FullScreenActivity::Current()) {

@@ -11,6 +11,7 @@
 
 class Application;
 class Data;
+class MonkeySightings;
 
 struct ScriptLine {
     int number = 0;
@@ -59,7 +60,9 @@ private:
     Vec2 ToPixels(double fx, double fy) const;
     /// A finger goes down at `from`, moves to `to` over `seconds` and lifts.
     void Gesture(const Vec2& from, const Vec2& to, double seconds);
+    /// `monkey S`: random input for S game seconds; prints where it went on standard error.
     bool Monkey(double seconds, std::string& error);
+    bool MonkeyPlays(double seconds, MonkeySightings& sightings, std::string& error);
     void DefineSound();
     /// The sound's state keys: the last record's loudness and peak, and the music tracks that play.
     void SoundState(Data& state) const;
