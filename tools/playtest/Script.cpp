@@ -156,8 +156,10 @@ bool ScriptRunner::Monkey(double seconds, std::string& error) {
 }
 
 bool ScriptRunner::MonkeyPlays(double seconds, MonkeySightings& sightings, std::string& error) {
-    // Its own generator, so that the game's random source sees the same calls with or without the monkey.
-    std::mt19937 random(static_cast<unsigned>(m_app.options().seed * 2654435761u + 1));
+    // Its own generator, so that the game's random source sees the same calls with or without the monkey; a second
+    // `monkey` goes on where the first left off instead of repeating its input.
+    if (!m_monkeyRandom) m_monkeyRandom.emplace(static_cast<unsigned>(m_app.options().seed * 2654435761u + 1));
+    std::mt19937& random = *m_monkeyRandom;
     std::uniform_real_distribution<double> unit(0.0, 1.0);
     double end = *m_clock + seconds;
     while (*m_clock < end) {

@@ -6,6 +6,8 @@
 #include <functional>
 #include <istream>
 #include <map>
+#include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -107,4 +109,6 @@ private:
     /// Root mean square of the last `record`, 1 being full scale.
     double m_loudness = 0;
     double m_peak = 0;
+    /// The monkey's input, seeded from the launch's seed by its first `monkey`.
+    std::optional<std::mt19937> m_monkeyRandom;
 };
