@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -32,7 +33,7 @@ protected:
         return system;
     }
     void Run(double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / kStep + 0.5); ++i) engine->RunFrame(kStep);
+        for (long i = 0, frames = std::lround(seconds / kStep); i < frames; ++i) engine->RunFrame(kStep);
     }
     std::unique_ptr<Engine> engine;
 };

@@ -11,6 +11,7 @@
 namespace Tests {
 namespace {
 
+using Social::Achievements::SessionScoreInMode;
 using Social::Achievements::TotalScoreInMode;
 
 class AchievementRunTest : public ProgressionTest {};
@@ -39,6 +40,31 @@ TEST_F(AchievementRunTest, TheModesTotalCountsARunStoredInMidRunOnlyOnce) {
     EXPECT_EQ(marathon.m_currentCount, 140);
     flow.EventBeginDeInitGame.Invoke();
     marathon.DeInit();
+}
+
+TEST_F(AchievementRunTest, TheBestRunOfAModeCountsOnlyRunsOfThatMode) {
+    RegisterAchievementTypes();
+    auto& bus = BroadcastEvent::BroadcastEventManager::Instance();
+    TestPlayer* player = SceneObject::Create("Player")->AddComponent<TestPlayer>();
+    flow.player = player;
+    flow.mode = MainManagerTypes::GameMode::Single;
+
+    SessionScoreInMode single, random;
+    single.m_localId = "SingleRun";
+    random.m_localId = "RandomRun";
+    random.m_targetMode = MainManagerTypes::GameMode::Random;
+    for (SessionScoreInMode* achievement : {&single, &random}) {
+        achievement->m_targetCount = 10000;
+        achievement->Init();
+    }
+    flow.EventGameInited.Invoke();
+    player->total.m_scores = 70;
+    bus.Call(ScoreChangedEventArgs());
+    EXPECT_EQ(single.m_currentCount, 70);
+    EXPECT_EQ(random.m_currentCount, 0) << "a single-figure run counts nothing towards the random mode's best";
+    flow.EventBeginDeInitGame.Invoke();
+    single.DeInit();
+    random.DeInit();
 }
 
 }  // namespace
