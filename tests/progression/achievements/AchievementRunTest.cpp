@@ -14,14 +14,21 @@ namespace {
 using Social::Achievements::SessionScoreInMode;
 using Social::Achievements::TotalScoreInMode;
 
-class AchievementRunTest : public ProgressionTest {};
+/// A single-figure run with a test player, and the achievement types.
+class AchievementRunTest : public ProgressionTest {
+protected:
+    void SetUp() override {
+        ProgressionTest::SetUp();
+        RegisterAchievementTypes();
+        player = SceneObject::Create("Player")->AddComponent<TestPlayer>();
+        flow.player = player;
+        flow.mode = MainManagerTypes::GameMode::Single;
+    }
+    TestPlayer* player = nullptr;
+};
 
 TEST_F(AchievementRunTest, TheModesTotalCountsARunStoredInMidRunOnlyOnce) {
-    RegisterAchievementTypes();
     auto& bus = BroadcastEvent::BroadcastEventManager::Instance();
-    TestPlayer* player = SceneObject::Create("Player")->AddComponent<TestPlayer>();
-    flow.player = player;
-    flow.mode = MainManagerTypes::GameMode::Single;
     Record()[MainManagerTypes::GameMode::Single].TotalStats().m_scores = 100;
 
     TotalScoreInMode marathon;
@@ -43,12 +50,7 @@ TEST_F(AchievementRunTest, TheModesTotalCountsARunStoredInMidRunOnlyOnce) {
 }
 
 TEST_F(AchievementRunTest, TheBestRunOfAModeCountsOnlyRunsOfThatMode) {
-    RegisterAchievementTypes();
     auto& bus = BroadcastEvent::BroadcastEventManager::Instance();
-    TestPlayer* player = SceneObject::Create("Player")->AddComponent<TestPlayer>();
-    flow.player = player;
-    flow.mode = MainManagerTypes::GameMode::Single;
-
     SessionScoreInMode single, random;
     single.m_localId = "SingleRun";
     random.m_localId = "RandomRun";
