@@ -13,7 +13,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class DataFolderTest : public ::testing::Test {
-protected:
+public:
     DataFolderTest()
         : folder(fs::temp_directory_path() / ("tg-data-" + std::to_string(::getpid()) + "-" +
                                               ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
@@ -21,6 +21,8 @@ protected:
         fs::create_directories(folder);
     }
     ~DataFolderTest() override { fs::remove_all(folder); }
+
+protected:
     fs::path folder;
 };
 

@@ -227,7 +227,7 @@ TEST_F(ParticleSystemTest, AMeshShapeEmitsFromItsSurfaceOutwardsByArea) {
     EXPECT_EQ(onSurface, 2000);
     EXPECT_EQ(outwards, 2000);
     // The ends are 2 of 18 units of area.
-    EXPECT_NEAR(onEnds, 2000 * 2 / 18, 80);
+    EXPECT_NEAR(onEnds, 2000.0 * 2 / 18, 80);
 
     // Without a mesh it emits from its centre.
     system->Clear();

@@ -24,7 +24,7 @@ void WriteText(const fs::path& file, const std::string& text) {
 }
 
 class PreferencesTest : public ::testing::Test {
-protected:
+public:
     PreferencesTest()
         : folder(fs::temp_directory_path() / ("tg-prefs-" + std::to_string(::getpid()) + "-" +
                                               ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
@@ -37,6 +37,8 @@ protected:
         Log::RemoveListener(logId);
         fs::remove_all(folder);
     }
+
+protected:
     fs::path folder;
     std::vector<std::string> errors;
     int logId = 0;
