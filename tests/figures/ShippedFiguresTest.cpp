@@ -10,6 +10,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "engine/system/FileText.h"
 #include "figures/Figure.h"
 #include "figures/FigureCubeAnimParams.h"
 #include "figures/authoring/FigureDrawing.h"
@@ -24,9 +25,7 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 
 namespace {
 
@@ -48,11 +47,8 @@ std::vector<FigureDrawing> Drawings() {
     std::sort(files.begin(), files.end());
     std::vector<FigureDrawing> drawings;
     for (const fs::path& file : files) {
-        std::ifstream in(file);
-        std::stringstream text;
-        text << in.rdbuf();
         std::string error;
-        std::optional<FigureDrawing> drawing = FigureDrawing::Parse(text.str(), error);
+        std::optional<FigureDrawing> drawing = FigureDrawing::Parse(ReadFileText(file).value_or(""), error);
         EXPECT_TRUE(drawing) << file << ": " << error;
         if (drawing) drawings.push_back(*drawing);
     }

@@ -11,17 +11,16 @@
 #include "engine/assets/Yaml.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Type.h"
+#include "engine/system/FileText.h"
 #include "engine/system/Log.h"
 #include "engine/system/Xml.h"
 #include "engine/ui/Font.h"
 #include "game/HeadlessEngine.h"
 
 #include <algorithm>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <set>
-#include <sstream>
 
 namespace fs = std::filesystem;
 
@@ -137,15 +136,13 @@ std::string Hex(char32_t cp) {
 /// Reads a language file; problems go to the report.
 bool ReadLanguage(const fs::path& file, Core::Utils::XmlSerializableDictionary& into, ContentCheckReport& report,
                   const std::string& name) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
+    const std::string text = ReadFileText(file).value_or("");
     try {
-        into.ReadXml(text.str());
+        into.ReadXml(text);
         // The reader stops at the first node without attributes (a comment, text, an empty element): every entry
         // after it would be lost without a word.
         size_t items = 0;
-        for (const Xml::Node& node : Xml::Read(text.str()).nodes)
+        for (const Xml::Node& node : Xml::Read(text).nodes)
             if (!node.attributes.empty() && node.name != Core::Utils::XmlSerializableDictionary::SectionName) ++items;
         if (items > into.Count())
             report.problems.push_back({name, fmt::format("only {} of its {} entries are read: a comment, text or an "

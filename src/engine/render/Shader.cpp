@@ -4,12 +4,12 @@
 #include "engine/render/GlProgram.h"
 #include "engine/render/GpuContext.h"
 #include "engine/render/ShaderSources.h"
+#include "engine/system/FileText.h"
 #include "engine/system/Log.h"
 
 #include <GLES3/gl3.h>
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <sstream>
 #include <unordered_map>
@@ -97,12 +97,9 @@ Shader* Shader::Find(std::string_view name) {
     if (auto it = shaders.find(name); it != shaders.end()) return it->second.get();
     if (const char* builtin = ShaderSources::Builtin(name)) return Add(std::string(name), builtin);
     if (Engine::Exists() && !Engine::Get().options().assets.empty()) {
-        std::ifstream in(Engine::Get().options().assets / "Shaders" / (std::string(name) + ".glsl"));
-        if (in) {
-            std::stringstream text;
-            text << in.rdbuf();
-            return Add(std::string(name), text.str());
-        }
+        if (std::optional<std::string> text =
+                ReadFileText(Engine::Get().options().assets / "Shaders" / (std::string(name) + ".glsl")))
+            return Add(std::string(name), *text);
     }
     Log::Error("no shader named \"{}\"", name);
     return nullptr;

@@ -37,8 +37,6 @@ public:
 
 /// What the authoring tools know of a field beyond its type; nothing at run time.
 struct FieldMarkers {
-    /// An enumeration edited as a set of flags.
-    bool enumFlags = false;
     /// Shown but not edited.
     bool notEditable = false;
     /// A list whose entries can be reordered by dragging.
@@ -130,9 +128,6 @@ public:
     Type& Property(std::string name, V (T::*get)() const, void (T::*set)(const V&));
 
     // Markers for the authoring tools, on the field described last.
-    Type& EnumFlag() {
-        return Mark([](FieldMarkers& m) { m.enumFlags = true; });
-    }
     Type& NotEditable() {
         return Mark([](FieldMarkers& m) { m.notEditable = true; });
     }
