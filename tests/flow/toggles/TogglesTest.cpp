@@ -1,9 +1,11 @@
+#include "TestPaths.h"
 #include "core/bus/BroadcastEventManager.h"
 #include "core/bus/PanelMessages.h"
 #include "core/bus/RunMessages.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "flow/toggles/Toggles.h"
+#include "game/HeadlessEngine.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +37,37 @@ TEST(TogglesTest, GameStateAndDeathTogglesFollowTheRunAlsoWhileHidden) {
     Bus::Instance().Call(StartGameEventArgs());
     EXPECT_TRUE(inRun->ActiveSelf()) << "a hidden object still hears the next start";
     world.Quit();
+}
+
+TEST(TogglesTest, PlatformTogglesSwitchTheirTargetsOnceAndOnlyOnTheirOwnPlatform) {
+    std::unique_ptr<Engine> engine = Game::MakeHeadlessEngine(Game::HeadlessOptions(Tests::Root() / "assets", {}, 0));
+    struct Case {
+        Social::SocialPlatform platform;
+        bool switches;
+    };
+    for (const Case& c :
+         {Case{Social::SocialPlatform::GameServices, true}, Case{Social::SocialPlatform::Editor, false}}) {
+        SCOPED_TRACE(Social::ToString(c.platform));
+        SceneObject* target = SceneObject::Create("Target");
+        Component* component = target->AddComponent<OnStartDeadDisabler>();
+        SceneObject* holder = SceneObject::Create("Toggles");
+        auto* objects = holder->AddComponent<EnableObjectBySocialPlatform>();
+        objects->m_enable = false;
+        objects->m_forPlatform = c.platform;
+        objects->m_objects = {target};
+        auto* components = holder->AddComponent<EnableComponentBySocialPlatform>();
+        components->m_enable = false;
+        components->m_forPlatform = c.platform;
+        components->m_components = {component};
+        engine->RunFrame(1.0 / 50, false);
+        EXPECT_EQ(target->ActiveSelf(), !c.switches);
+        EXPECT_EQ(component->Enabled(), !c.switches);
+        target->SetActive(true);
+        component->SetEnabled(true);
+        engine->RunFrame(1.0 / 50, false);
+        EXPECT_TRUE(target->ActiveSelf()) << "only before the first frame";
+        EXPECT_TRUE(component->Enabled());
+    }
 }
 
 }  // namespace
