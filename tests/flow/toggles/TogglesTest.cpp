@@ -2,8 +2,11 @@
 #include "core/bus/BroadcastEventManager.h"
 #include "core/bus/PanelMessages.h"
 #include "core/bus/RunMessages.h"
+#include "engine/assets/Resources.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "engine/ui/UiImage.h"
 #include "flow/toggles/Toggles.h"
 #include "game/HeadlessEngine.h"
 
@@ -67,6 +70,30 @@ TEST(TogglesTest, PlatformTogglesSwitchTheirTargetsOnceAndOnlyOnTheirOwnPlatform
         engine->RunFrame(1.0 / 50, false);
         EXPECT_TRUE(target->ActiveSelf()) << "only before the first frame";
         EXPECT_TRUE(component->Enabled());
+    }
+}
+
+TEST(TogglesTest, TheLanguageToggleShowsItsOwnPictureOnlyForItsLanguages) {
+    std::unique_ptr<Engine> engine = Game::MakeHeadlessEngine(Game::HeadlessOptions(Tests::Root() / "assets"));
+    auto* own = Resources::Load<Texture>("Textures/UI/Help/Fit");
+    auto* first = Resources::Load<Texture>("Textures/UI/Help/Plastic");
+    ASSERT_TRUE(own && first);
+    struct Case {
+        std::vector<Language> languages;
+        Texture* shown;
+    };
+    // Without a text manager the language is English.
+    for (const Case& c : {Case{{Language::English}, own}, Case{{Language::ChineseSimplified}, first}}) {
+        SceneObject* object = SceneObject::Create("Logo");
+        object->SetActive(false);
+        auto* image = object->AddComponent<UiImage>();
+        image->texture = first;
+        auto* toggle = object->AddComponent<EnableComponentByLanguage>();
+        toggle->m_targetImage = image;
+        toggle->m_spritePath = "Textures/UI/Help/Fit";
+        toggle->m_forLanguages = c.languages;
+        object->SetActive(true);
+        EXPECT_EQ(image->texture.Get(), c.shown);
     }
 }
 
