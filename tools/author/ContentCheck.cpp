@@ -76,20 +76,24 @@ void Validate(Object& object, const TypeInfo& type, const std::string& where, co
     }
 }
 
-/// Notes the texts of the type's fields marked as resource paths, to be resolved once all content is read.
+/// Notes the texts of the type's fields marked as resource paths, to be resolved once all content is read, and
+/// those of the records the fields hold (a table's rows, a list of pages), to any depth.
 void CollectResourcePaths(const Data& fields, const TypeInfo& type, const std::string& place, Found& found) {
     for (const FieldInfo& field : type.fields) {
-        if (!field.markers.resourcesPath) continue;
         const Data* value = fields.Find(field.name);
         if (!value) continue;
-        auto add = [&](const Data& item) {
-            if (item.IsScalar() && !item.AsString().empty())
-                found.resourcePaths.emplace_back(item.AsString(), place + "." + field.name);
+        const TypeInfo* record = field.access->Record();
+        std::function<void(const Data&, const std::string&)> visit = [&](const Data& item, const std::string& at) {
+            if (item.IsList()) {
+                for (size_t i = 0; i < item.Items().size(); ++i)
+                    visit(item.Items()[i], at + "[" + std::to_string(i) + "]");
+            } else if (record && item.IsMap()) {
+                CollectResourcePaths(item, *record, at, found);
+            } else if (field.markers.resourcesPath && item.IsScalar() && !item.AsString().empty()) {
+                found.resourcePaths.emplace_back(item.AsString(), at);
+            }
         };
-        if (value->IsList())
-            for (const Data& item : value->Items()) add(item);
-        else
-            add(*value);
+        if (record || field.markers.resourcesPath) visit(*value, place + "." + field.name);
     }
 }
 

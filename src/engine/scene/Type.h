@@ -33,6 +33,9 @@ public:
     virtual void SetChannels(void* object, const int* channels, const float* values, int count) const {
         for (int i = 0; i < count; ++i) SetChannel(object, channels[i], values[i]);
     }
+    /// For the authoring tools: the described record the field holds, by value or as the items of a list (at any
+    /// depth); none for other fields. References are not records: the objects they name are checked on their own.
+    virtual const TypeInfo* Record() const { return nullptr; }
 };
 
 /// What the authoring tools know of a field beyond its type; nothing at run time.
