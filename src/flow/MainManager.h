@@ -132,6 +132,9 @@ private:
     void SetCurrentGameState(GameState state);
     void OnFirstSceneLoaded(Scene& scene);
     void OnSplashScreenShowed();
+    /// While the splash plays, reads the balance tables' template a file a frame, so that the managers made when
+    /// it has played find it loaded.
+    Routine ReadTablesAhead();
     void InitManagers();
     void OnStartGameCallback(const StartGameEventArgs& message);
     void OnConnected(bool success, const std::string& error);

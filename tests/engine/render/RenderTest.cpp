@@ -432,6 +432,23 @@ TEST_F(RenderSceneTest, TexturesComeFromTheMaterialOrTheBlock) {
     EXPECT_LT(Distance(Pixel(DrawFrame(), 80, 60), Color(1, 1, 1)), 0.02f);
 }
 
+TEST_F(RenderSceneTest, AMipmappedPictureSeenFromAfarShowsTheMeanOfItsPixels) {
+    // Columns one texel wide, alternately black and white: only the smaller levels give the mean grey.
+    Image stripes;
+    stripes.width = stripes.height = 128;
+    for (int y = 0; y < stripes.height; ++y)
+        for (int x = 0; x < stripes.width; ++x) {
+            uint8_t v = x % 2 ? 255 : 0;
+            stripes.pixels.insert(stripes.pixels.end(), {v, v, v, 255});
+        }
+    auto texture = Texture::FromImage(stripes);
+    Material* material = Flat(materials, Color(1, 1, 1));
+    material->SetTexture("_MainTex", texture.get());
+    MakeCube("Cube", material, {0, 0, 0}, 0.4f);
+    Image image = DrawFrame();
+    for (int y = 58; y <= 62; ++y)
+        for (int x = 78; x <= 82; ++x) EXPECT_NEAR(Pixel(image, x, y).r, 0.5f, 0.1f) << x << "," << y;
+}
 }  // namespace
 
 namespace {
