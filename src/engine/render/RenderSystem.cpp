@@ -7,6 +7,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/PropertySheet.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
@@ -366,6 +367,22 @@ bool AddsBoxFog(Shader& shader) {
     return shader.Tag("BoxFog") == "Applies" && shader.Program(ShaderVariant::BoxFog) != 0;
 }
 
+// The variant bits a draw's own values ask for: a texture bound, edge lines drawn.
+unsigned MaterialVariant(const Material& material, const PropertySheet* extra) {
+    static const int edgeWidth = Shader::PropertyToID("_EdgeWidth");
+    auto textured = [](const PropertySheet& sheet) {
+        return std::any_of(sheet.Values().begin(), sheet.Values().end(), [](const PropertySheet::Value& v) {
+            return v.kind == PropertyKind::Texture && v.texture.Get();
+        });
+    };
+    unsigned bits = 0;
+    if (textured(material.Values()) || (extra && textured(*extra))) bits |= ShaderVariant::Textured;
+    const PropertySheet::Value* edge = extra ? extra->Find(edgeWidth) : nullptr;
+    if (!edge) edge = material.Values().Find(edgeWidth);
+    if (edge && edge->vector.x > 0) bits |= ShaderVariant::Edges;
+    return bits;
+}
+
 // Whether a draw with this material hides what lies behind it and marks the pixels it covers in depth.
 bool CoversWithDepth(const Material& material) {
     return material.blend == BlendMode::Opaque && material.zWrite && material.depthTest == DepthTest::LessEqual;
@@ -564,11 +581,15 @@ void RenderSystem::RenderCamera(Camera& camera) {
     s.gl.BindTexture(ShaderSlots::DepthTextureUnit, s.white->Handle());
     s.appliedMaterial = nullptr;
     s.appliedExtra = nullptr;
-    unsigned variant = opaqueVariant;
+    // What the whole frame asks of every shader: point lights, an exponential fog.
+    unsigned frameVariant =
+        (f.zParams.z > 0 ? ShaderVariant::PointLights : 0) | (f.fogParams.w > 1.5f ? ShaderVariant::ExponentialFog : 0);
+    unsigned variant = opaqueVariant | frameVariant;
 
     auto applyMaterial = [&](const Material& material, const PropertySheet* extra) -> bool {
         Shader* shader = shaderFor(material);
-        unsigned program = shader ? shader->Program(variant) : 0;
+        unsigned own = variant | MaterialVariant(material, extra);
+        unsigned program = shader ? shader->Program(own) : 0;
         if (!program) return false;
         if (s.appliedMaterial == &material && s.appliedExtra == extra && !extra) return true;
         s.gl.UseProgram(program);
@@ -576,7 +597,7 @@ void RenderSystem::RenderCamera(Camera& camera) {
         s.gl.SetCull(material.cull);
         s.gl.SetZWrite(material.zWrite);
         s.gl.SetDepthTest(material.depthTest);
-        for (const Shader::Uniform& u : shader->Uniforms(variant)) {
+        for (const Shader::Uniform& u : shader->Uniforms(own)) {
             if (u.unit == ShaderSlots::DepthTextureUnit) continue;
             const PropertySheet::Value* value = extra ? extra->Find(u.property) : nullptr;
             if (!value) value = material.Values().Find(u.property);
@@ -645,7 +666,7 @@ void RenderSystem::RenderCamera(Camera& camera) {
     if (skyLast) drawSky(DepthTest::LessEqual);
 
     // The folded fog box is in the picture now; the transparent draws go over it unfogged, as over the layer.
-    variant = ShaderVariant::Plain;
+    variant = frameVariant;
     s.appliedMaterial = nullptr;
     if (makeDepth && drawTarget) {
         drawTarget->Resolve(false, true);
