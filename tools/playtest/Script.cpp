@@ -1,4 +1,5 @@
 #include "Script.h"
+#include "MonkeySightings.h"
 
 #include "core/bus/BroadcastEventManager.h"
 #include "core/bus/BroadcastEventManagerExtensions.h"
@@ -18,6 +19,8 @@
 #include "game/Probe.h"
 #include "platform/screens/FullScreenActivity.h"
 #include "progression/balance/BalanceManager.h"
+#include "progression/inventory/Inventory.h"
+#include "progression/profile/Profile.h"
 #include "ui/panels/PanelArgs.h"
 #include "ui/panels/boards/MessageBoardManager.h"
 
@@ -146,11 +149,21 @@ void ScriptRunner::Gesture(const Vec2& from, const Vec2& to, double seconds) {
 }
 
 bool ScriptRunner::Monkey(double seconds, std::string& error) {
-    // Its own generator, so that the game's random source sees the same calls with or without the monkey.
-    std::mt19937 random(static_cast<unsigned>(m_app.options().seed * 2654435761u + 1));
+    MonkeySightings sightings;
+    const bool held = MonkeyPlays(seconds, sightings, error);
+    std::fprintf(stderr, "monkey: %s\n", sightings.Summary().c_str());
+    return held;
+}
+
+bool ScriptRunner::MonkeyPlays(double seconds, MonkeySightings& sightings, std::string& error) {
+    // Its own generator, so that the game's random source sees the same calls with or without the monkey; a second
+    // `monkey` goes on where the first left off instead of repeating its input.
+    if (!m_monkeyRandom) m_monkeyRandom.emplace(static_cast<unsigned>(m_app.options().seed * 2654435761u + 1));
+    std::mt19937& random = *m_monkeyRandom;
     std::uniform_real_distribution<double> unit(0.0, 1.0);
     double end = *m_clock + seconds;
     while (*m_clock < end) {
+        sightings.Look(*m_clock);
         double choice = unit(random);
         // A screen of the phone's own takes the input while it is up, as the window's events go to it.
         if (Platform::FullScreenActivity::Current()) {
@@ -200,6 +213,11 @@ bool ScriptRunner::Monkey(double seconds, std::string& error) {
         }
         if (m_app.engine().world().QuitRequested()) {
             error = "the monkey left the game";
+            return false;
+        }
+        // The balance after every action, not only at the end: a fall below nothing could be made good again before it.
+        if (Profile* profile = Profile::TryInstance(); profile && profile->Inventory().Plastic() < 0) {
+            error = fmt::format("the balance fell to {} plastic", profile->Inventory().Plastic());
             return false;
         }
         for (int i = 0; i < 3; ++i) Step();

@@ -6,11 +6,14 @@
 #include <functional>
 #include <istream>
 #include <map>
+#include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
 class Application;
 class Data;
+class MonkeySightings;
 
 struct ScriptLine {
     int number = 0;
@@ -59,7 +62,9 @@ private:
     Vec2 ToPixels(double fx, double fy) const;
     /// A finger goes down at `from`, moves to `to` over `seconds` and lifts.
     void Gesture(const Vec2& from, const Vec2& to, double seconds);
+    /// `monkey S`: random input for S game seconds; prints where it went on standard error.
     bool Monkey(double seconds, std::string& error);
+    bool MonkeyPlays(double seconds, MonkeySightings& sightings, std::string& error);
     void DefineSound();
     /// The sound's state keys: the last record's loudness and peak, and the music tracks that play.
     void SoundState(Data& state) const;
@@ -104,4 +109,6 @@ private:
     /// Root mean square of the last `record`, 1 being full scale.
     double m_loudness = 0;
     double m_peak = 0;
+    /// The monkey's input, seeded from the launch's seed by its first `monkey`.
+    std::optional<std::mt19937> m_monkeyRandom;
 };

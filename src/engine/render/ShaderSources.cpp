@@ -231,7 +231,8 @@ void main() {
 )";
 
 // Particles and lines: colour times a texture or a shape drawn from uv (_Shape 1: soft disc, 2: square with a soft
-// rim), faded by fog towards transparency so that additive particles vanish instead of turning fog-coloured.
+// rim), faded by fog towards transparency so that additive particles vanish instead of turning fog-coloured. A
+// material with _UseAlpha 1 also multiplies the alpha by its _Alpha, which a fade can drive per renderer.
 const char* const Particles = R"(
 #pragma tag RenderType Transparent
 #ifdef VERTEX
@@ -254,8 +255,11 @@ uniform sampler2D _MainTex;
 uniform float _Shape;
 uniform float _Softness;
 uniform float _NoFog;
+uniform float _UseAlpha;
+uniform float _Alpha;
 void main() {
     vec4 c = v_Color;
+    if (_UseAlpha > 0.5) c.a *= _Alpha;
     vec2 p = v_UV * 2.0 - 1.0;
     float soft = _Softness > 0.0 ? _Softness : 0.5;
     if (_Shape > 1.5) {

@@ -9,6 +9,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Type.h"
+#include "engine/scene/World.h"
 #include "engine/system/Log.h"
 #include "engine/system/Time.h"
 #include "engine/ui/Button.h"
@@ -107,31 +108,21 @@ void ScrollInfo::OnPointerUp(const PointerEventData& /*event*/) {
 
 // Background fade.
 
-namespace {
-
-std::vector<GalaxyAlphaSetter*>& AllSetters() {
-    static std::vector<GalaxyAlphaSetter*> setters;
-    return setters;
-}
-
-}  // namespace
-
 void GalaxyAlphaSetter::Describe(::Type<GalaxyAlphaSetter>& type) {
     type.Base<Component>()
         .Field("m_speed", &GalaxyAlphaSetter::m_speed)
         .Method("SetAlpha", &GalaxyAlphaSetter::SetAlpha);
 }
 
-void GalaxyAlphaSetter::OnCreate() {
-    AllSetters().push_back(this);
-}
-
-void GalaxyAlphaSetter::OnDestroy() {
-    std::erase(AllSetters(), this);
-}
-
 void GalaxyAlphaSetter::SetAlphaForAll(float alpha) {
-    for (GalaxyAlphaSetter* setter : std::vector<GalaxyAlphaSetter*>(AllSetters())) setter->SetAlpha(alpha);
+    // Inactive ones too, so that a backdrop shown later starts from the alpha last asked for.
+    World& world = World::Get();
+    std::vector<Scene*> scenes = world.LoadedScenes();
+    scenes.push_back(&world.PersistentScene());
+    std::vector<GalaxyAlphaSetter*> setters;
+    for (Scene* scene : scenes)
+        for (size_t i = 0; i < scene->RootCount(); ++i) scene->Root(i)->GetComponentsInChildren(setters, true);
+    for (GalaxyAlphaSetter* setter : setters) setter->SetAlpha(alpha);
 }
 
 void GalaxyAlphaSetter::SetAlpha(float alpha) {

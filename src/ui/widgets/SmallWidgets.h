@@ -64,10 +64,8 @@ class GalaxyAlphaSetter : public Component {
 public:
     static void Describe(::Type<GalaxyAlphaSetter>& type);
     void SetAlpha(float alpha);
-    /// Every setter of the application.
+    /// Every setter in the loaded scenes, inactive ones included.
     static void SetAlphaForAll(float alpha);
-    void OnCreate() override;
-    void OnDestroy() override;
     float m_speed = 0.01f;  // per frame
 
 private:

@@ -1,8 +1,8 @@
 #include "PhysicsFixture.h"
 
-#include "engine/math/Random.h"
+#include "TestClock.h"
 
-#include <chrono>
+#include "engine/math/Random.h"
 
 namespace {
 
@@ -57,15 +57,14 @@ TEST_F(PhysicsBudgetTest, AFrameWithThreeHundredCollidersStaysFarUnderTheBudget)
     BuildTrack();
     ASSERT_EQ(engine.physics().Colliders().size(), 299u);
     for (int i = 0; i < 30; ++i) engine.RunFrame(1.0 / 60, false);  // warm up
-    // The best of many short batches: other work on the machine only ever adds time, and a short batch is more
-    // likely to run whole on a busy machine.
+    // The best of many short batches of the thread's own processor time: other work on the machine only ever adds
+    // time (through shared caches, even to processor time).
     double best = 1e9;
     for (int batch = 0; batch < 20; ++batch) {
         const int frames = 50;
-        auto start = std::chrono::steady_clock::now();
+        const double start = Tests::ThreadSeconds();
         for (int i = 0; i < frames; ++i) engine.RunFrame(1.0 / 60, false);
-        auto elapsed = std::chrono::steady_clock::now() - start;
-        best = std::min(best, std::chrono::duration<double, std::milli>(elapsed).count() / frames);
+        best = std::min(best, (Tests::ThreadSeconds() - start) * 1000 / frames);
     }
     std::printf("physics: %.4f ms per frame with 299 colliders\n", best);
     EXPECT_LT(best, 0.1);

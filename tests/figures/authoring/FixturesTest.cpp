@@ -1,5 +1,7 @@
 #include "VoxelizerTestSupport.h"
 
+#include "TestClock.h"
+
 #include "author/FigureFiles.h"
 #include "figures/authoring/FigureDrawing.h"
 #include "figures/authoring/FigureVoxelizer.h"
@@ -104,12 +106,6 @@ TEST(VoxelizerFixtures, DrawingsRoundTripToExactlyTheirCells) {
     }
 }
 
-double ThreadSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
 TEST(VoxelizerFixtures, TheFullBlockTakesUnderFiveSeconds) {
 #ifndef NDEBUG
     GTEST_SKIP() << "timed in optimised builds only";
@@ -119,9 +115,9 @@ TEST(VoxelizerFixtures, TheFullBlockTakesUnderFiveSeconds) {
     ASSERT_TRUE(ReadFigureInput(Fixture("block.txt"), block, error)) << error;
     FigureVoxelizer voxelizer;
     // The voxelizer runs on one thread: its own processor time does not grow when other programs load the machine.
-    const double start = ThreadSeconds();
+    const double start = Tests::ThreadSeconds();
     Derive(voxelizer, block.mesh);
-    EXPECT_LT(ThreadSeconds() - start, 5.0);
+    EXPECT_LT(Tests::ThreadSeconds() - start, 5.0);
     EXPECT_EQ(voxelizer.m_figurePoints.size(), 125u);
     EXPECT_TRUE(Math::Approximately(voxelizer.m_figurePoints[1], Vec3(-0.4f, -0.4f, -0.2f)));
     ASSERT_EQ(voxelizer.m_boxColliders.size(), 1u);

@@ -1,15 +1,21 @@
 #include "MenuTestKit.h"
 
+#include "core/localization/LocalizationTypes.h"
+#include "core/localization/TextManager.h"
 #include "engine/particles/ParticleSystemRenderer.h"
 #include "engine/render/MaterialPropertyBlock.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiImage.h"
+#include "flow/text/TextHelpers.h"
 #include "progression/inventory/Unlockable.h"
 #include "ui/panels/PanelContent.h"
 #include "ui/widgets/MenuLabels.h"
 #include "ui/widgets/SmallWidgets.h"
 
+#include <memory>
 #include <string>
 
 namespace MenuTests {
@@ -171,6 +177,53 @@ TEST_F(MenuWidgetsTest, TheBackgroundFadeStepsEachFrameAndEndsExactlyOnItsTarget
     setter->SetAlpha(0.5f);
     Frames(10);
     EXPECT_NEAR(alpha(), 0.9f, 0.015f) << "down by the same step";
+}
+
+TEST_F(MenuWidgetsTest, TheFigurePanelsFadeReachesBackdropsThatHaveNeverBeenShown) {
+    auto make = [](const char* name, bool active) {
+        SceneObject* galaxy = SceneObject::Create(name);
+        galaxy->SetActive(active);
+        auto* renderer = galaxy->AddComponent<ParticleSystemRenderer>();
+        galaxy->AddComponent<GalaxyAlphaSetter>();
+        return renderer;
+    };
+    auto alpha = [](const ParticleSystemRenderer* renderer) {
+        MaterialPropertyBlock block;
+        renderer->GetPropertyBlock(block);
+        return block.GetFloat("_Alpha");
+    };
+    ParticleSystemRenderer* hidden = make("Hidden", false);
+    ParticleSystemRenderer* shown = make("Shown", true);
+    SceneObject* parent = SceneObject::Create("Panel");
+    parent->SetActive(false);
+    ParticleSystemRenderer* nested = make("Nested", true);
+    nested->Owner().SetParent(parent, false);
+    GalaxyAlphaSetter::SetAlphaForAll(0.6f);
+    EXPECT_FLOAT_EQ(alpha(hidden), 0.6f);
+    EXPECT_FLOAT_EQ(alpha(nested), 0.6f);
+    EXPECT_NEAR(alpha(shown), 0.01f, 1e-6f) << "a shown one fades by its step";
+}
+
+TEST_F(MenuWidgetsTest, TheHomePageButtonShowsTheMicroblogPictureOnlyWhileChineseIsCurrent) {
+    std::unique_ptr<Texture> international = Texture::Unloaded(8, 8), microblog = Texture::Unloaded(8, 8);
+    SceneObject* holder = SceneObject::Create("HomePage");
+    holder->SetActive(false);
+    auto* link = holder->AddComponent<OpenHomePage>();
+    link->m_image = holder->AddComponent<UiImage>();
+    link->m_homePageSprite = international.get();
+    link->m_chineseHomePageSprite = microblog.get();
+    struct Case {
+        Language language;
+        const Texture* shown;
+    };
+    for (const Case& c : {Case{Language::ChineseSimplified, microblog.get()},
+                          Case{Language::English, international.get()}, Case{Language::Russian, international.get()}}) {
+        Localization::TextManager::Instance().LoadAsCurrent(c.language);
+        holder->SetActive(true);
+        EXPECT_EQ(link->m_image->texture.Get(), c.shown) << LanguageNames::ToString(c.language);
+        EXPECT_EQ(TextProvider::IsChineseHomePage(), c.shown == microblog.get());
+        holder->SetActive(false);
+    }
 }
 
 }  // namespace
