@@ -292,7 +292,7 @@ void RenderSystem::OnDraw() {
     if (!displayDrawn) {
         glDepthMask(GL_TRUE);
         glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     }
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_DEPTH_TEST);
@@ -564,15 +564,15 @@ void RenderSystem::RenderCamera(Camera& camera) {
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     s.gl.SetZWrite(true);
     glEnable(GL_DEPTH_TEST);
+    // Nothing draws with the stencil, but depth and stencil share their words: clearing both together fills them
+    // without reading them first.
     GLbitfield clearBits = 0;
     if (camera.clear == CameraClear::SolidColor) {
         const Color& c = camera.backgroundColor;
         glClearColor(c.r, c.g, c.b, c.a);
-        clearBits = GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT;
-    } else if (camera.clear == CameraClear::Sky) {
-        clearBits = GL_DEPTH_BUFFER_BIT;
-    } else if (camera.clear == CameraClear::Depth) {
-        clearBits = GL_DEPTH_BUFFER_BIT;
+        clearBits = GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
+    } else if (camera.clear == CameraClear::Sky || camera.clear == CameraClear::Depth) {
+        clearBits = GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
     }
     if (clearBits) glClear(clearBits);
     glDisable(GL_SCISSOR_TEST);
