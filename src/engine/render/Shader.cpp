@@ -139,7 +139,13 @@ const std::vector<Shader::Uniform>& Shader::Uniforms(unsigned variant) {
 void Shader::Build(unsigned variant) {
     Built& built = m_built[variant];
     // One text holds both stages; the stage's define picks its half of it.
-    const char* variantDefine = variant & ShaderVariant::BoxFog ? "#define BOX_FOG 1\n" : "";
+    std::string defines;
+    if (variant & ShaderVariant::BoxFog) defines += "#define BOX_FOG 1\n";
+    if (variant & ShaderVariant::PointLights) defines += "#define POINT_LIGHTS 1\n";
+    if (variant & ShaderVariant::ExponentialFog) defines += "#define EXP_FOG 1\n";
+    if (variant & ShaderVariant::Textured) defines += "#define TEXTURED 1\n";
+    if (variant & ShaderVariant::Edges) defines += "#define EDGES 1\n";
+    const char* variantDefine = defines.c_str();
     const char* vertex[] = {"#version 300 es\n#define VERTEX 1\n", variantDefine, ShaderSources::Prelude, "#line 1\n",
                             m_source.c_str()};
     const char* fragment[] = {"#version 300 es\n#define FRAGMENT 1\n", variantDefine, ShaderSources::Prelude,
