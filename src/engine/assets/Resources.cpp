@@ -7,6 +7,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Type.h"
 #include "engine/scene/World.h"
+#include "engine/system/FileText.h"
 #include "engine/system/Log.h"
 
 #include <cxxabi.h>
@@ -15,10 +16,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 
 namespace fs = std::filesystem;
 
@@ -30,11 +29,8 @@ struct Entry {
 };
 
 std::unique_ptr<Object> LoadText(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return nullptr;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return std::make_unique<TextAsset>(text.str());
+    std::optional<std::string> text = ReadFileText(file);
+    return text ? std::make_unique<TextAsset>(std::move(*text)) : nullptr;
 }
 
 /// A template whose own objects are built and cached while its references to other files are read step by step.

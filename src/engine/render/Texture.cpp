@@ -89,9 +89,3 @@ void Texture::Update(int x, int y, int width, int height, const uint8_t* pixels)
     glPixelStorei(GL_UNPACK_ALIGNMENT, m_alpha ? 1 : 4);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, m_alpha ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }
-
-void Texture::SetWrap(TextureWrap wrap) {
-    if (!m_handle) return;
-    glBindTexture(GL_TEXTURE_2D, m_handle);
-    ApplyWrap(wrap);
-}
