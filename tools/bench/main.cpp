@@ -20,6 +20,7 @@
 #include "game/SimulatedClock.h"
 #include "player/Player.h"
 
+#include <malloc.h>
 #include <time.h>
 #include <unistd.h>
 #include <CLI/CLI.hpp>
@@ -55,6 +56,19 @@ double ResidentMb() {
     statm >> pages >> resident;
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
+
+/// The heap as the allocator sees it, in megabytes: what the program holds, and what the allocator keeps from the
+/// system. Held memory that climbs is a leak or a cache; kept memory that climbs while held stays is fragmentation.
+struct Heap {
+    double heldMb = 0;
+    double keptMb = 0;
+    static Heap Now() {
+        struct mallinfo2 info = mallinfo2();
+        constexpr double kMb = 1024.0 * 1024.0;
+        return {static_cast<double>(info.uordblks + info.hblkhd) / kMb,
+                static_cast<double>(info.arena + info.hblkhd) / kMb};
+    }
+};
 
 /// Draw calls of one frame: the scene's (sky, meshes, copies) and the interface's batches.
 struct Draws {
@@ -287,19 +301,32 @@ int main(int argc, char** argv) {
         const double randomEndMb = ResidentMb();
         std::printf("random run: %.1f MB at its start, %.1f MB at its end\n", randomStartMb, randomEndMb);
 
-        // Runs started and left: memory must come back to where it was.
+        // Runs started and left: memory must come back to where it was. The loads' frames are timed as well.
         double firstRestartMb = 0;
+        Sample loads;
+        auto loadUntil = [&](auto done, double seconds) {
+            for (double t = 0; t < seconds && !done(); t += 1.0 / fps)
+                if (!bench.Step(false, &loads)) return false;
+            return static_cast<bool>(done());
+        };
         for (int i = 0; i < restarts; ++i) {
             MainManager::Instance().StartMenu(false, false);
-            if (!bench.StepUntil(InMenu, 60)) throw std::runtime_error("the menu did not come back");
+            if (!loadUntil(InMenu, 60)) throw std::runtime_error("the menu did not come back");
             StartRun(i % 2 ? MainManager::GameMode::Single : MainManager::GameMode::Random);
-            if (!bench.StepUntil([] { return RunPlayer() != nullptr; }, 30))
+            if (!loadUntil([] { return RunPlayer() != nullptr; }, 30))
                 throw std::runtime_error("a restarted run did not start");
             bench.StepUntil([] { return false; }, 3);
             if (i == 0) firstRestartMb = ResidentMb();
+            if (i == 0 || (i + 1) % 10 == 0) {
+                Heap heap = Heap::Now();
+                std::printf("restart %3d: %.1f MB resident, heap %.1f MB held, %.1f MB kept\n", i + 1, ResidentMb(),
+                            heap.heldMb, heap.keptMb);
+            }
         }
-        std::printf("%d restarts: %.1f MB after the first, %.1f MB after the last\n", restarts, firstRestartMb,
-                    ResidentMb());
+        std::printf(
+            "%d restarts: %.1f MB after the first, %.1f MB after the last; longest load frame %.1f ms "
+            "(undrawn)\n",
+            restarts, firstRestartMb, ResidentMb(), loads.Percentile(1.0));
         app.Shutdown();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "bench: %s\n", e.what());
