@@ -115,11 +115,6 @@ void AdsHelper::DrainQueue() {
     }
 }
 
-size_t AdsHelper::QueuedActions() {
-    std::lock_guard guard(Queue().lock);
-    return Queue().actions.size();
-}
-
 void AdsHelper::OnUpdate() {
     DrainQueue();
 }

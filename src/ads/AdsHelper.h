@@ -67,7 +67,6 @@ public:
     static void Enqueue(std::function<void()> action);
     /// Runs the queued actions now (the frame's drain).
     static void DrainQueue();
-    static size_t QueuedActions();
 
     void OnUpdate() override;
 

@@ -56,8 +56,6 @@ public:
     void InvokeCallback(Result result);
     bool IsLoading() const { return m_isLoading; }
     AdType LoadingAdType() const { return m_loadingAdType; }
-    bool IsInitialized() const { return m_isInitialized; }
-    bool HasPendingCallback() const { return static_cast<bool>(m_callback); }
 
     void TryShowLoadingBoard();
     void ShowNotLoadedBoard();

@@ -2,10 +2,10 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/render/Mesh.h"
+#include "engine/system/FileText.h"
 
 #include <fmt/format.h>
 
-#include <fstream>
 #include <sstream>
 #include <stdexcept>
 
@@ -82,11 +82,8 @@ std::unique_ptr<Mesh> FigureMeshFile::Read(const std::string& text, std::string&
 
 void FigureMeshFile::RegisterLoader() {
     Resources::AddLoader({".mesh"}, [](const std::filesystem::path& file) -> std::unique_ptr<Object> {
-        std::ifstream in(file);
-        std::stringstream text;
-        text << in.rdbuf();
         std::string error;
-        std::unique_ptr<Mesh> mesh = Read(text.str(), error);
+        std::unique_ptr<Mesh> mesh = Read(ReadFileText(file).value_or(""), error);
         if (!mesh) throw std::runtime_error(Resources::DisplayName(file) + ": " + error);
         mesh->SetName(file.stem().string());
         return mesh;

@@ -10,6 +10,7 @@
 #include "core/social/achievements/AchievementManager.h"
 #include "core/social/leaderboards/LeaderBoardManager.h"
 #include "effects/EffectManager.h"
+#include "engine/assets/Resources.h"
 #include "engine/assets/SceneManager.h"
 #include "engine/render/Camera.h"
 #include "figures/Figure.h"
@@ -74,8 +75,17 @@ void MainManager::Init() {
 
 void MainManager::OnFirstSceneLoaded(Scene&) {
     SceneManager::Get().sceneLoaded.Remove(this, &MainManager::OnFirstSceneLoaded);
-    StartMenu(true, m_needShowSplashScreen);
+    const bool splash = m_needShowSplashScreen;
+    StartMenu(true, splash);
     m_needShowSplashScreen = false;
+    if (splash) StartRoutine(ReadTablesAhead());
+}
+
+Routine MainManager::ReadTablesAhead() {
+    // The template names every figure, gate and world; read whole when the splash ends, it held the splash's last
+    // frame for a quarter of a second. Whatever is left when the managers are made is read then.
+    const std::string path = BalanceManager::GetPathToAsset();
+    while (!m_managersInited && Resources::LoadStep(path)) co_await NextFrame{};
 }
 
 void MainManager::OnSplashScreenShowed() {

@@ -60,8 +60,6 @@ public:
     NoveltiesSystem* NoveltiesSytem() override { return m_noveltiesSytem.get(); }
     /// The screen manager; none after shutdown.
     UIManager* UiManager() const { return m_uiManager.get(); }
-    /// True from the creation of a run's player and level generator to the end of that run.
-    bool RunInProgress() const { return m_runInProgress; }
     /// True from the program's quit on.
     bool Quitting() const { return m_quitting; }
     float MainSoundThemeSwitchInGameFadeOut() const { return m_music.m_mainSoundThemeSwitchInGameFadeOut; }
@@ -134,6 +132,9 @@ private:
     void SetCurrentGameState(GameState state);
     void OnFirstSceneLoaded(Scene& scene);
     void OnSplashScreenShowed();
+    /// While the splash plays, reads the balance tables' template a file a frame, so that the managers made when
+    /// it has played find it loaded.
+    Routine ReadTablesAhead();
     void InitManagers();
     void OnStartGameCallback(const StartGameEventArgs& message);
     void OnConnected(bool success, const std::string& error);

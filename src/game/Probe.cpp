@@ -17,6 +17,7 @@
 #include "player/Player.h"
 #include "progression/balance/BalanceManager.h"
 #include "progression/inventory/Inventory.h"
+#include "progression/novelty/NoveltyUiIndicator.h"
 #include "progression/profile/Profile.h"
 #include "progression/profile/Settings.h"
 #include "ui/panels/PanelContent.h"
@@ -60,6 +61,22 @@ Data VisibleTexts() {
 }
 
 /// How many tip pointers show a hand now: live pointers whose drawn part has not been hidden by their clip.
+/// The widgets whose novelty marker shows, by name.
+Data ShownNoveltyMarks() {
+    Data names = Data::List();
+    std::function<void(SceneObject&)> visit = [&](SceneObject& object) {
+        if (!object.ActiveInHierarchy()) return;
+        if (auto* mark = object.GetComponent<NoveltyUiIndicator>();
+            mark && mark->View() && mark->View()->ActiveInHierarchy())
+            names.Push(Data::String(object.Name()));
+        for (size_t i = 0; i < object.ChildCount(); ++i) visit(*object.Child(i));
+    };
+    World& world = World::Get();
+    for (Scene* scene : world.LoadedScenes())
+        for (size_t i = 0; i < scene->RootCount(); ++i) visit(*scene->Root(i));
+    return names;
+}
+
 int VisiblePointers() {
     int count = 0;
     std::function<void(SceneObject&)> visit = [&](SceneObject& object) {
@@ -263,6 +280,7 @@ Data Probe() {
     state["buttons"] = TappableButtons();
     state["texts"] = VisibleTexts();
     state["pointers"] = Data::Int(VisiblePointers());
+    state["newmarks"] = ShownNoveltyMarks();
     state["autoplay"] = Data::Bool(AutoplayOn());
     ServicesState(state);
     InventoryState(state);

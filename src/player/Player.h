@@ -121,7 +121,7 @@ public:
     void CalcBonusOnGatePassed(Level::Section& curSectionOfGate, Level::Gate* nextGates);
     /// Runs the bonus window down to the time `t`.
     void BonusScoresUpdate(double t);
-    void AddFakeGatePassCount(int n) { m_fakeGatePassCount += n; }
+    void AddFakeGatePassCount(int n) override { m_fakeGatePassCount += n; }
     float CurTotalBonus() const override { return m_bonus.curTotalBonus; }
     float BonusProgress() const override { return m_bonus.progress; }
     int GatePassCount() const { return m_gatePassCount; }
@@ -173,7 +173,7 @@ public:
     int MinPlasticForFigure() const override;
     int MaxPlasticForFigure() const override;
     bool IsSpeedUpInProcess() const override { return NeedAddSpeedUp; }
-    float GetMusicKoefficientMultiplier() const;
+    float GetMusicKoefficientMultiplier() const override;
     /// Plays `effect` under `tag` and puts `mesh` on its particles; the player when it is a particle player.
     static Effects::Player::EffectPlayer* PlayerEffectInTagWithOtherMesh(EffectConfig& effect, SceneObject* tag,
                                                                          Object* mesh);
@@ -206,7 +206,7 @@ public:
     SceneObject* TagInteractEffect() const override { return m_tagInteractEffect.Get(); }
     SceneObject* GateTagForAttach() const override { return m_gateTagForAttach.Get(); }
     const std::vector<Ref<SceneObject>>& SubCornerTags() const override { return m_subCornerTags; }
-    Level::VolumetricFogBase* VolumetricFog() const;
+    Level::VolumetricFogBase* VolumetricFog() const override;
     std::vector<Level::VolumetricFogBase*> VolumetricFogs() const override;
     ParticleSystem* PlanktonSystem() const override;
     ParticleSystem* SpeedUpParticleSystem() const;

@@ -32,7 +32,7 @@ void ValidationAddTo(std::vector<T>& list, size_t count, const T& defaultValue) 
 }  // namespace
 
 void Player::FillAuthoredLists() {
-    ValidationAddTo(m_scoreMultipliers, static_cast<size_t>(std::max(0, m_maxSpeedIncreaseCount) + 1), 1);
+    ValidationAddTo(m_scoreMultipliers, static_cast<size_t>(std::max(0, m_maxSpeedIncreaseCount)) + 1, 1);
     for (SpeedForMode& speeds : m_modeSpeeds)
         ValidationAddTo(speeds.m_holeIncreasesSpeed, static_cast<size_t>(std::max(0, m_maxSpeedIncreaseCount)),
                         Vec3(0.5f, 0, 0));

@@ -266,6 +266,29 @@ TEST_F(AdsTest, ARequestWaitingForTheVideoShowsItOnceTheBridgeHasItAndACancelEnd
     EXPECT_EQ(requester->results, std::vector<Result>{Result::Canceled});
 }
 
+TEST_F(AdsTest, TheLoadingBoardOffersItsCancelOnlyAfterFiveSecondsAndTheCancelEndsTheWait) {
+    Mediation::SetFaults({.noFill = true});
+    Seconds(1);
+    Request(AdsHelper::Placement::Resurect, AdsHelper::AdType::RewardedVideo, AdsHelper::Mode::WaitForLoad);
+    Seconds(0.5);
+    PanelLoader* loader = MessageBoardManager::Instance().GetLoaderWhichShowOrLoadForShow();
+    ASSERT_TRUE(loader && loader->Type() == PanelType::MessageBoardLoading);
+    PanelContent* board = loader->GetForcePanelContent();
+    SceneObject* cancel = board->Owner().Find("Dummy/Card/Buttons");
+    ASSERT_NE(cancel, nullptr);
+    EXPECT_FALSE(cancel->ActiveSelf());
+    board->OnBackClick();
+    Seconds(1);
+    EXPECT_TRUE(BoardUp(PanelType::MessageBoardLoading)) << "Back does nothing before the cancel is offered";
+    EXPECT_TRUE(requester->results.empty());
+    Seconds(4);
+    EXPECT_TRUE(cancel->ActiveSelf());
+    board->OnBackClick();
+    Seconds(1);
+    EXPECT_EQ(requester->results, std::vector<Result>{Result::Canceled});
+    EXPECT_FALSE(BoardUp(PanelType::MessageBoardLoading));
+}
+
 TEST_F(AdsTest, ThePromotionShowsOnceUntilThePluginIsReadyAgain) {
     Seconds(1);
     std::vector<Result> results;

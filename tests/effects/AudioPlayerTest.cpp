@@ -7,13 +7,14 @@ using Effects::EffectType;
 using EffectsTests::EffectsFixture;
 
 class AudioPlayerTest : public EffectsFixture {
-protected:
+public:
     AudioPlayerTest() {
         for (const char* path : {"Prefabs/Effects/Beep", "Prefabs/Effects/Theme", "Prefabs/Effects/RealTimeBeep"})
             GiveClip(path);
     }
     ~AudioPlayerTest() override { Time::SetScale(1); }
 
+protected:
     AudioPlayerOrbelith* PlayAudio(const char* name) { return dynamic_cast<AudioPlayerOrbelith*>(Play(name)); }
     static AudioSource& SourceOf(AudioPlayerOrbelith* player) { return *player->GetComponent<AudioSource>(); }
 };

@@ -34,7 +34,7 @@ private:
 
 /// The engine without window or sound device, the effect types and the frame clock.
 class EffectsFixture : public ::testing::Test {
-protected:
+public:
     EffectsFixture() {
         EngineOptions options;
         options.graphics = false;
@@ -50,6 +50,7 @@ protected:
         Time::SetClock(nullptr);
     }
 
+protected:
     /// One frame of `seconds` real time (scaled by the time scale for game time).
     void Frame(double seconds = 1.0 / 60) {
         realSeconds += seconds;

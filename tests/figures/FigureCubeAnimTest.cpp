@@ -31,6 +31,15 @@ std::filesystem::path Assets() {
     return Tests::Root() / "assets";
 }
 
+/// A stage's progress on the test's clock `now`: the time since the stage first asked, times its speed.
+FigureCubeAnimParams::SpeedProgress ProgressSince(const float& now) {
+    auto start = std::make_shared<float>(-1);
+    return [&now, start](float speed) {
+        if (*start < 0) *start = now;
+        return (now - *start) * speed;
+    };
+}
+
 class Host : public IAnimCubeHost {
 public:
     Host() { Attach(this); }
@@ -291,13 +300,7 @@ TEST_F(FigureCubeAnimTest, AFigureChangeBurstsTheCubesAndReassemblesThemIntoTheN
     Figure& a = MakeFigure("A", {{0, 0, 0}, {0.2f, 0, 0}, {0.4f, 0, 0}});
     Figure& b = MakeFigure("B", {{0, 0, 0}, {0, 0.2f, 0}, {0, 0.4f, 0}, {0, 0.4f, 0.2f}});
     float now = 0;
-    auto progress = [&] {
-        auto start = std::make_shared<float>(-1);
-        return [&now, start](float speed) {
-            if (*start < 0) *start = now;
-            return (now - *start) * speed;
-        };
-    };
+    auto progress = [&now] { return ProgressSince(now); };
     int exploded = 0, assembled = 0;
     StepSequence steps = change->ExplodeCubes(
         a, b, progress(), progress(), progress(), [&] { ++exploded; }, [&] { ++assembled; });
@@ -380,13 +383,7 @@ TEST_F(FigureCubeAnimTest, APictureOfAFigureFlyingInBurstingAndReassembling) {
     }
     shoot();
     float now = 0;
-    auto progress = [&] {
-        auto start = std::make_shared<float>(-1);
-        return [&now, start](float speed) {
-            if (*start < 0) *start = now;
-            return (now - *start) * speed;
-        };
-    };
+    auto progress = [&now] { return ProgressSince(now); };
     StepSequence change = this->change->ExplodeCubes(a, b, progress(), progress(), progress(), nullptr, nullptr);
     int frame = 0;
     bool burstShot = false, assemblyShot = false;

@@ -10,6 +10,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "engine/system/FileText.h"
 #include "figures/Figure.h"
 #include "figures/FigureCubeAnimParams.h"
 #include "figures/authoring/FigureDrawing.h"
@@ -24,9 +25,7 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 
 namespace {
 
@@ -48,11 +47,8 @@ std::vector<FigureDrawing> Drawings() {
     std::sort(files.begin(), files.end());
     std::vector<FigureDrawing> drawings;
     for (const fs::path& file : files) {
-        std::ifstream in(file);
-        std::stringstream text;
-        text << in.rdbuf();
         std::string error;
-        std::optional<FigureDrawing> drawing = FigureDrawing::Parse(text.str(), error);
+        std::optional<FigureDrawing> drawing = FigureDrawing::Parse(ReadFileText(file).value_or(""), error);
         EXPECT_TRUE(drawing) << file << ": " << error;
         if (drawing) drawings.push_back(*drawing);
     }
@@ -183,6 +179,14 @@ TEST_F(ShippedFiguresTest, EveryGateOfEveryFigurePassesSomeOrientationAndHitsAno
     ASSERT_EQ(slots.size(), 4u);
     const std::vector<Quat> orientations = Orientations();
     ASSERT_EQ(orientations.size(), 24u);
+    // The gate's own trigger, about the hole's centre: every wall must lie inside it, or a strike through that wall
+    // is never judged.
+    const BoxCollider* trigger = gate->Owner().GetComponent<BoxCollider>();
+    ASSERT_NE(trigger, nullptr);
+    const Vec3 hole = slots[0]->Parent()->LocalPosition();
+    const Rect frame{trigger->center.y - hole.y - trigger->size.y / 2, trigger->center.y - hole.y + trigger->size.y / 2,
+                     trigger->center.z - hole.z - trigger->size.z / 2,
+                     trigger->center.z - hole.z + trigger->size.z / 2};
 
     for (const FigureDrawing& drawing : Drawings()) {
         SCOPED_TRACE(drawing.name);
@@ -216,6 +220,10 @@ TEST_F(ShippedFiguresTest, EveryGateOfEveryFigurePassesSomeOrientationAndHitsAno
                     for (const BoxCollider* box : boxes) {
                         EXPECT_GE(box->size.x, 0.37f);
                         walls.push_back(Shadow(*box, placement));
+                        const Rect& wall = walls.back();
+                        EXPECT_TRUE(wall.y0 >= frame.y0 - 1e-3f && wall.y1 <= frame.y1 + 1e-3f &&
+                                    wall.z0 >= frame.z0 - 1e-3f && wall.z1 <= frame.z1 + 1e-3f)
+                            << piece->Owner().Name() << " reaches out of the gate's trigger";
                     }
                 }
                 int passes = 0;

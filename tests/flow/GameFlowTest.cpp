@@ -4,6 +4,7 @@
 #include "effects/player/EffectPlayer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Screen.h"
+#include "engine/system/FileText.h"
 #include "engine/system/Json.h"
 #include "engine/ui/EventSystem.h"
 #include "figures/Figure.h"
@@ -15,9 +16,6 @@
 #include "platform/analytics/AnalyticsService.h"
 #include "progression/balance/BalanceManager.h"
 #include "progression/profile/Profile.h"
-
-#include <fstream>
-#include <iterator>
 
 namespace {
 
@@ -137,8 +135,7 @@ TEST_F(FlowTest, LeavingOrRestartingARunSendsTheEventsOfItsEnd) {
     auto& bus = BroadcastEvent::BroadcastEventManager::Instance();
     bus.Add(&reporter, &EndReporter::OnEnd);
     auto written = [] {
-        std::ifstream in(Platform::AnalyticsService::File());
-        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string text = ReadFileText(Platform::AnalyticsService::File()).value_or("");
         int count = 0;
         for (size_t at = text.find("RunEndProbe"); at != std::string::npos; at = text.find("RunEndProbe", at + 1))
             ++count;

@@ -3,6 +3,7 @@
 
 #include "FuzzSupport.h"
 
+#include "engine/system/FileText.h"
 #include "engine/system/Log.h"
 #include "engine/system/Preferences.h"
 
@@ -24,9 +25,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Preferences store(folder);
         const fs::path aside = folder / "preferences.json.unreadable-1";
         if (fs::exists(aside))
-            Fuzz::Require(Fuzz::ReadFile(aside) == bytes, "the unreadable store is not kept whole");
+            Fuzz::Require(ReadFileText(aside) == bytes, "the unreadable store is not kept whole");
         else
-            Fuzz::Require(Fuzz::ReadFile(store.File()) == bytes, "a readable store was rewritten on opening");
+            Fuzz::Require(ReadFileText(store.File()) == bytes, "a readable store was rewritten on opening");
         store.SetString("fuzz.text", bytes);
         store.SetLong("fuzz.number", static_cast<int64_t>(size));
         Fuzz::Require(store.Save(), "the store cannot be saved");

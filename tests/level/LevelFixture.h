@@ -53,7 +53,7 @@ public:
 };
 
 class LevelFixture : public ::testing::Test {
-protected:
+public:
     LevelFixture() {
         EngineOptions options;
         options.graphics = false;
@@ -80,6 +80,8 @@ protected:
         engine.reset();
         std::filesystem::remove_all(m_folder);
     }
+
+protected:
     void StartTables() {
         BalanceManager::InitInstance();
         Profile::InitInstance();

@@ -25,7 +25,7 @@
 namespace {
 
 class TrackTest : public ::testing::Test {
-protected:
+public:
     TrackTest() {
         EngineOptions options;
         options.graphics = false;
@@ -42,6 +42,7 @@ protected:
         engine.reset();
     }
 
+protected:
     Level::Location* NewLocation() {
         auto* templ = Resources::Load<Level::Location>("Prefabs/Level/Locations/World");
         templ->PrepareTemplates();

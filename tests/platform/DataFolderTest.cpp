@@ -1,4 +1,5 @@
 #include "engine/system/FileReplace.h"
+#include "engine/system/FileText.h"
 #include "platform/DataFolder.h"
 #include "platform/DataLock.h"
 
@@ -6,21 +7,13 @@
 #include <unistd.h>
 
 #include <fstream>
-#include <sstream>
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadText(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 class DataFolderTest : public ::testing::Test {
-protected:
+public:
     DataFolderTest()
         : folder(fs::temp_directory_path() / ("tg-data-" + std::to_string(::getpid()) + "-" +
                                               ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
@@ -28,6 +21,8 @@ protected:
         fs::create_directories(folder);
     }
     ~DataFolderTest() override { fs::remove_all(folder); }
+
+protected:
     fs::path folder;
 };
 
@@ -53,13 +48,13 @@ TEST_F(DataFolderTest, AReplacedFileIsTheNewOneOrStaysTheOld) {
     const fs::path file = folder / "scores.json";
     ASSERT_TRUE(ReplaceFile(file, "first", why)) << why;
     ASSERT_TRUE(ReplaceFile(file, "second", why)) << why;
-    EXPECT_EQ(ReadText(file), "second");
+    EXPECT_EQ(ReadFileText(file), "second");
     EXPECT_FALSE(fs::exists(folder / "scores.json.tmp"));
     // A folder in the temporary file's place makes the write fail, even for root: the old file stays whole.
     fs::create_directory(folder / "scores.json.tmp");
     EXPECT_FALSE(ReplaceFile(file, "third", why));
     EXPECT_FALSE(why.empty());
-    EXPECT_EQ(ReadText(file), "second");
+    EXPECT_EQ(ReadFileText(file), "second");
 }
 
 }  // namespace

@@ -110,7 +110,7 @@ struct Judged {
 };
 
 class PlayerFixture : public ::testing::Test {
-protected:
+public:
     PlayerFixture() {
         EngineOptions options;
         options.graphics = false;
@@ -145,6 +145,7 @@ protected:
         std::filesystem::remove_all(m_folder);
     }
 
+protected:
     /// Sets a run up in `mode` with `selected` as the profile's figure (bought with every figure before it), the way
     /// the game flow does, and starts it.
     void StartRun(GameMode mode, const std::string& selected, const std::function<void(Player&)>& beforeInit = {}) {

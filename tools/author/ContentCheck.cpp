@@ -11,17 +11,16 @@
 #include "engine/assets/Yaml.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Type.h"
+#include "engine/system/FileText.h"
 #include "engine/system/Log.h"
 #include "engine/system/Xml.h"
 #include "engine/ui/Font.h"
 #include "game/HeadlessEngine.h"
 
 #include <algorithm>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <set>
-#include <sstream>
 
 namespace fs = std::filesystem;
 
@@ -77,20 +76,24 @@ void Validate(Object& object, const TypeInfo& type, const std::string& where, co
     }
 }
 
-/// Notes the texts of the type's fields marked as resource paths, to be resolved once all content is read.
+/// Notes the texts of the type's fields marked as resource paths, to be resolved once all content is read, and
+/// those of the records the fields hold (a table's rows, a list of pages), to any depth.
 void CollectResourcePaths(const Data& fields, const TypeInfo& type, const std::string& place, Found& found) {
     for (const FieldInfo& field : type.fields) {
-        if (!field.markers.resourcesPath) continue;
         const Data* value = fields.Find(field.name);
         if (!value) continue;
-        auto add = [&](const Data& item) {
-            if (item.IsScalar() && !item.AsString().empty())
-                found.resourcePaths.emplace_back(item.AsString(), place + "." + field.name);
+        const TypeInfo* record = field.access->Record();
+        std::function<void(const Data&, const std::string&)> visit = [&](const Data& item, const std::string& at) {
+            if (item.IsList()) {
+                for (size_t i = 0; i < item.Items().size(); ++i)
+                    visit(item.Items()[i], at + "[" + std::to_string(i) + "]");
+            } else if (record && item.IsMap()) {
+                CollectResourcePaths(item, *record, at, found);
+            } else if (field.markers.resourcesPath && item.IsScalar() && !item.AsString().empty()) {
+                found.resourcePaths.emplace_back(item.AsString(), at);
+            }
         };
-        if (value->IsList())
-            for (const Data& item : value->Items()) add(item);
-        else
-            add(*value);
+        if (record || field.markers.resourcesPath) visit(*value, place + "." + field.name);
     }
 }
 
@@ -137,15 +140,13 @@ std::string Hex(char32_t cp) {
 /// Reads a language file; problems go to the report.
 bool ReadLanguage(const fs::path& file, Core::Utils::XmlSerializableDictionary& into, ContentCheckReport& report,
                   const std::string& name) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
+    const std::string text = ReadFileText(file).value_or("");
     try {
-        into.ReadXml(text.str());
+        into.ReadXml(text);
         // The reader stops at the first node without attributes (a comment, text, an empty element): every entry
         // after it would be lost without a word.
         size_t items = 0;
-        for (const Xml::Node& node : Xml::Read(text.str()).nodes)
+        for (const Xml::Node& node : Xml::Read(text).nodes)
             if (!node.attributes.empty() && node.name != Core::Utils::XmlSerializableDictionary::SectionName) ++items;
         if (items > into.Count())
             report.problems.push_back({name, fmt::format("only {} of its {} entries are read: a comment, text or an "

@@ -1,5 +1,6 @@
 #include "author/FigureFiles.h"
 
+#include "engine/system/FileText.h"
 #include "figures/authoring/VoxelBox.h"
 
 #include <fmt/format.h>
@@ -7,7 +8,6 @@
 #include <nlohmann/json.hpp>
 
 #include <charconv>
-#include <fstream>
 #include <sstream>
 
 namespace {
@@ -65,14 +65,13 @@ nlohmann::ordered_json Triple(const Vec3& v) {
 }  // namespace
 
 bool ReadObjMesh(const std::filesystem::path& file, FigureMesh& mesh, std::string& error) {
-    std::ifstream in(file);
-    if (!in) {
+    std::optional<std::string> text = ReadFileText(file);
+    if (!text) {
         error = fmt::format("cannot open {}", file.string());
         return false;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    if (std::string problem = CheckObjLines(text); !problem.empty()) {
+    std::istringstream lines(*text);
+    if (std::string problem = CheckObjLines(lines); !problem.empty()) {
         error = fmt::format("{}: {}", file.string(), problem);
         return false;
     }
@@ -80,7 +79,7 @@ bool ReadObjMesh(const std::filesystem::path& file, FigureMesh& mesh, std::strin
     config.triangulate = true;
     config.vertex_color = false;
     tinyobj::ObjReader reader;
-    if (!reader.ParseFromString(text.str(), "", config)) {
+    if (!reader.ParseFromString(*text, "", config)) {
         error = fmt::format("{}: {}", file.string(), reader.Error());
         return false;
     }
@@ -103,15 +102,13 @@ bool ReadFigureInput(const std::filesystem::path& file, FigureInput& input, std:
         input.drawing.reset();
         return ReadObjMesh(file, input.mesh, error);
     }
-    std::ifstream in(file);
-    if (!in) {
+    std::optional<std::string> text = ReadFileText(file);
+    if (!text) {
         error = fmt::format("cannot open {}", file.string());
         return false;
     }
-    std::stringstream text;
-    text << in.rdbuf();
     std::string problem;
-    input.drawing = FigureDrawing::Parse(text.str(), problem);
+    input.drawing = FigureDrawing::Parse(*text, problem);
     if (!input.drawing) {
         error = fmt::format("{}: {}", file.string(), problem);
         return false;

@@ -80,7 +80,8 @@ int DrawFigurePictures(const FigurePictureSettings& settings) {
         Figure* copy = figures[i]->InstantiateForPreview(*SceneObject::Create(figures[i]->Name() + "Holder"));
         SceneObject& holder = *copy->Owner().Parent();
         float column = static_cast<float>(i % columns) - (columns - 1) * 0.5f;
-        float row = static_cast<float>(i / columns) - (usedRows - 1) * 0.5f;
+        const int rowIndex = i / columns;
+        float row = static_cast<float>(rowIndex) - (usedRows - 1) * 0.5f;
         holder.SetPosition({0, -row * kSpacing, -column * kSpacing});
         holder.SetEulerAngles({-20, 35, 0});
     }

@@ -139,7 +139,7 @@ Vec2 ScriptRunner::ToPixels(double fx, double fy) const {
 void ScriptRunner::Gesture(const Vec2& from, const Vec2& to, double seconds) {
     Input::InjectPointerDown(from);
     Step();
-    int frames = std::max(1, static_cast<int>(seconds / m_frame + 0.5));
+    int frames = std::max(1, static_cast<int>(std::lround(seconds / m_frame)));
     for (int i = 1; i <= frames; ++i) {
         Input::InjectPointerMove(Math::Lerp(from, to, static_cast<float>(i) / frames));
         Step();

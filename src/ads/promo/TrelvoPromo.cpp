@@ -1,6 +1,6 @@
 #include "ads/promo/TrelvoPromo.h"
 
-#include "ads/promo/PromoteViewManager.h"
+#include "ads/promo/PromoIconTitleViews.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Type.h"
 #include "engine/system/Log.h"
@@ -142,26 +142,9 @@ void TrelvoPromoEventListener::OnFailed(const std::string& error) {
 }
 
 void TrelvoPromoEventListener::TrelvoPromoEventListenerBridgeViewManager(const std::string& content) {
-    SceneObject* templ = Obj.Get();
-    if (!templ) {
-        Log::Info("Obj is null !!");
-        return;
-    }
-    if (content.empty()) {
-        Log::Info("adcontent is null data");
-        return;
-    }
-    SceneObject* view = SceneObject::Instantiate(*templ, &Owner());
-    objList.emplace_back(view);
-    if (PromoteViewManager* manager = PromoteViewManager::Instances.Get()) manager->ParsingCallback(content);
+    PromoIconTitleViews::Show(Obj.Get(), &Owner(), content, objList);
 }
 
 void TrelvoPromoEventListener::TrelvoPromoEventListenerBridgeViewManagerRemoveIconTitle() {
-    if (objList.empty()) {
-        Log::Info("objList is null!!!");
-        return;
-    }
-    for (Ref<SceneObject>& view : objList)
-        if (view) SceneObject::Destroy(view.Get());
-    objList.clear();
+    PromoIconTitleViews::RemoveAll(objList);
 }

@@ -1,6 +1,6 @@
 #include "ads/promo/TrelvoPromoSdkPlugin.h"
 
-#include "ads/promo/PromoteViewManager.h"
+#include "ads/promo/PromoIconTitleViews.h"
 #include "ads/promo/TrelvoPromo.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Type.h"
@@ -68,29 +68,12 @@ void TrelvoPromoSdkPlugin::click() {
 
 void TrelvoPromoSdkPlugin::ShowIconTitle() {
     const std::string content = Preferences::Get().GetString(TrelvoPromoEventListener::ContentKey);
-    SceneObject* templ = Obj.Get();
-    if (!templ) {
-        Log::Info("Obj is null !!");
-        return;
-    }
-    if (content.empty()) {
-        Log::Info("adcontent is null data");
-        return;
-    }
-    // A root of its own, like the listener's views: the view places itself on the screen.
-    SceneObject* view = SceneObject::Instantiate(*templ);
-    objList.emplace_back(view);
-    if (PromoteViewManager* manager = PromoteViewManager::Instances.Get()) manager->ParsingCallback(content);
+    // A root of its own: the view places itself on the screen.
+    PromoIconTitleViews::Show(Obj.Get(), nullptr, content, objList);
 }
 
 void TrelvoPromoSdkPlugin::RemoveIconTitle() {
-    if (objList.empty()) {
-        Log::Info("objList is null!!!");
-        return;
-    }
-    for (Ref<SceneObject>& view : objList)
-        if (view) SceneObject::Destroy(view.Get());
-    objList.clear();
+    PromoIconTitleViews::RemoveAll(objList);
 }
 
 void TrelvoPromoSdkPlugin::openAppUrl() {

@@ -104,14 +104,6 @@ void Animator::AddTransition(std::string_view from, AnimatorTransition transitio
     m_states[index].transitions.push_back(std::move(transition));
 }
 
-void Animator::AddAnyStateTransition(AnimatorTransition transition) {
-    m_anyStateTransitions.push_back(std::move(transition));
-}
-
-void Animator::AddParameter(std::string name, ParameterType type, float value) {
-    m_parameters.push_back({std::move(name), type, value});
-}
-
 void Animator::Play(const std::string& state) {
     Play(state, 0.0f);
 }
@@ -225,15 +217,6 @@ void Animator::SetBool(std::string_view name, bool value) {
 bool Animator::GetBool(std::string_view name) const {
     const float* v = Value(name);
     return v && *v != 0;
-}
-
-void Animator::SetInteger(std::string_view name, int value) {
-    if (float* v = Value(name)) *v = static_cast<float>(value);
-}
-
-int Animator::GetInteger(std::string_view name) const {
-    const float* v = Value(name);
-    return v ? static_cast<int>(std::lround(*v)) : 0;
 }
 
 void Animator::SetFloat(std::string_view name, float value) {

@@ -38,8 +38,6 @@ public:
     /// Parameters by name; an unknown name is logged and reads as false or 0.
     void SetBool(std::string_view name, bool value);
     bool GetBool(std::string_view name) const;
-    void SetInteger(std::string_view name, int value);
-    int GetInteger(std::string_view name) const;
     void SetFloat(std::string_view name, float value);
     float GetFloat(std::string_view name) const;
     void SetTrigger(const std::string& name);
@@ -52,8 +50,6 @@ public:
     // Building a machine in code.
     AnimatorState& AddState(std::string name, AnimationClip* clip = nullptr);
     void AddTransition(std::string_view from, AnimatorTransition transition);
-    void AddAnyStateTransition(AnimatorTransition transition);
-    void AddParameter(std::string name, ParameterType type, float value = 0);
     /// The state entered first; the first state when empty.
     void SetDefaultState(std::string name) { m_defaultState = std::move(name); }
     /// The state of that name, to add listeners or transitions to; none when missing.

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <utility>
 
 namespace {
 
@@ -80,11 +81,21 @@ void ObjectReader::ReadFields(Object& object, const TypeInfo& type, const Data& 
     for (const auto& [name, value] : fields.Members()) ReadField(object, type, name, value);
 }
 
+bool ObjectReader::ResolveNext() {
+    if (m_resolved < m_pending.size()) {
+        // A copy: resolving loads other files, which may in turn ask this reader for more references.
+        Pending reference = m_pending[m_resolved++];
+        Resolve(reference);
+    }
+    return m_resolved < m_pending.size();
+}
+
 std::vector<SceneObject*> ObjectReader::Finish() {
     // Resolving may load other files; each of those has its own reader.
     std::vector<Pending> pending = std::move(m_pending);
     m_pending.clear();
-    for (Pending& reference : pending) Resolve(reference);
+    const size_t first = std::exchange(m_resolved, 0);
+    for (size_t i = first; i < pending.size(); ++i) Resolve(pending[i]);
     if (!m_problems.empty()) {
         DestroyRoots();
         std::stable_sort(m_problems.begin(), m_problems.end(),

@@ -49,6 +49,9 @@ public:
     SceneObject* BuildRoot(const Data& object, const std::string& defaultName = {});
     /// Reads the fields of an object that is not in a tree (a configuration asset): its references are paths.
     void ReadFields(Object& object, const TypeInfo& type, const Data& fields);
+    /// Resolves the next reference not yet resolved (loading the file it names, whole); false once none is left.
+    /// Finish resolves the rest.
+    bool ResolveNext();
     /// Resolves every reference. Throws an AssetError that lists every problem of the file, one a line, and
     /// destroys what was built; otherwise hands the roots over to the caller.
     std::vector<SceneObject*> Finish();
@@ -77,6 +80,7 @@ private:
     Layout m_layout;
     std::vector<Ref<SceneObject>> m_roots;
     std::vector<Pending> m_pending;
+    size_t m_resolved = 0;                                // of m_pending, by ResolveNext
     std::vector<std::pair<int, std::string>> m_problems;  // by the line they are near, for the report
     SceneObject* m_anchor = nullptr;                      // the object whose component is being read
 };

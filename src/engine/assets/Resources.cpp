@@ -7,6 +7,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Type.h"
 #include "engine/scene/World.h"
+#include "engine/system/FileText.h"
 #include "engine/system/Log.h"
 
 #include <cxxabi.h>
@@ -15,10 +16,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 
 namespace fs = std::filesystem;
 
@@ -30,12 +29,15 @@ struct Entry {
 };
 
 std::unique_ptr<Object> LoadText(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return nullptr;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return std::make_unique<TextAsset>(text.str());
+    std::optional<std::string> text = ReadFileText(file);
+    return text ? std::make_unique<TextAsset>(std::move(*text)) : nullptr;
 }
+
+/// A template whose own objects are built and cached while its references to other files are read step by step.
+struct Partial {
+    std::unique_ptr<ObjectReader> reader;
+    bool stepping = false;  // inside a step: a load of the template from there takes it as it stands
+};
 
 struct State {
     State() {
@@ -49,6 +51,7 @@ struct State {
     std::map<std::string, Resources::Loader> loaders;    // by lower-case extension
     std::map<std::string, Entry> cache;                  // by file
     std::set<std::string> loading;                       // files being loaded, to catch a template built on itself
+    std::map<std::string, Partial> partial;              // templates loaded in steps, still resolving, by file
 };
 
 State& TheState() {
@@ -128,19 +131,40 @@ Object* Cached(const std::string& id) {
     return nullptr;
 }
 
-Object* LoadTemplate(const Data& data, const fs::path& file, const std::string& id) {
+/// Builds a template's own objects and caches its root; its references to other files are left to `reader`.
+SceneObject* BuildTemplate(ObjectReader& reader, const Data& data, const fs::path& file, const std::string& id) {
     if (!World::Exists()) throw AssetError(data, "templates need a world to live in");
-    ObjectReader reader(ObjectReader::Layout::Template);
     SceneObject* root = reader.BuildRoot(data, file.stem().string());
     // Cached before its references are resolved, so that a template may refer to itself.
     if (root) TheState().cache[id] = Entry{nullptr, Ref<Object>(root)};
+    return root;
+}
+
+void FinishTemplate(ObjectReader& reader, const std::string& id) {
     try {
         reader.Finish();
     } catch (...) {
         TheState().cache.erase(id);
         throw;
     }
+}
+
+Object* LoadTemplate(const Data& data, const fs::path& file, const std::string& id) {
+    ObjectReader reader(ObjectReader::Layout::Template);
+    SceneObject* root = BuildTemplate(reader, data, file, id);
+    FinishTemplate(reader, id);
     return root;
+}
+
+/// A template being loaded in steps is completed at once when it is wanted whole (except from inside its own step,
+/// where it is taken as it stands, as a template referring to itself is during a whole load).
+void CompletePartial(const std::string& id) {
+    auto& partial = TheState().partial;
+    auto it = partial.find(id);
+    if (it == partial.end() || it->second.stepping) return;
+    std::unique_ptr<ObjectReader> reader = std::move(it->second.reader);
+    partial.erase(it);
+    FinishTemplate(*reader, id);
 }
 
 Object* LoadConfig(const Data& data, const Data& typeData, const fs::path& file, const std::string& id) {
@@ -186,7 +210,10 @@ Object* LoadYaml(const fs::path& file, const std::string& id) {
 Object* LoadFile(const fs::path& file) {
     State& s = TheState();
     std::string id = file.generic_string();
-    if (Object* cached = Cached(id)) return cached;
+    if (Cached(id)) {
+        CompletePartial(id);
+        return Cached(id);
+    }
     if (s.loading.count(id)) throw AssetError(fmt::format("{}: builds on itself", Resources::DisplayName(file)));
     std::string extension = Lower(file.extension().string());
     if (extension == ".yaml" || extension == ".yml") {
@@ -290,6 +317,62 @@ std::string Resources::DisplayName(const fs::path& file) {
     return file.generic_string();
 }
 
+bool Resources::LoadStep(std::string_view path) {
+    std::vector<fs::path> files = FilesAt(path);
+    auto yaml = std::find_if(files.begin(), files.end(), [](const fs::path& file) {
+        std::string extension = Lower(file.extension().string());
+        return extension == ".yaml" || extension == ".yml";
+    });
+    if (yaml == files.end()) return false;
+    State& s = TheState();
+    const std::string id = yaml->generic_string();
+    auto it = s.partial.find(id);
+    if (it != s.partial.end()) {
+        it->second.stepping = true;
+        bool more = false;
+        try {
+            more = it->second.reader->ResolveNext();
+        } catch (const std::exception& e) {
+            Log::Error("{}", e.what());
+        }
+        // Found again: the step may have loaded other files, and Clear drops every partial load.
+        it = s.partial.find(id);
+        if (it == s.partial.end()) return false;
+        it->second.stepping = false;
+        if (more) return true;
+        try {
+            CompletePartial(id);
+        } catch (const std::exception& e) {
+            Log::Error("{}", e.what());
+        }
+        return false;
+    }
+    if (Cached(id) || s.loading.count(id)) return false;
+    try {
+        Data data = Yaml::ReadFile(*yaml, DisplayName(*yaml));
+        if (!data.IsMap() || data.Find("type")) {
+            // Not a template: loaded whole, with the usual checks and messages.
+            LoadLogged(*yaml);
+            return false;
+        }
+        auto reader = std::make_unique<ObjectReader>(ObjectReader::Layout::Template);
+        s.loading.insert(id);
+        try {
+            BuildTemplate(*reader, data, *yaml, id);
+        } catch (...) {
+            s.loading.erase(id);
+            throw;
+        }
+        s.loading.erase(id);
+        s.partial[id] = Partial{std::move(reader)};
+        return true;
+    } catch (const std::exception& e) {
+        s.cache.erase(id);
+        Log::Error("{}", e.what());
+        return false;
+    }
+}
+
 Object* Resources::LoadObject(std::string_view path, const Wanted& wanted, const char* typeName, bool quiet) {
     std::vector<fs::path> files = FilesAt(path);
     if (files.empty()) {
@@ -335,6 +418,7 @@ void Resources::Unload(const Object* asset) {
 }
 
 void Resources::Clear() {
+    TheState().partial.clear();
     auto cache = std::move(TheState().cache);
     TheState().cache.clear();
     for (auto& [id, entry] : cache)

@@ -40,6 +40,11 @@ public:
     static T* Load(std::string_view path) {
         return dynamic_cast<T*>(LoadObject(path, &Is<T>, typeid(T).name(), false));
     }
+    /// Loads the template at `path` a step at a time, so that a large one can be spread over frames: the first
+    /// call builds the file's own objects, each later one loads one of the files it refers to. False once the
+    /// template is complete, also when it was loaded before; any other kind of asset is loaded whole in one call.
+    /// A Load of the same path between two steps completes it at once.
+    static bool LoadStep(std::string_view path);
     /// Every T in `folder` (and its sub-folders when asked), ordered by path.
     template <typename T>
     static std::vector<T*> LoadAll(std::string_view folder, bool subfolders = false) {

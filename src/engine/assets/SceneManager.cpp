@@ -50,10 +50,6 @@ bool SceneManager::Exists() {
     return g_sceneManager != nullptr;
 }
 
-bool SceneManager::SceneExists(std::string_view name) const {
-    return !SceneFile(name).empty();
-}
-
 std::shared_ptr<SceneLoad> SceneManager::Prepare(std::string_view name) {
     std::filesystem::path file = SceneFile(name);
     if (file.empty()) {

@@ -25,7 +25,6 @@ public:
     /// True once the scene is active, or once the load has failed.
     bool done() const { return m_stage == Stage::Done; }
     bool failed() const { return m_failed; }
-    const std::string& sceneName() const { return m_name; }
 
     /// False holds the load at 0.9 once everything is built; true lets it finish at the next frame.
     bool allowActivation = true;
@@ -63,7 +62,6 @@ public:
     const std::string& LastError() const { return m_lastError; }
     /// Starts loading the scene over the coming frames. None, with a log line, when there is no such scene.
     std::shared_ptr<SceneLoad> LoadSceneAsync(std::string_view name, bool allowActivation = true);
-    bool SceneExists(std::string_view name) const;
     Scene& ActiveScene() { return m_world.ActiveScene(); }
 
     /// Raised once a loaded scene is active and its objects' creation hooks have run.

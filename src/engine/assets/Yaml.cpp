@@ -1,11 +1,11 @@
 #include "engine/assets/Yaml.h"
 
+#include "engine/system/FileText.h"
+
 #include <fmt/format.h>
 #include <yaml-cpp/yaml.h>
 
-#include <fstream>
 #include <memory>
-#include <sstream>
 
 namespace {
 
@@ -64,11 +64,9 @@ Data Parse(std::string_view text, std::string name) {
 }
 
 Data ReadFile(const std::filesystem::path& file, std::string name) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw AssetError(fmt::format("{}: the file cannot be read", name));
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), std::move(name));
+    std::optional<std::string> text = ReadFileText(file);
+    if (!text) throw AssetError(fmt::format("{}: the file cannot be read", name));
+    return Parse(*text, std::move(name));
 }
 
 }  // namespace Yaml

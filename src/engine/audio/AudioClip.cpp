@@ -47,6 +47,7 @@ AudioClip::AudioClip(std::string name, std::vector<int16_t> samples, int channel
     if (m_samples.size() % channels != 0)
         throw std::invalid_argument(
             fmt::format("audio clip '{}': {} samples do not make whole stereo frames", name, m_samples.size()));
+    m_frames = m_samples.size() / channels;
     SetName(std::move(name));
 }
 
@@ -109,6 +110,7 @@ std::unique_ptr<AudioClip> AudioClip::LoadWav(const std::filesystem::path& path)
 }
 
 std::vector<uint8_t> AudioClip::EncodeWav() const {
+    if (OnDevice()) throw std::logic_error(fmt::format("audio clip '{}': its samples are on the sound device", Name()));
     const uint32_t dataSize = static_cast<uint32_t>(m_samples.size() * 2);
     std::vector<uint8_t> out;
     out.reserve(44 + dataSize);

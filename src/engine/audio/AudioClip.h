@@ -31,15 +31,20 @@ public:
     int Channels() const { return m_channels; }
     /// Sample frames per second.
     int Frequency() const { return m_frequency; }
-    size_t Frames() const { return m_samples.size() / m_channels; }
+    size_t Frames() const { return m_frames; }
     /// Seconds.
     float Length() const { return static_cast<float>(static_cast<double>(Frames()) / m_frequency); }
+    /// Empty once the sound device holds them (HandedToDevice).
     const std::vector<int16_t>& Samples() const { return m_samples; }
+    /// Frees the samples once the sound device has its own copy: a second copy of the music alone took 30 MB.
+    void HandedToDevice() { std::vector<int16_t>().swap(m_samples); }
+    bool OnDevice() const { return m_samples.empty() && m_frames > 0; }
     /// Clips are read whole when they are made.
     AudioLoadState LoadState() const { return AudioLoadState::Loaded; }
 
 private:
     std::vector<int16_t> m_samples;
+    size_t m_frames = 0;
     int m_channels = 1;
     int m_frequency = 44100;
 };

@@ -45,9 +45,6 @@ void AudioSource::SetVolume(float volume) {
 float AudioSource::Pitch() const {
     return std::max(m_pitch, 0.0f);
 }
-void AudioSource::SetPitch(float pitch) {
-    m_pitch = std::max(pitch, 0.0f);
-}
 
 void AudioSource::Play() {
     if (!m_live) {

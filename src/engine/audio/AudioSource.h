@@ -27,7 +27,6 @@ public:
     void SetVolume(float volume);
     /// Playback rate; 2 is an octave up. Not below 0.
     float Pitch() const;
-    void SetPitch(float pitch);
     bool Loops() const { return m_loop; }
     void SetLoop(bool loop) { m_loop = loop; }
     /// A muted source goes on playing, silently.

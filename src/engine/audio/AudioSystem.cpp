@@ -77,8 +77,13 @@ struct AudioSystem::Device {
     }
 
     /// The clip's samples on the device, as stereo so that a mono clip sounds the same in both ears at full level.
-    ALuint BufferFor(const AudioClip& clip) {
+    ALuint BufferFor(AudioClip& clip) {
         if (auto found = buffers.find(&clip); found != buffers.end()) return found->second;
+        if (clip.OnDevice()) {
+            Log::Error("audio clip '{}' was handed to an earlier sound device and cannot play on this one",
+                       clip.Name());
+            return 0;
+        }
         std::vector<int16_t> stereo;
         const std::vector<int16_t>* samples = &clip.Samples();
         if (clip.Channels() == 1) {
@@ -97,6 +102,7 @@ struct AudioSystem::Device {
             return 0;
         }
         buffers.emplace(&clip, buffer);
+        clip.HandedToDevice();
         return buffer;
     }
 };

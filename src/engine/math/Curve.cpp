@@ -24,12 +24,6 @@ Curve Curve::Polyline(std::initializer_list<std::pair<float, float>> points) {
     return curve;
 }
 
-void Curve::AddKey(const CurveKey& key) {
-    auto at =
-        std::upper_bound(m_keys.begin(), m_keys.end(), key.time, [](float t, const CurveKey& k) { return t < k.time; });
-    m_keys.insert(at, key);
-}
-
 float Curve::Evaluate(float time) const {
     if (m_keys.empty()) return 0.0f;
     if (time <= m_keys.front().time) return m_keys.front().value;

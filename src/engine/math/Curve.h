@@ -21,7 +21,6 @@ public:
     static Curve Polyline(std::initializer_list<std::pair<float, float>> points);
 
     float Evaluate(float time) const;
-    void AddKey(const CurveKey& key);
     const std::vector<CurveKey>& Keys() const { return m_keys; }
     bool Empty() const { return m_keys.empty(); }
     /// Time of the last key, 0 when empty.

@@ -31,8 +31,6 @@ inline float Lerp(float a, float b, float t) {
 inline float LerpUnclamped(float a, float b, float t) {
     return a + (b - a) * t;
 }
-/// Where `value` lies between a and b, clamped to 0..1; 0 when a equals b.
-float InverseLerp(float a, float b, float value);
 inline Vec3 Lerp(const Vec3& a, const Vec3& b, float t) {
     return a + (b - a) * Clamp01(t);
 }
@@ -66,12 +64,9 @@ inline Quat Euler(float x, float y, float z) {
 /// Euler angles in degrees of a rotation, each in [0, 360).
 Vec3 ToEuler(const Quat& q);
 Quat AngleAxis(float degrees, const Vec3& axis);
-/// Rotation that turns +z to `forward` with `up` as near to +y as it can.
-Quat LookRotation(const Vec3& forward, const Vec3& up = Vec3(0, 1, 0));
 /// Angle in degrees between two rotations.
 float Angle(const Quat& a, const Quat& b);
 Quat Slerp(const Quat& a, const Quat& b, float t);
-Quat RotateTowards(const Quat& from, const Quat& to, float maxDegrees);
 inline Quat Identity() {
     return Quat(1, 0, 0, 0);
 }

@@ -14,8 +14,10 @@
 #include <stb/stb_image_write.h>
 #pragma GCC diagnostic pop
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <utility>
 
 Image Image::Load(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -51,6 +53,33 @@ void Image::FlipVertically() {
         std::memcpy(a, b, row);
         std::memcpy(b, temp.data(), row);
     }
+}
+
+Image Image::HalfSize() const {
+    Image half;
+    half.width = std::max(1, width / 2);
+    half.height = std::max(1, height / 2);
+    half.pixels.resize(static_cast<size_t>(half.width) * half.height * 4);
+    // Source columns [x0, x1) of each target column: the last one takes the odd column left over.
+    auto span = [](int i, int target, int source) {
+        int from = source * i / target;
+        int to = i + 1 == target ? source : source * (i + 1) / target;
+        return std::pair{from, std::max(to, from + 1)};
+    };
+    for (int y = 0; y < half.height; ++y) {
+        auto [y0, y1] = span(y, half.height, height);
+        for (int x = 0; x < half.width; ++x) {
+            auto [x0, x1] = span(x, half.width, width);
+            unsigned sum[4] = {};
+            for (int sy = y0; sy < y1; ++sy)
+                for (int sx = x0; sx < x1; ++sx)
+                    for (int c = 0; c < 4; ++c) sum[c] += pixels[(static_cast<size_t>(sy) * width + sx) * 4 + c];
+            const unsigned count = static_cast<unsigned>((x1 - x0) * (y1 - y0));
+            uint8_t* out = &half.pixels[(static_cast<size_t>(y) * half.width + x) * 4];
+            for (int c = 0; c < 4; ++c) out[c] = static_cast<uint8_t>((sum[c] + count / 2) / count);
+        }
+    }
+    return half;
 }
 
 bool Image::SavePng(const std::filesystem::path& file) const {

@@ -18,6 +18,9 @@ struct Image {
     static Image Decode(const uint8_t* data, size_t size);
     /// Flips the rows (GL reads from the bottom).
     void FlipVertically();
+    /// The next smaller mipmap level, half as wide and high (at least 1): each pixel is the mean of the 2x2 pixels
+    /// it covers; an odd last column or row is averaged into the pixels beside it.
+    Image HalfSize() const;
     bool SavePng(const std::filesystem::path& file) const;
     /// Quality 1 to 100.
     bool SaveJpeg(const std::filesystem::path& file, int quality = 90) const;

@@ -42,19 +42,6 @@ Material::Material(std::string_view shaderName) : m_sortId(g_nextSortId++) {
     SetName("Material");
 }
 
-std::unique_ptr<Material> Material::Clone() const {
-    auto copy = std::make_unique<Material>(m_shaderName);
-    copy->SetShader(m_shader);
-    copy->m_values = m_values;
-    copy->m_renderQueue = m_renderQueue;
-    copy->blend = blend;
-    copy->cull = cull;
-    copy->depthTest = depthTest;
-    copy->zWrite = zWrite;
-    copy->SetName(Name() + " (copy)");
-    return copy;
-}
-
 void Material::SetShader(std::string_view shaderName) {
     m_shaderName = std::string(shaderName);
     m_shader = Shader::Find(shaderName);

@@ -57,8 +57,6 @@ public:
     /// A material of the "Standard" shader.
     Material();
     explicit Material(std::string_view shaderName);
-    /// A copy with the same shader, values and state (not shared with the original).
-    std::unique_ptr<Material> Clone() const;
 
     Shader* GetShader() const { return m_shader; }
     const std::string& ShaderName() const { return m_shaderName; }
@@ -90,7 +88,6 @@ public:
 
     /// The queue it draws in: the authored one, or Geometry for opaque and Transparent for blended materials.
     int renderQueue() const;
-    void SetRenderQueue(int queue) { m_renderQueue = queue; }
     bool IsTransparent() const { return renderQueue() >= RenderQueue::Transparent; }
 
     BlendMode blend = BlendMode::Opaque;

@@ -178,20 +178,6 @@ void Mesh::RecalculateBounds() {
     m_bounds.extents = (hi - lo) * 0.5f;
 }
 
-void Mesh::RecalculateNormals() {
-    normals.assign(positions.size(), Vec3(0));
-    for (const auto& indices : m_subMeshes)
-        for (size_t i = 0; i + 2 < indices.size(); i += 3) {
-            uint32_t a = indices[i], b = indices[i + 1], c = indices[i + 2];
-            Vec3 face = glm::cross(positions[b] - positions[a], positions[c] - positions[a]);
-            normals[a] += face;
-            normals[b] += face;
-            normals[c] += face;
-        }
-    for (Vec3& n : normals) n = glm::dot(n, n) > 0 ? glm::normalize(n) : Vec3(0, 1, 0);
-    m_dirty = true;
-}
-
 void Mesh::Combine(const std::vector<CombineInstance>& inputs, bool mergeSubMeshes, bool useMatrices) {
     Clear();
     SetSubMeshCount(mergeSubMeshes ? 1 : static_cast<int>(inputs.size()));

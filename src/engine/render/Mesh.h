@@ -50,10 +50,6 @@ public:
     const Bounds& GetBounds() const { return m_bounds; }
     void SetBounds(const Bounds& bounds) { m_bounds = bounds; }
     void RecalculateBounds();
-    /// Face normals averaged per vertex (shared vertices smooth, split vertices stay flat).
-    void RecalculateNormals();
-    /// Call after changing the streams or indices: the GPU copy is made again before the next draw.
-    void MarkChanged() { m_dirty = true; }
     /// Meshes rewritten every frame (lines, particles) keep a buffer that grows and is overwritten in place.
     void MarkDynamic() { m_dynamic = true; }
 

@@ -55,11 +55,3 @@ Texture* PropertySheet::GetTexture(int id) const {
 void PropertySheet::Remove(int id) {
     std::erase_if(m_values, [id](const Value& v) { return v.id == id; });
 }
-
-void PropertySheet::Merge(const PropertySheet& other) {
-    for (const Value& v : other.m_values) {
-        Value& slot = Slot(v.id, v.kind);
-        slot.vector = v.vector;
-        slot.texture = v.texture;
-    }
-}

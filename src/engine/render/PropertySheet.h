@@ -34,8 +34,6 @@ public:
     void Clear() { m_values.clear(); }
     bool Empty() const { return m_values.empty(); }
     const std::vector<Value>& Values() const { return m_values; }
-    /// Copies every value of `other` over this sheet's.
-    void Merge(const PropertySheet& other);
 
 private:
     Value& Slot(int id, PropertyKind kind);

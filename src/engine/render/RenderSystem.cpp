@@ -7,6 +7,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/PropertySheet.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
@@ -291,7 +292,7 @@ void RenderSystem::OnDraw() {
     if (!displayDrawn) {
         glDepthMask(GL_TRUE);
         glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     }
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_DEPTH_TEST);
@@ -364,6 +365,22 @@ bool ReadsDepth(Shader& shader) {
 // shader that fails there would leave its draws out of the picture).
 bool AddsBoxFog(Shader& shader) {
     return shader.Tag("BoxFog") == "Applies" && shader.Program(ShaderVariant::BoxFog) != 0;
+}
+
+// The variant bits a draw's own values ask for: a texture bound, edge lines drawn.
+unsigned MaterialVariant(const Material& material, const PropertySheet* extra) {
+    static const int edgeWidth = Shader::PropertyToID("_EdgeWidth");
+    auto textured = [](const PropertySheet& sheet) {
+        return std::any_of(sheet.Values().begin(), sheet.Values().end(), [](const PropertySheet::Value& v) {
+            return v.kind == PropertyKind::Texture && v.texture.Get();
+        });
+    };
+    unsigned bits = 0;
+    if (textured(material.Values()) || (extra && textured(*extra))) bits |= ShaderVariant::Textured;
+    const PropertySheet::Value* edge = extra ? extra->Find(edgeWidth) : nullptr;
+    if (!edge) edge = material.Values().Find(edgeWidth);
+    if (edge && edge->vector.x > 0) bits |= ShaderVariant::Edges;
+    return bits;
 }
 
 // Whether a draw with this material hides what lies behind it and marks the pixels it covers in depth.
@@ -547,15 +564,15 @@ void RenderSystem::RenderCamera(Camera& camera) {
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     s.gl.SetZWrite(true);
     glEnable(GL_DEPTH_TEST);
+    // Nothing draws with the stencil, but depth and stencil share their words: clearing both together fills them
+    // without reading them first.
     GLbitfield clearBits = 0;
     if (camera.clear == CameraClear::SolidColor) {
         const Color& c = camera.backgroundColor;
         glClearColor(c.r, c.g, c.b, c.a);
-        clearBits = GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT;
-    } else if (camera.clear == CameraClear::Sky) {
-        clearBits = GL_DEPTH_BUFFER_BIT;
-    } else if (camera.clear == CameraClear::Depth) {
-        clearBits = GL_DEPTH_BUFFER_BIT;
+        clearBits = GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
+    } else if (camera.clear == CameraClear::Sky || camera.clear == CameraClear::Depth) {
+        clearBits = GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
     }
     if (clearBits) glClear(clearBits);
     glDisable(GL_SCISSOR_TEST);
@@ -564,11 +581,15 @@ void RenderSystem::RenderCamera(Camera& camera) {
     s.gl.BindTexture(ShaderSlots::DepthTextureUnit, s.white->Handle());
     s.appliedMaterial = nullptr;
     s.appliedExtra = nullptr;
-    unsigned variant = opaqueVariant;
+    // What the whole frame asks of every shader: point lights, an exponential fog.
+    unsigned frameVariant =
+        (f.zParams.z > 0 ? ShaderVariant::PointLights : 0) | (f.fogParams.w > 1.5f ? ShaderVariant::ExponentialFog : 0);
+    unsigned variant = opaqueVariant | frameVariant;
 
     auto applyMaterial = [&](const Material& material, const PropertySheet* extra) -> bool {
         Shader* shader = shaderFor(material);
-        unsigned program = shader ? shader->Program(variant) : 0;
+        unsigned own = variant | MaterialVariant(material, extra);
+        unsigned program = shader ? shader->Program(own) : 0;
         if (!program) return false;
         if (s.appliedMaterial == &material && s.appliedExtra == extra && !extra) return true;
         s.gl.UseProgram(program);
@@ -576,7 +597,7 @@ void RenderSystem::RenderCamera(Camera& camera) {
         s.gl.SetCull(material.cull);
         s.gl.SetZWrite(material.zWrite);
         s.gl.SetDepthTest(material.depthTest);
-        for (const Shader::Uniform& u : shader->Uniforms(variant)) {
+        for (const Shader::Uniform& u : shader->Uniforms(own)) {
             if (u.unit == ShaderSlots::DepthTextureUnit) continue;
             const PropertySheet::Value* value = extra ? extra->Find(u.property) : nullptr;
             if (!value) value = material.Values().Find(u.property);
@@ -645,7 +666,7 @@ void RenderSystem::RenderCamera(Camera& camera) {
     if (skyLast) drawSky(DepthTest::LessEqual);
 
     // The folded fog box is in the picture now; the transparent draws go over it unfogged, as over the layer.
-    variant = ShaderVariant::Plain;
+    variant = frameVariant;
     s.appliedMaterial = nullptr;
     if (makeDepth && drawTarget) {
         drawTarget->Resolve(false, true);

@@ -45,15 +45,6 @@ void Renderer::SetSharedMaterial(Material* material) {
     m_materials[0] = material;
 }
 
-Material* Renderer::InstanceMaterial() {
-    if (!m_instanceMaterial) {
-        Material* shared = SharedMaterial();
-        m_instanceMaterial = shared ? shared->Clone() : std::make_unique<Material>();
-    }
-    if (SharedMaterial() != m_instanceMaterial.get()) SetSharedMaterial(m_instanceMaterial.get());
-    return m_instanceMaterial.get();
-}
-
 void Renderer::SetPropertyBlock(const MaterialPropertyBlock& block) {
     m_block = block;
     m_extraProperties = false;

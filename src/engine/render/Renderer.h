@@ -22,8 +22,6 @@ public:
     void SetSharedMaterials(const std::vector<Ref<Material>>& materials) { m_materials = materials; }
     Material* SharedMaterial() const;
     void SetSharedMaterial(Material* material);
-    /// A copy of the shared material owned by this renderer, made on first call and used from then on.
-    Material* InstanceMaterial();
 
     /// Overrides of material values for this renderer only; an empty block removes them.
     void SetPropertyBlock(const MaterialPropertyBlock& block);
@@ -49,7 +47,6 @@ protected:
 
 private:
     std::vector<Ref<Material>> m_materials;
-    std::unique_ptr<Material> m_instanceMaterial;
     MaterialPropertyBlock m_block;
     bool m_extraProperties = false;  // the block holds more than "_Color"
     int m_slot = -1;

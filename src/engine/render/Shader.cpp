@@ -4,12 +4,12 @@
 #include "engine/render/GlProgram.h"
 #include "engine/render/GpuContext.h"
 #include "engine/render/ShaderSources.h"
+#include "engine/system/FileText.h"
 #include "engine/system/Log.h"
 
 #include <GLES3/gl3.h>
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <sstream>
 #include <unordered_map>
@@ -97,12 +97,9 @@ Shader* Shader::Find(std::string_view name) {
     if (auto it = shaders.find(name); it != shaders.end()) return it->second.get();
     if (const char* builtin = ShaderSources::Builtin(name)) return Add(std::string(name), builtin);
     if (Engine::Exists() && !Engine::Get().options().assets.empty()) {
-        std::ifstream in(Engine::Get().options().assets / "Shaders" / (std::string(name) + ".glsl"));
-        if (in) {
-            std::stringstream text;
-            text << in.rdbuf();
-            return Add(std::string(name), text.str());
-        }
+        if (std::optional<std::string> text =
+                ReadFileText(Engine::Get().options().assets / "Shaders" / (std::string(name) + ".glsl")))
+            return Add(std::string(name), *text);
     }
     Log::Error("no shader named \"{}\"", name);
     return nullptr;
@@ -142,7 +139,13 @@ const std::vector<Shader::Uniform>& Shader::Uniforms(unsigned variant) {
 void Shader::Build(unsigned variant) {
     Built& built = m_built[variant];
     // One text holds both stages; the stage's define picks its half of it.
-    const char* variantDefine = variant & ShaderVariant::BoxFog ? "#define BOX_FOG 1\n" : "";
+    std::string defines;
+    if (variant & ShaderVariant::BoxFog) defines += "#define BOX_FOG 1\n";
+    if (variant & ShaderVariant::PointLights) defines += "#define POINT_LIGHTS 1\n";
+    if (variant & ShaderVariant::ExponentialFog) defines += "#define EXP_FOG 1\n";
+    if (variant & ShaderVariant::Textured) defines += "#define TEXTURED 1\n";
+    if (variant & ShaderVariant::Edges) defines += "#define EDGES 1\n";
+    const char* variantDefine = defines.c_str();
     const char* vertex[] = {"#version 300 es\n#define VERTEX 1\n", variantDefine, ShaderSources::Prelude, "#line 1\n",
                             m_source.c_str()};
     const char* fragment[] = {"#version 300 es\n#define FRAGMENT 1\n", variantDefine, ShaderSources::Prelude,

@@ -83,7 +83,15 @@ namespace ShaderVariant {
 constexpr unsigned Plain = 0;
 /// BOX_FOG: ApplyBoxFog adds the fog box of the frame block (drawn within the opaque pass).
 constexpr unsigned BoxFog = 1;
-constexpr unsigned Count = 2;
+/// POINT_LIGHTS: PointLighting adds the frame's point lights; without it they give no light.
+constexpr unsigned PointLights = 2;
+/// EXP_FOG: FogFactor follows the exponential modes; without it, the linear mode or none.
+constexpr unsigned ExponentialFog = 4;
+/// TEXTURED: the material or its draw binds a texture; without it the shaders read white in its place.
+constexpr unsigned Textured = 8;
+/// EDGES: the material draws the cube primitive's edge lines (its _EdgeWidth is above 0).
+constexpr unsigned Edges = 16;
+constexpr unsigned Count = 32;
 }  // namespace ShaderVariant
 
 /// The uniform block binding of the per-frame block, and the texture unit of the camera's depth texture.

@@ -57,21 +57,24 @@ void PassBoxFog(vec3 worldPos) {}
 #endif
 #endif
 #ifdef FRAGMENT
-// How much of the surface colour survives the fog at a distance in world units.
-// Written without branches: the software rasteriser would run every mode's branch, exponentials included.
+// How much of the surface colour survives the fog at a distance in world units. The software rasteriser would run
+// every mode's branch, so the exponential modes are a variant of their own.
 float FogFactor(float dist) {
-    float mode = u_FogParams.w;
-    float linear = clamp((u_FogParams.y - dist) / max(u_FogParams.y - u_FogParams.x, 1e-4), 0.0, 1.0);
+#ifdef EXP_FOG
     float d = u_FogParams.z * dist;
-    float exponential = exp(-d * (mode > 2.5 ? d : 1.0));
-    return mode < 0.5 ? 1.0 : (mode < 1.5 ? linear : exponential);
+    return exp(-d * (u_FogParams.w > 2.5 ? d : 1.0));
+#else
+    float linear = clamp((u_FogParams.y - dist) / max(u_FogParams.y - u_FogParams.x, 1e-4), 0.0, 1.0);
+    return u_FogParams.w < 0.5 ? 1.0 : linear;
+#endif
 }
 vec3 ApplyFog(vec3 color, vec3 worldPos) {
     return mix(u_FogColor.rgb, color, FogFactor(length(worldPos - u_CameraPos.xyz)));
 }
-// The point lights' share of the light at a world point.
+// The point lights' share of the light at a world point (none in a frame without them).
 vec3 PointLighting(vec3 n, vec3 worldPos) {
     vec3 light = vec3(0.0);
+#ifdef POINT_LIGHTS
     int count = int(u_ZParams.z);
     for (int i = 0; i < 4; ++i) {
         if (i >= count) break;
@@ -80,6 +83,7 @@ vec3 PointLighting(vec3 n, vec3 worldPos) {
         float fade = clamp(1.0 - dist / u_PointPos[i].w, 0.0, 1.0);
         light += u_PointColor[i].rgb * max(dot(n, toLight / max(dist, 1e-4)), 0.0) * fade * fade;
     }
+#endif
     return light;
 }
 vec3 Lighting(vec3 n, vec3 worldPos) { return SunLight(n) + PointLighting(n, worldPos); }
@@ -170,18 +174,22 @@ uniform float _EdgeWidth;
 uniform vec4 _EdgeColor;
 uniform float _Unlit;
 void main() {
+#ifdef TEXTURED
     vec4 albedo = texture(_MainTex, v_UV) * v_Color;
+#else
+    vec4 albedo = v_Color;
+#endif
     vec3 n = normalize(v_Normal);
     if (!gl_FrontFacing) n = -n;
     vec3 light = (gl_FrontFacing ? v_SunFront : v_SunBack) + PointLighting(n, v_WorldPos);
     vec3 color = albedo.rgb * mix(light, vec3(1.0), _Unlit) + _EmissionColor.rgb;
-    if (_EdgeWidth > 0.0) {
-        vec2 border = min(v_UV, 1.0 - v_UV);
-        float d = min(border.x, border.y);
-        float aa = fwidth(d);
-        float line = 1.0 - smoothstep(_EdgeWidth - aa, _EdgeWidth + aa, d);
-        color = mix(color, _EdgeColor.rgb, line * _EdgeColor.a);
-    }
+#ifdef EDGES
+    vec2 border = min(v_UV, 1.0 - v_UV);
+    float d = min(border.x, border.y);
+    float aa = fwidth(d);
+    float line = 1.0 - smoothstep(_EdgeWidth - aa, _EdgeWidth + aa, d);
+    color = mix(color, _EdgeColor.rgb, line * _EdgeColor.a);
+#endif
     o_Color = vec4(ApplyPassedBoxFog(ApplyFog(color, v_WorldPos)), albedo.a);
 }
 #endif
@@ -211,7 +219,11 @@ in vec2 v_UV;
 uniform sampler2D _MainTex;
 uniform float _NoFog;
 void main() {
+#ifdef TEXTURED
     vec4 c = texture(_MainTex, v_UV) * v_Color;
+#else
+    vec4 c = v_Color;
+#endif
     vec3 fogged = ApplyFog(c.rgb, v_WorldPos);
     o_Color = vec4(ApplyPassedBoxFog(mix(fogged, c.rgb, _NoFog)), c.a);
 }
@@ -257,7 +269,9 @@ void main() {
         float d = length(p);
         c.a *= 1.0 - smoothstep(1.0 - soft, 1.0, d);
     } else {
+#ifdef TEXTURED
         c *= texture(_MainTex, v_UV);
+#endif
     }
     float fog = _NoFog > 0.5 ? 1.0 : FogFactor(length(v_WorldPos - u_CameraPos.xyz));
     o_Color = vec4(mix(u_FogColor.rgb, c.rgb, fog), c.a * fog);

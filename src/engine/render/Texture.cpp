@@ -33,7 +33,16 @@ std::unique_ptr<Texture> Texture::FromImage(const Image& image, TextureFilter fi
                  image.pixels.data());
     ApplyFilter(filter);
     ApplyWrap(wrap);
-    if (filter == TextureFilter::Mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+    // The smaller levels are made here rather than by the driver: a software driver's first mipmap generation
+    // compiles its own shaders, a fifth of a second at start-up.
+    if (filter == TextureFilter::Mipmapped) {
+        Image level = image.HalfSize();
+        for (int index = 1;; ++index, level = level.HalfSize()) {
+            glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         level.pixels.data());
+            if (level.width == 1 && level.height == 1) break;
+        }
+    }
     return texture;
 }
 
@@ -79,10 +88,4 @@ void Texture::Update(int x, int y, int width, int height, const uint8_t* pixels)
     glBindTexture(GL_TEXTURE_2D, m_handle);
     glPixelStorei(GL_UNPACK_ALIGNMENT, m_alpha ? 1 : 4);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, m_alpha ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-}
-
-void Texture::SetWrap(TextureWrap wrap) {
-    if (!m_handle) return;
-    glBindTexture(GL_TEXTURE_2D, m_handle);
-    ApplyWrap(wrap);
 }

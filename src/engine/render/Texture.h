@@ -31,7 +31,6 @@ public:
     unsigned Handle() const { return m_handle; }
     /// Replaces a region with RGBA8 pixels (or single-channel ones for alpha textures).
     void Update(int x, int y, int width, int height, const uint8_t* pixels);
-    void SetWrap(TextureWrap wrap);
 
 private:
     Texture() = default;

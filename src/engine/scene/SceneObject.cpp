@@ -578,7 +578,3 @@ void SceneObject::Rotate(const Vec3& degrees, bool worldSpace) {
 void SceneObject::Translate(const Vec3& offset, bool worldSpace) {
     SetPosition(Position() + (worldSpace ? offset : TransformDirection(offset)));
 }
-
-void SceneObject::LookAt(const Vec3& target, const Vec3& up) {
-    SetRotation(Math::LookRotation(target - Position(), up));
-}

@@ -121,7 +121,6 @@ public:
     /// Turns by Euler angles about the object's own axes (or the world's).
     void Rotate(const Vec3& degrees, bool worldSpace = false);
     void Translate(const Vec3& offset, bool worldSpace = false);
-    void LookAt(const Vec3& target, const Vec3& up = Math::Up);
     /// Changes each time the world pose is recomputed, so that caches can tell it moved.
     uint32_t PoseVersion() const;
 

@@ -33,12 +33,13 @@ public:
     virtual void SetChannels(void* object, const int* channels, const float* values, int count) const {
         for (int i = 0; i < count; ++i) SetChannel(object, channels[i], values[i]);
     }
+    /// For the authoring tools: the described record the field holds, by value or as the items of a list (at any
+    /// depth); none for other fields. References are not records: the objects they name are checked on their own.
+    virtual const TypeInfo* Record() const { return nullptr; }
 };
 
 /// What the authoring tools know of a field beyond its type; nothing at run time.
 struct FieldMarkers {
-    /// An enumeration edited as a set of flags.
-    bool enumFlags = false;
     /// Shown but not edited.
     bool notEditable = false;
     /// A list whose entries can be reordered by dragging.
@@ -130,9 +131,6 @@ public:
     Type& Property(std::string name, V (T::*get)() const, void (T::*set)(const V&));
 
     // Markers for the authoring tools, on the field described last.
-    Type& EnumFlag() {
-        return Mark([](FieldMarkers& m) { m.enumFlags = true; });
-    }
     Type& NotEditable() {
         return Mark([](FieldMarkers& m) { m.notEditable = true; });
     }

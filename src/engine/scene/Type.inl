@@ -2,6 +2,21 @@
 
 namespace detail {
 
+template <typename M>
+const TypeInfo* RecordTypeOf() {
+    if constexpr (Described<M> && !std::is_base_of_v<Object, M>)
+        return &TypeOf<M>();
+    else if constexpr (requires { typename M::element_type; })
+        return RecordTypeOf<typename M::element_type>();
+    else if constexpr (requires(const M& m) {
+                           typename M::value_type;
+                           m.begin();
+                       })
+        return RecordTypeOf<typename M::value_type>();
+    else
+        return nullptr;
+}
+
 template <typename T, typename M>
 class MemberAccess final : public FieldAccess {
 public:
@@ -14,6 +29,7 @@ public:
     const ChannelInfo& Channels() const override { return FieldTraits<M>::Channels(); }
     float GetChannel(const void* o, int c) const override { return FieldTraits<M>::Get(At(o), c); }
     void SetChannel(void* o, int c, float v) const override { FieldTraits<M>::Set(At(o), c, v); }
+    const TypeInfo* Record() const override { return RecordTypeOf<M>(); }
 
 private:
     M& At(void* o) const { return static_cast<T*>(o)->*m_member; }
@@ -54,6 +70,7 @@ public:
         for (int i = 0; i < count; ++i) FieldTraits<V>::Set(value, channels[i], values[i]);
         m_set(*static_cast<T*>(o), value);
     }
+    const TypeInfo* Record() const override { return RecordTypeOf<V>(); }
 
 private:
     Getter m_get;
@@ -74,6 +91,7 @@ public:
     void SetChannels(void* o, const int* channels, const float* values, int count) const override {
         m_inner->SetChannels(Up(o), channels, values, count);
     }
+    const TypeInfo* Record() const override { return m_inner->Record(); }
 
 private:
     static void* Up(void* o) { return static_cast<B*>(static_cast<T*>(o)); }

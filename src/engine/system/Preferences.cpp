@@ -1,13 +1,12 @@
 #include "engine/system/Preferences.h"
 
 #include "engine/system/FileReplace.h"
+#include "engine/system/FileText.h"
 #include "engine/system/Json.h"
 #include "engine/system/Log.h"
 
-#include <fstream>
 #include <limits>
 #include <memory>
-#include <sstream>
 
 namespace fs = std::filesystem;
 
@@ -135,13 +134,11 @@ void Preferences::Load() {
 }
 
 bool Preferences::ReadStore(const fs::path& file, Values& values) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream text;
-    text << in.rdbuf();
+    std::optional<std::string> text = ReadFileText(file);
+    if (!text) return false;
     Data data;
     try {
-        data = Json::Parse(text.str());
+        data = Json::Parse(*text);
     } catch (const JsonError& e) {
         Log::Error("preferences: {} is not JSON: {}", file.string(), e.what());
         return false;

@@ -1,6 +1,7 @@
 #include "engine/ui/Text.h"
 
 #include "engine/scene/Type.h"
+#include "engine/system/FileText.h"
 #include "engine/system/Log.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/GlyphAtlas.h"
@@ -8,11 +9,9 @@
 #include "engine/ui/UiMesh.h"
 
 #include <cmath>
-#include <fstream>
 #include <limits>
 #include <map>
 #include <regex>
-#include <sstream>
 
 void Text::Describe(Type<Text>& type) {
     RegisterAlignmentNames();
@@ -144,10 +143,8 @@ char32_t Icon::Codepoint(std::string_view name) {
     // content: "\F40A"; }".
     static const std::map<std::string, char32_t, std::less<>> names = [] {
         std::map<std::string, char32_t, std::less<>> table;
-        std::ifstream file("/usr/share/fonts-materialdesignicons-webfont/css/materialdesignicons.css");
-        std::stringstream content;
-        content << file.rdbuf();
-        std::string css = content.str();
+        const std::string css =
+            ReadFileText("/usr/share/fonts-materialdesignicons-webfont/css/materialdesignicons.css").value_or("");
         static const std::regex rule(R"(\.mdi-([a-z0-9-]+):before\s*\{\s*content:\s*"\\([0-9A-Fa-f]+)\")");
         for (auto it = std::sregex_iterator(css.begin(), css.end(), rule); it != std::sregex_iterator(); ++it)
             table[(*it)[1].str()] = static_cast<char32_t>(std::stoul((*it)[2].str(), nullptr, 16));

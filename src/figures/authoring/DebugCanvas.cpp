@@ -173,10 +173,6 @@ void DebugCanvas::Text(int x, int y, std::string_view text, int scale, const Col
     }
 }
 
-int DebugCanvas::TextWidth(std::string_view text, int scale) {
-    return static_cast<int>(text.size()) * 6 * scale;
-}
-
 Image DebugCanvas::TakeImage() {
     return std::move(m_image);
 }

@@ -21,7 +21,6 @@ public:
     void Ball(const Vec3& center, float radius, const Color& color, const Vec3& light);
     /// Upper-case text in a 5 x 7 pixel font scaled by `scale`; other characters show as spaces.
     void Text(int x, int y, std::string_view text, int scale, const Color& color);
-    static int TextWidth(std::string_view text, int scale);
     /// Forgets the depths inside a rectangle, so that the next panel starts clean.
     void ClearDepth(int x, int y, int width, int height);
 

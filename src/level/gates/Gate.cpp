@@ -224,16 +224,18 @@ void Gate::DeInitRenderersAndPropertyBlocks() {
     m_notLight.clear();
 }
 
+void Gate::SetRendererColorAlpha(size_t index, float alpha) {
+    Renderer* renderer = m_myRenderers[index].Get();
+    if (!renderer) return;
+    Color color = MaterialColor(*renderer);
+    color.a = alpha;
+    m_myPropertyBlocks[index].SetColor(kColor, color);
+    renderer->SetPropertyBlock(m_myPropertyBlocks[index]);
+}
+
 void Gate::SetAlphaToRenderers(bool notLitOnly, float alpha) {
-    for (size_t i = 0; i < m_myRenderers.size(); ++i) {
-        if (notLitOnly && !m_notLight[i]) continue;
-        Renderer* renderer = m_myRenderers[i].Get();
-        if (!renderer) continue;
-        Color color = MaterialColor(*renderer);
-        color.a = alpha;
-        m_myPropertyBlocks[i].SetColor(kColor, color);
-        renderer->SetPropertyBlock(m_myPropertyBlocks[i]);
-    }
+    for (size_t i = 0; i < m_myRenderers.size(); ++i)
+        if (!notLitOnly || m_notLight[i]) SetRendererColorAlpha(i, alpha);
 }
 
 void Gate::SetRendererAlpha(float value) {
@@ -258,14 +260,8 @@ void Gate::SetNotLightRendererAlpha(float value) {
 }
 
 void Gate::UpdateRenderers() {
-    for (size_t i = 0; i < m_myRenderers.size(); ++i) {
-        Renderer* renderer = m_myRenderers[i].Get();
-        if (!renderer) continue;
-        Color color = MaterialColor(*renderer);
-        color.a = m_myPropertyBlocks[i].GetColor(kColor).a;
-        m_myPropertyBlocks[i].SetColor(kColor, color);
-        renderer->SetPropertyBlock(m_myPropertyBlocks[i]);
-    }
+    for (size_t i = 0; i < m_myRenderers.size(); ++i)
+        SetRendererColorAlpha(i, m_myPropertyBlocks[i].GetColor(kColor).a);
 }
 
 void Gate::SetOwnColliderState(bool state) {
@@ -357,14 +353,7 @@ Routine Gate::EnterAlpha(std::vector<int> rendererIndexes) {
     while (alpha < 1) {
         LevelPlayer* player = LevelServices::Current().Player();
         alpha += Time::Delta() * m_speedEnterFromAlpha * (player ? player->CurMoveSpeedXKoefficient() : 1.0f);
-        for (int i : rendererIndexes) {
-            Renderer* renderer = m_myRenderers[i].Get();
-            if (!renderer) continue;
-            Color color = MaterialColor(*renderer);
-            color.a = alpha;
-            m_myPropertyBlocks[i].SetColor(kColor, color);
-            renderer->SetPropertyBlock(m_myPropertyBlocks[i]);
-        }
+        for (int i : rendererIndexes) SetRendererColorAlpha(static_cast<size_t>(i), alpha);
         co_await NextFrame();
     }
 }

@@ -101,6 +101,8 @@ private:
     void AttachCorners();
     void InitRenderersAndPropertyBlocks();
     void DeInitRenderersAndPropertyBlocks();
+    /// Gives the renderer at `index` its material's colour with `alpha`, through its property block.
+    void SetRendererColorAlpha(size_t index, float alpha);
     /// Applies `alpha` to every renderer, or to the not-lit ones only.
     void SetAlphaToRenderers(bool notLitOnly, float alpha);
     void UpdateRenderers();

@@ -44,7 +44,7 @@ public:
     int BoosterIndex() const { return m_boosterIndex; }
 
     // Unlockable and buyable content.
-    const std::string& Name() const override { return Component::Name(); }
+    const std::string& Name() const override { return Interactive::Name(); }
     int Number() const override { return m_number; }
     void SetNumber(int number) override { m_number = number; }
     void SetPrevBoosterForUnlock(IBooster* previous) override;

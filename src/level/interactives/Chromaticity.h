@@ -64,7 +64,7 @@ public:
     float GetChance(int) const override { return 0; }
 
     // Unlockable and buyable content.
-    const std::string& Name() const override { return Component::Name(); }
+    const std::string& Name() const override { return Interactive::Name(); }
     int Number() const override { return m_number; }
     void SetNumber(int number) override { m_number = number; }
     InventoryTrackers::OpenedBought* GetOpenedBought(Inventory& inventory) const override;

@@ -31,7 +31,6 @@ public:
     /// Authoring: colour schemes are handed out by their own generator, never placed from this list.
     void OnValidate();
     const std::vector<Ref<Interactive>>& CreatedInteractives() const { return m_createdIntarctives; }
-    const std::vector<float>& PendingSlots() const { return m_generationsX; }
 
     int CurrentSegment = 0;
     int CurrentBoosterIndex = 0;

@@ -59,7 +59,8 @@ void VideoActivity::Paint(Painter& painter) {
     const Color cubes[] = {Color::FromHex("#5E60CE"), Color::FromHex("#48BFE3"), Color::FromHex("#72EFDD"),
                            Color::FromHex("#FFFFFF")};
     for (int i = 0; i < 9; ++i) {
-        float column = static_cast<float>(i % 3) - 1, row = static_cast<float>(i / 3);
+        const int rowIndex = i / 3;  // three cubes a row
+        float column = static_cast<float>(i % 3) - 1, row = static_cast<float>(rowIndex);
         float fall = std::fmod(t * 0.6f + i * 0.37f, 1.0f);
         float y = h * 0.30f + row * 96 * s + (1 - std::min(1.0f, fall * 3)) * -160 * s;
         painter.TurnedSquare(w / 2 + column * 96 * s, y, 80 * s, (1 - std::min(1.0f, fall * 3)) * 90 + 12 * column,

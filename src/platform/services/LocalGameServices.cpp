@@ -1,6 +1,7 @@
 #include "platform/services/LocalGameServices.h"
 
 #include "engine/system/FileReplace.h"
+#include "engine/system/FileText.h"
 #include "engine/system/Log.h"
 #include "platform/DataFolder.h"
 #include "platform/screens/FullScreenActivity.h"
@@ -11,8 +12,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 namespace Platform {
@@ -164,12 +163,10 @@ std::optional<double> LocalGameServices::Progress(const std::string& achievement
 }
 
 void LocalGameServices::Read() {
-    std::ifstream in(File(), std::ios::binary);
-    if (!in) return;
-    std::stringstream text;
-    text << in.rdbuf();
+    std::optional<std::string> text = ReadFileText(File());
+    if (!text) return;
     try {
-        Json json = Json::parse(text.str());
+        Json json = Json::parse(*text);
         for (const auto& [board, score] : json.at("scores").items()) m_scores[board] = score.get<int64_t>();
         for (const auto& [id, percent] : json.at("achievements").items()) m_progress[id] = percent.get<double>();
     } catch (const Json::exception& e) {

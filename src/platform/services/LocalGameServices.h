@@ -47,7 +47,6 @@ public:
     void SignOut() { m_authenticated = false; }
     /// Delivers the answers queued before this call; answers queued meanwhile wait for the next one.
     void DeliverAnswers();
-    size_t PendingAnswers() const { return m_answers.size(); }
 
     /// Every request in order, such as "Authenticate", "ReportScore Best 20", "LoadScores Best",
     /// "ReportProgress Gates 100", "ShowAchievements", "ShowLeaderboards" or "ShowLeaderboards Best".

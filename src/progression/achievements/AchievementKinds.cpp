@@ -185,7 +185,7 @@ void PlayTimes::OnGameStarted() {
 
 void ScoreInOneRun::OnGameStarted() {
     InGameAchievement::OnGameStarted();
-    Bus::Instance().Add(this, &ScoreInOneRun::OnScore);
+    if (CountsThisRun()) Bus::Instance().Add(this, &ScoreInOneRun::OnScore);
 }
 
 void ScoreInOneRun::OnGameEnded() {
@@ -201,12 +201,8 @@ void SessionScoreInMode::Describe(Type<SessionScoreInMode>& type) {
     type.Base<ScoreInOneRun>().Field("m_targetMode", &SessionScoreInMode::m_targetMode);
 }
 
-void SessionScoreInMode::OnGameStarted() {
-    if (CurrentMode() == m_targetMode) {
-        ScoreInOneRun::OnGameStarted();
-    } else {
-        InGameAchievement::OnGameStarted();
-    }
+bool SessionScoreInMode::CountsThisRun() const {
+    return CurrentMode() == m_targetMode;
 }
 
 void TotalScoreInMode::Describe(Type<TotalScoreInMode>& type) {

@@ -172,6 +172,8 @@ protected:
     void OnGameStarted() override;
     void OnGameEnded() override;
     void OnScore(const ScoreChangedEventArgs& message);
+    /// Whether the run just started counts: every run does here.
+    virtual bool CountsThisRun() const { return true; }
 };
 
 /// The best score of one run in one mode.
@@ -181,7 +183,8 @@ public:
     MainManagerTypes::GameMode m_targetMode = MainManagerTypes::GameMode::Single;
 
 protected:
-    void OnGameStarted() override;
+    /// Only a run of the target mode counts.
+    bool CountsThisRun() const override;
 };
 
 /// The total score of one mode: the profile's stored total plus the run's score.

@@ -36,7 +36,9 @@ void Types::SingleHealthDescList::Describe(Type<SingleHealthDescList>& type) {
 
 void Types::TextureDesc::Describe(Type<TextureDesc>& type) {
     type.Field("m_texturePath", &TextureDesc::m_texturePath)
+        .ResourcesPath()
         .Field("m_iconPath", &TextureDesc::m_iconPath)
+        .ResourcesPath()
         .Field("m_cost", &TextureDesc::m_cost);
 }
 

@@ -14,6 +14,8 @@ public:
     NoveltyType GetType() const { return m_type; }
     /// Stores the mask and refreshes the marker.
     void SetType(NoveltyType type);
+    /// The marker it shows and hides.
+    SceneObject* View() const { return m_view.Get(); }
 
 private:
     void OnStateChanged(NoveltyType type, bool state);

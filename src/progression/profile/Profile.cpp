@@ -163,7 +163,7 @@ void Profile::StoreCurStats(GameMode forGameMode, bool force) {
         return;
     }
     LastFigureName = forGameMode == GameMode::Random ? std::string() : run.FigureName();
-    ::ProfileData::BaseStatsData added(modeStats);
+    ::ProfileData::BaseStatsData added;  // receives what this run adds to the mode's bests and totals
     // A single-figure run stores each figure's share when the next figure opens, so the best compares the whole
     // run flown so far: the result screen shows that whole run, and its best must not stay below it.
     Stats best(run.m_scores, run.m_plastic);

@@ -1,5 +1,5 @@
 #pragma once
-// Small helpers the menu pages share: mode names in resource paths, and finding a component by an interface.
+// Small helpers the menu pages share: mode names in resource paths.
 
 #include "core/GameMode.h"
 #include "engine/scene/Component.h"
@@ -13,23 +13,6 @@ namespace MenuHelpers {
 std::string ModeName(MainManagerTypes::GameMode mode);
 /// `path` with "{0}" replaced by the mode's name.
 std::string FormatModePath(const std::string& path, MainManagerTypes::GameMode mode);
-
-/// The first component of the object that derives from I, or none.
-template <typename I>
-I* FindInterface(const SceneObject& object) {
-    for (size_t i = 0; i < object.ComponentCount(); ++i)
-        if (auto* found = dynamic_cast<I*>(object.ComponentAt(i))) return found;
-    return nullptr;
-}
-
-/// The first component of the object or its descendants (inactive ones too) that derives from I, or none.
-template <typename I>
-I* FindInterfaceInChildren(const SceneObject& object) {
-    if (I* own = FindInterface<I>(object)) return own;
-    for (size_t i = 0; i < object.ChildCount(); ++i)
-        if (I* found = FindInterfaceInChildren<I>(*object.Child(i))) return found;
-    return nullptr;
-}
 
 }  // namespace MenuHelpers
 

@@ -99,8 +99,6 @@ private:
     void InitCommon();
     void InitForms();
     void InitRandom();
-    template <typename T>
-    T* CreateFromTemplate(const std::string& path, bool setMode);
     void ConfigureRotator(SceneObject& preview);
 
     // The shown figure.

@@ -93,8 +93,6 @@ public:
     bool IsReadyToBuy() const;
     std::string GetLocationName() const;
     Object* Icon() const;
-    /// The resource path of the card's picture.
-    const std::string& PicturePath() const { return m_picturePath; }
 
     int Number = 0;
     Level::ILocation* Location() const { return m_location.Get(); }

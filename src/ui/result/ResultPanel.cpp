@@ -128,7 +128,7 @@ ResultPanel::Formatter ResultPanel::ScoreFormatter(const std::string& figureName
         if (BalanceManager* balance = BalanceManager::TryInstance()) {
             const std::vector<Figure*>& figures = balance->Figures();
             int index = balance->GetFormIndex(figureName);
-            if (index >= 0 && static_cast<size_t>(index + 1) < figures.size() && figures[index + 1] &&
+            if (index >= 0 && static_cast<size_t>(index) + 1 < figures.size() && figures[index + 1] &&
                 !Level::IUnlockableExt::IsOpened(*figures[index + 1]))
                 return &ResultPanel::FormatterPlusWhenMoreZero;
         }

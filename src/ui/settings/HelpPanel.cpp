@@ -11,6 +11,7 @@
 
 void HelpPanel::HelpPanelElementConfig::Describe(::Type<HelpPanelElementConfig>& type) {
     type.Field("m_imagePath", &HelpPanelElementConfig::m_imagePath)
+        .ResourcesPath()
         .Field("m_helpId", &HelpPanelElementConfig::m_helpId);
 }
 

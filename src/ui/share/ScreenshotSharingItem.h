@@ -46,7 +46,6 @@ public:
 
     void SetScreenshot(Texture* texture);
     bool IsOpenedState() const { return m_isOpenedState; }
-    bool IsInTransition() const { return m_isInTransition; }
     void OnChangeStateClick();
     void ExternalChangeState(bool isOpened, bool isSmooth);
     void OnShareClick();

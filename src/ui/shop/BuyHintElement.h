@@ -3,7 +3,6 @@
 
 #include "engine/scene/Component.h"
 
-class EffectConfigComponent;
 class HintPriceChancghed;
 class Text;
 namespace Effects::Configs {

@@ -130,4 +130,9 @@ void FormStatsLabel::TryCountUp(Ref<Text> text, bool best, float target) {
 void FormStatsLabel::StopCounts() {
     StopRoutine(m_totalRoutine);
     StopRoutine(m_bestRoutine);
+    // The caller writes the final values at once, so the last run has been shown: a count cut short must not
+    // leave it pending for the next return to the menu to count again.
+    if (m_activeRoutinesCounter == 0) return;
+    m_activeRoutinesCounter = 0;
+    Profile::Instance().ProfileData().ClearLastAddedStats();
 }

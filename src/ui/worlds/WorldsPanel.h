@@ -57,7 +57,6 @@ public:
     void OnWorldClick();
     void OnShareClick();
     WorldData* World() const { return m_world; }
-    const std::vector<Ref<WorldFormElement>>& FormElements() const { return m_createdElements; }
 
     Ref<SceneObject> m_closedDummy;
     Ref<SceneObject> m_openedDummy;

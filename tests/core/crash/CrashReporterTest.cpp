@@ -1,4 +1,5 @@
 #include "core/crash/CrashReporter.h"
+#include "engine/system/FileText.h"
 #include "engine/system/Time.h"
 #include "platform/DataFolder.h"
 #include "platform/Quit.h"
@@ -8,7 +9,6 @@
 
 #include <ctime>
 #include <fstream>
-#include <sstream>
 
 namespace {
 
@@ -37,15 +37,8 @@ int64_t Utc(int year, int month, int day, int hour, int minute, int second) {
     return static_cast<int64_t>(timegm(&tm)) * 1000;
 }
 
-std::string ReadText(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 class CrashReporterTest : public ::testing::Test {
-protected:
+public:
     CrashReporterTest()
         : folder(fs::temp_directory_path() / ("tg-crash-" + std::to_string(::getpid()) + "-" +
                                               ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
@@ -59,6 +52,8 @@ protected:
         Platform::ClearQuit();
         fs::remove_all(folder);
     }
+
+protected:
     fs::path folder;
     CrashReporter reporter;  // not the singleton: its handler alone, without listening to the whole test run
 };
@@ -80,7 +75,7 @@ TEST_F(CrashReporterTest, OnlyAnExceptionWritesAReportAndQuitsWithAFailureStatus
     EXPECT_FALSE(Platform::QuitRequested());
 
     reporter.OnLogMessageReceived("bad_alloc in Gate.OnUpdate", "Gate.OnUpdate", LogType::Exception);
-    EXPECT_EQ(ReadText(folder / "CrashReport2027_03_04 01_05_00.txt"),
+    EXPECT_EQ(ReadFileText(folder / "CrashReport2027_03_04 01_05_00.txt"),
               "Exception\nbad_alloc in Gate.OnUpdate\nGate.OnUpdate\n");
     EXPECT_TRUE(Platform::QuitRequested());
     EXPECT_EQ(Platform::ExitStatus(), CrashReporter::ExitStatus);
@@ -93,9 +88,9 @@ TEST_F(CrashReporterTest, AReportNeverReplacesAnotherOfTheSameName) {
     Time::SetClock(std::make_unique<FixedClock>(Utc(2027, 3, 4, 1, 5, 0)));  // twelve hours before: the same name
     reporter.OnLogMessageReceived("second", "", LogType::Exception);
     reporter.OnLogMessageReceived("third", "", LogType::Exception);
-    EXPECT_EQ(ReadText(folder / "CrashReport2027_03_04 01_05_00.txt"), "Exception\nfirst\n\n");
-    EXPECT_EQ(ReadText(folder / "CrashReport2027_03_04 01_05_00 (2).txt"), "Exception\nsecond\n\n");
-    EXPECT_EQ(ReadText(folder / "CrashReport2027_03_04 01_05_00 (3).txt"), "Exception\nthird\n\n");
+    EXPECT_EQ(ReadFileText(folder / "CrashReport2027_03_04 01_05_00.txt"), "Exception\nfirst\n\n");
+    EXPECT_EQ(ReadFileText(folder / "CrashReport2027_03_04 01_05_00 (2).txt"), "Exception\nsecond\n\n");
+    EXPECT_EQ(ReadFileText(folder / "CrashReport2027_03_04 01_05_00 (3).txt"), "Exception\nthird\n\n");
 }
 
 TEST_F(CrashReporterTest, AReportThatCannotBeWrittenIsPrintedAndTheGameStillQuits) {
@@ -119,7 +114,7 @@ TEST_F(CrashReporterTest, InstalledAtLoadItListensToTheLog) {
             std::exit(Platform::ExitStatus());
         },
         ::testing::ExitedWithCode(CrashReporter::ExitStatus), "");
-    EXPECT_EQ(ReadText(folder / "CrashReport2027_03_04 01_05_00.txt"), "Exception\nboom\nHere.OnStart\n");
+    EXPECT_EQ(ReadFileText(folder / "CrashReport2027_03_04 01_05_00.txt"), "Exception\nboom\nHere.OnStart\n");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "core/localization/TextManager.h"
 #include "core/localization/TextManagerExtensions.h"
 #include "engine/scene/World.h"
+#include "engine/system/FileText.h"
 #include "engine/system/Log.h"
 #include "engine/system/Preferences.h"
 
@@ -10,8 +11,6 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 namespace {
 
@@ -44,7 +43,7 @@ private:
 };
 
 class TextManagerTest : public ::testing::Test {
-protected:
+public:
     TextManagerTest()
         : folder(fs::temp_directory_path() / ("tg-text-" + std::to_string(::getpid()) + "-" +
                                               ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
@@ -64,6 +63,7 @@ protected:
         fs::remove_all(folder);
     }
 
+protected:
     /// Makes the manager anew, as at start-up.
     TextManager& Start() {
         TextManager::FreeInstance();
@@ -183,11 +183,8 @@ TEST(LanguageContentTest, TheShippedLanguageFilesReadAndTheManagerStartsInEnglis
     Resources::SetRoot(assets);
     Preferences::Open({});
     for (const auto& entry : fs::directory_iterator(assets / "Configs" / "Languages")) {
-        std::ifstream in(entry.path());
-        std::stringstream text;
-        text << in.rdbuf();
         Core::Utils::XmlSerializableDictionary dictionary;
-        EXPECT_NO_THROW(dictionary.ReadXml(text.str())) << entry.path();
+        EXPECT_NO_THROW(dictionary.ReadXml(ReadFileText(entry.path()).value_or(""))) << entry.path();
         EXPECT_FALSE(dictionary.Empty()) << entry.path();
         EXPECT_TRUE(LanguageNames::Parse(entry.path().stem().string())) << entry.path();
     }

@@ -3,6 +3,7 @@
 #include "core/localization/TextManager.h"
 #include "core/sharing/SharingWrappers.h"
 #include "engine/scene/World.h"
+#include "engine/system/FileText.h"
 #include "engine/system/Preferences.h"
 #include "platform/DataFolder.h"
 
@@ -10,22 +11,14 @@
 #include <unistd.h>
 
 #include <fstream>
-#include <sstream>
 
 namespace {
 
 namespace fs = std::filesystem;
 using Platform::Sharing::SharingError;
 
-std::string ReadText(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 class SharingTest : public ::testing::Test {
-protected:
+public:
     SharingTest()
         : root(fs::temp_directory_path() / ("tg-share-" + std::to_string(::getpid()) + "-" +
                                             ::testing::UnitTest::GetInstance()->current_test_info()->name())),
@@ -44,6 +37,7 @@ protected:
         fs::remove_all(root);
     }
 
+protected:
     Sharing::Uri UriOf(const fs::path& file) {
         Platform::Sharing::Context context = Sharing::Activity::Current().GetApplicationContext();
         return Sharing::FileProvider::GetUriForFile(context, context.applicationId + ".fileprovider", file);
@@ -77,7 +71,7 @@ TEST_F(SharingTest, ASharedPictureIsCopiedToSharedCardsAndThePlayerIsToldWhere) 
     ASSERT_EQ(told.size(), 2u);
     for (const fs::path& card : cards) {
         EXPECT_EQ(card.extension(), ".jpg");
-        EXPECT_EQ(ReadText(card), "\xFF\xD8 a picture");
+        EXPECT_EQ(ReadFileText(card), "\xFF\xD8 a picture");
         bool named =
             told[0] == "Your card is saved as " + card.string() || told[1] == "Your card is saved as " + card.string();
         EXPECT_TRUE(named) << told[0] << " / " << told[1];

@@ -43,7 +43,7 @@ using Social::LeaderBoards::LeaderBoardManager;
 using Tests::CountingAchievement;
 
 class SocialTest : public ::testing::Test {
-protected:
+public:
     SocialTest()
         : folder(fs::temp_directory_path() / ("tg-social-" + std::to_string(::getpid()) + "-" +
                                               ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
@@ -67,6 +67,7 @@ protected:
         fs::remove_all(folder);
     }
 
+protected:
     void Frame() { world.RunFrame(0.016); }
     void SignIn() {
         Social::Social::Instance().TryConnect(nullptr);

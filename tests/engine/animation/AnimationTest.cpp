@@ -1,3 +1,5 @@
+#include "AnimationData.h"
+
 #include "engine/Engine.h"
 #include "engine/animation/Animation.h"
 #include "engine/animation/AnimationClip.h"
@@ -39,22 +41,7 @@ struct Recorder : Component {
     std::vector<std::string> said;
 };
 
-Data Text(const char* text) {
-    return Data::String(text);
-}
-Data Number(double value) {
-    return Data::Float(value);
-}
-Data List(std::initializer_list<Data> items) {
-    Data list = Data::List();
-    for (const Data& item : items) list.Push(item);
-    return list;
-}
-Data Map(std::initializer_list<std::pair<const char*, Data>> members) {
-    Data map = Data::Map();
-    for (const auto& [key, value] : members) map[key] = value;
-    return map;
-}
+using namespace AnimationData;
 
 class AnimationTest : public ::testing::Test {
 protected:

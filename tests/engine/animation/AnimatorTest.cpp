@@ -1,3 +1,5 @@
+#include "AnimationData.h"
+
 #include "engine/Engine.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimationSystem.h"
@@ -30,19 +32,7 @@ struct Counter : Component {
     int total = 0;
 };
 
-Data Text(const char* text) {
-    return Data::String(text);
-}
-Data List(std::initializer_list<Data> items) {
-    Data list = Data::List();
-    for (const Data& item : items) list.Push(item);
-    return list;
-}
-Data Map(std::initializer_list<std::pair<const char*, Data>> members) {
-    Data map = Data::Map();
-    for (const auto& [key, value] : members) map[key] = value;
-    return map;
-}
+using namespace AnimationData;
 
 class AnimatorTest : public ::testing::Test {
 protected:

@@ -115,6 +115,51 @@ TEST_F(ResourcesTest, UnloadFreesTheAssetAndTheNextLoadMakesItAgain) {
     EXPECT_NE(Resources::Load<SceneObject>("Prefabs/Props/Lamp"), nullptr);
 }
 
+TEST_F(ResourcesTest, ALoadInStepsReadsOneReferencedFilePerStepAndAWholeLoadCompletesIt) {
+    TempContent content;
+    content.Write("Props/Lamp.yaml", "components: {Test.Lamp: {m_brightness: 2}}\n");
+    content.Write("Props/Palette.yaml", "type: Test.Palette\nm_levels: [1, 2]\n");
+    // The beacon refers to itself as well: its own step must not try to complete it.
+    content.Write(
+        "Props/Beacon.yaml",
+        "components: {Test.Beacon: {m_lamp: Props/Lamp, m_target: Props/Beacon, m_palette: Props/Palette}}\n");
+    Resources::SetRoot(content.root());
+    auto built = [this] { return world.TemplateScene().FindRoot("Beacon"); };
+    auto read = [&] {
+        Beacon* beacon = built() ? built()->GetComponent<Beacon>() : nullptr;
+        if (!beacon) return std::string("none");
+        return std::string(beacon->m_lamp ? "L" : "-") + (beacon->m_target ? "T" : "-") +
+               (beacon->m_palette ? "P" : "-");
+    };
+    std::vector<std::string> seen;
+    while (Resources::LoadStep("Props/Beacon")) seen.push_back(read());
+    seen.push_back(read());
+    EXPECT_EQ(seen, (std::vector<std::string>{"---", "L--", "LT-", "LTP"}));
+    Beacon* beacon = Resources::Load<Beacon>("Props/Beacon");
+    ASSERT_NE(beacon, nullptr);
+    EXPECT_EQ(beacon->m_target.Get(), &beacon->Owner());
+    EXPECT_EQ(beacon->m_palette->levelSum, 3);
+    EXPECT_FALSE(Resources::LoadStep("Props/Beacon"));  // loaded already
+
+    // A whole load between two steps completes the template at once; the steps then have nothing left.
+    Resources::Clear();
+    EXPECT_TRUE(Resources::LoadStep("Props/Beacon"));
+    EXPECT_EQ(read(), "---");
+    ASSERT_EQ(Resources::Load<Beacon>("Props/Beacon"), built()->GetComponent<Beacon>());
+    EXPECT_EQ(read(), "LTP");
+    EXPECT_FALSE(Resources::LoadStep("Props/Beacon"));
+
+    // A broken reference fails the template as a whole load does, with its message, and leaves nothing cached.
+    content.Write("Props/Broken.yaml", "components: {Test.Beacon: {m_lamp: Props/Lamp, m_home: Props/Nowhere}}\n");
+    Resources::Refresh();
+    LogCapture log;
+    int steps = 0;
+    while (Resources::LoadStep("Props/Broken")) ++steps;
+    EXPECT_EQ(steps, 2);
+    EXPECT_TRUE(log.Contains("no resource 'Props/Nowhere'"));
+    EXPECT_EQ(world.TemplateScene().FindRoot("Broken"), nullptr);
+}
+
 TEST_F(ResourcesTest, AnAddedRootServesWhatTheMainRootLacksAndNeverHidesIt) {
     std::filesystem::path baked =
         std::filesystem::temp_directory_path() / ("tumblegate-resources-added-root-" + std::to_string(::getpid()));

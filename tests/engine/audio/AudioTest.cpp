@@ -157,6 +157,9 @@ TEST_F(AudioTest, TheLoopbackMixOfASineHasItsPeakLevel) {
         EXPECT_NEAR(left, right, 1e-4f);
         EXPECT_TRUE(source->IsPlaying());
     }
+    // The device holds the only copy of the samples; the clip keeps its length.
+    EXPECT_TRUE(clip->Samples().empty());
+    EXPECT_FLOAT_EQ(clip->Length(), 2);
 }
 
 TEST(EngineTest, RunsAnimationAndSoundInItsFrame) {

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -32,7 +33,7 @@ protected:
         return system;
     }
     void Run(double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / kStep + 0.5); ++i) engine->RunFrame(kStep);
+        for (long i = 0, frames = std::lround(seconds / kStep); i < frames; ++i) engine->RunFrame(kStep);
     }
     std::unique_ptr<Engine> engine;
 };
@@ -226,7 +227,7 @@ TEST_F(ParticleSystemTest, AMeshShapeEmitsFromItsSurfaceOutwardsByArea) {
     EXPECT_EQ(onSurface, 2000);
     EXPECT_EQ(outwards, 2000);
     // The ends are 2 of 18 units of area.
-    EXPECT_NEAR(onEnds, 2000 * 2 / 18, 80);
+    EXPECT_NEAR(onEnds, 2000.0 * 2 / 18, 80);
 
     // Without a mesh it emits from its centre.
     system->Clear();

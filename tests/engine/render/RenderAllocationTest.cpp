@@ -58,7 +58,8 @@ TEST_F(RenderTest, SteadyFramesAllocateNothing) {
     MaterialPropertyBlock block;
     for (int i = 0; i < 50; ++i) {
         SceneObject* o = SceneObject::Create("Cube");
-        o->SetPosition({i % 10 - 5.0f, 0, i / 10 * 1.5f});
+        const int row = i / 10;  // ten cubes a row
+        o->SetPosition({i % 10 - 5.0f, 0, row * 1.5f});
         o->AddComponent<MeshFilter>()->SetSharedMesh(Mesh::Primitive(PrimitiveType::Cube));
         auto* renderer = o->AddComponent<MeshRenderer>();
         renderer->SetSharedMaterial(&material);

@@ -432,6 +432,54 @@ TEST_F(RenderSceneTest, TexturesComeFromTheMaterialOrTheBlock) {
     EXPECT_LT(Distance(Pixel(DrawFrame(), 80, 60), Color(1, 1, 1)), 0.02f);
 }
 
+TEST_F(RenderSceneTest, AMipmappedPictureSeenFromAfarShowsTheMeanOfItsPixels) {
+    // Columns one texel wide, alternately black and white: only the smaller levels give the mean grey.
+    Image stripes;
+    stripes.width = stripes.height = 128;
+    for (int y = 0; y < stripes.height; ++y)
+        for (int x = 0; x < stripes.width; ++x) {
+            uint8_t v = x % 2 ? 255 : 0;
+            stripes.pixels.insert(stripes.pixels.end(), {v, v, v, 255});
+        }
+    auto texture = Texture::FromImage(stripes);
+    Material* material = Flat(materials, Color(1, 1, 1));
+    material->SetTexture("_MainTex", texture.get());
+    MakeCube("Cube", material, {0, 0, 0}, 0.4f);
+    Image image = DrawFrame();
+    for (int y = 58; y <= 62; ++y)
+        for (int x = 78; x <= 82; ++x) EXPECT_NEAR(Pixel(image, x, y).r, 0.5f, 0.1f) << x << "," << y;
+}
+
+// Each of these shows only in a program built for it: the draw's edge width, the frame's point light and its
+// exponential fog must each pick their program.
+TEST_F(RenderSceneTest, EdgeLinesPointLightsAndExponentialFogEachShowWhenAskedFor) {
+    Material material;
+    material.SetMainColor(Color(0.5f, 0.5f, 0.5f));
+    material.SetFloat("_Unlit", 1);
+    material.SetFloat("_EdgeWidth", 0.1f);
+    material.SetColor("_EdgeColor", Color(1, 0, 0));
+    MakeCube("Cube", &material, {0, 0, 0});
+    Image edged = DrawFrame();
+    EXPECT_LT(Distance(Pixel(edged, 80, 60), Color(0.5f, 0.5f, 0.5f)), 0.02f);  // the middle of the face
+    EXPECT_LT(Distance(Pixel(edged, 66, 60), Color(1, 0, 0)), 0.1f);            // just inside its left edge
+
+    material.SetFloat("_Unlit", 0);
+    material.SetFloat("_EdgeWidth", 0);
+    float unlit = Pixel(DrawFrame(), 80, 60).r;
+    SceneObject* bulb = SceneObject::Create("Bulb");
+    bulb->SetPosition({0, 0, -1.5f});
+    Light* light = bulb->AddComponent<Light>();
+    light->type = LightType::Point;
+    light->range = 4;
+    EXPECT_GT(Pixel(DrawFrame(), 80, 60).r, unlit + 0.2f);
+
+    Environment& env = RenderSettings::Current();
+    env.fogMode = FogMode::Exponential;
+    env.fogDensity = 1;
+    env.fogColor = Color(0, 0, 1);
+    EXPECT_LT(Distance(Pixel(DrawFrame(), 80, 60), Color(0, 0, 1)), 0.05f);
+}
+
 }  // namespace
 
 namespace {

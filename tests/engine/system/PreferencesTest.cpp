@@ -1,3 +1,4 @@
+#include "engine/system/FileText.h"
 #include "engine/system/Log.h"
 #include "engine/system/Preferences.h"
 
@@ -12,26 +13,18 @@
 #include <fstream>
 #include <limits>
 #include <random>
-#include <sstream>
 #include <thread>
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadText(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 void WriteText(const fs::path& file, const std::string& text) {
     std::ofstream(file, std::ios::binary) << text;
 }
 
 class PreferencesTest : public ::testing::Test {
-protected:
+public:
     PreferencesTest()
         : folder(fs::temp_directory_path() / ("tg-prefs-" + std::to_string(::getpid()) + "-" +
                                               ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
@@ -44,6 +37,8 @@ protected:
         Log::RemoveListener(logId);
         fs::remove_all(folder);
     }
+
+protected:
     fs::path folder;
     std::vector<std::string> errors;
     int logId = 0;
@@ -65,7 +60,7 @@ TEST_F(PreferencesTest, ValuesSurviveAFlushAndTheirKindsStaySeparate) {
         EXPECT_FALSE(prefs.HasKey("Gone"));
         EXPECT_TRUE(prefs.Save());
     }
-    std::string text = ReadText(folder / "preferences.json");
+    std::string text = ReadFileText(folder / "preferences.json").value_or("");
     EXPECT_NE(text.find("\"Ticks\": 9007199254740993"), std::string::npos) << text;  // a plain JSON number
     Preferences prefs(folder);
     EXPECT_EQ(prefs.GetString("Settings.CurrentLanguage"), "English");
@@ -87,12 +82,12 @@ TEST_F(PreferencesTest, FailedWriteKeepsTheOldFileAndIsTriedAgainAtTheNextFlush)
     Preferences prefs(folder);
     prefs.SetInt("Score", 1);
     ASSERT_TRUE(prefs.Save());
-    std::string before = ReadText(folder / "preferences.json");
+    std::string before = ReadFileText(folder / "preferences.json").value_or("");
     // A folder where the temporary file goes makes every write fail, even for root.
     fs::create_directory(folder / "preferences.json.tmp");
     prefs.SetInt("Score", 2);
     EXPECT_FALSE(prefs.Save());
-    EXPECT_EQ(ReadText(folder / "preferences.json"), before);
+    EXPECT_EQ(ReadFileText(folder / "preferences.json"), before);
     EXPECT_FALSE(errors.empty());
     fs::remove(folder / "preferences.json.tmp");
     EXPECT_TRUE(prefs.Save());  // nothing changed since, but the failed write is still owed
@@ -112,12 +107,12 @@ TEST_F(PreferencesTest, UnreadableStoreIsSetAsideAndTheLastGoodCopyUsed) {
         EXPECT_EQ(prefs.GetString("Name"), "Ada");
         EXPECT_EQ(prefs.GetInt("Stars"), 12);
     }
-    EXPECT_EQ(ReadText(folder / "preferences.json.unreadable-1"), "{\"Name\": \"Ad");
+    EXPECT_EQ(ReadFileText(folder / "preferences.json.unreadable-1"), "{\"Name\": \"Ad");
     EXPECT_EQ(Preferences(folder).GetInt("Stars"), 12);  // the store was written back whole
 
     WriteText(folder / "preferences.json", "");
     EXPECT_EQ(Preferences(folder).GetInt("Stars"), 12);
-    EXPECT_EQ(ReadText(folder / "preferences.json.unreadable-1"), "{\"Name\": \"Ad");  // never overwritten
+    EXPECT_EQ(ReadFileText(folder / "preferences.json.unreadable-1"), "{\"Name\": \"Ad");  // never overwritten
     EXPECT_TRUE(fs::exists(folder / "preferences.json.unreadable-2"));
 
     // With no good copy either, the store starts empty, and both files are kept for rescue.

@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 using Localization::TextManager;
 
 class TextHelpersTest : public ::testing::Test {
-protected:
+public:
     TextHelpersTest() : folder(fs::temp_directory_path() / ("tg-text-helpers-" + std::to_string(::getpid()))) {
         RegisterLocalizationTypes();
         RegisterTextHelperTypes();
@@ -34,6 +34,8 @@ protected:
         Resources::Clear();
         fs::remove_all(folder);
     }
+
+protected:
     fs::path folder;
     World world;
 };

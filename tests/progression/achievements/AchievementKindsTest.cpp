@@ -21,7 +21,7 @@ using Social::Achievements::PlayDaysInRow;
 constexpr int64_t kHour = 36'000'000'000;
 
 class AchievementKindsTest : public ::testing::Test {
-protected:
+public:
     AchievementKindsTest()
         : folder(fs::temp_directory_path() / ("tg-kinds-" + std::to_string(::getpid()) + "-" +
                                               ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
@@ -37,6 +37,7 @@ protected:
         fs::remove_all(folder);
     }
 
+protected:
     World world;
     fs::path folder;
 };

@@ -5,6 +5,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/assets/Yaml.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/system/FileText.h"
 #include "game/HeadlessEngine.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +14,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <sstream>
 
 namespace fs = std::filesystem;
 
@@ -52,12 +52,7 @@ protected:
         fs::create_directories((root / name).parent_path());
         std::ofstream(root / name) << text;
     }
-    std::string Read(const std::string& name) {
-        std::ifstream in(root / name);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    std::string Read(const std::string& name) { return ReadFileText(root / name).value_or(""); }
 
     fs::path root;
     std::unique_ptr<Engine> engine;

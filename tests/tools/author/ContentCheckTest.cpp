@@ -74,6 +74,32 @@ TEST_F(ContentCheckTest, ReportsBrokenReferencesUnknownEffectsAndTextsThatALangu
     EXPECT_EQ(report.problems.size(), 6u);
 }
 
+TEST_F(ContentCheckTest, PathsInsideRecordListsAreResolvedAndNamedByTheirPlaceInTheList) {
+    Write("Prefabs/Good.yaml", "components:\n  AudioSource: {}\n");
+    // The help pages' pictures: a list of records on a screen.
+    Write("Prefabs/Help.yaml",
+          "components:\n  HelpPanel:\n    m_defaultHelpConfigs: [{m_imagePath: Prefabs/Good}, "
+          "{m_imagePath: Textures/Help/Gone}]\n");
+    // The texture table: records of a table on the balance tables, two paths each.
+    Write("Prefabs/Tables.yaml",
+          "components:\n  BalanceManager:\n    m_textures: [{m_texturePath: Prefabs/Good, m_iconPath: Prefabs/Good}, "
+          "{m_texturePath: Textures/Figures/Gone, m_iconPath: Prefabs/Good}]\n");
+    Write("Configs/Languages/English.xml", "<Dictionary></Dictionary>");
+
+    ContentCheckReport report = CheckContent(root, {});
+    for (const ContentProblem& problem : report.problems)
+        std::printf("%s | %s\n", problem.file.c_str(), problem.message.c_str());
+
+    EXPECT_TRUE(Find(report, "",
+                     "\"Textures/Help/Gone\" named by Prefabs/Help.yaml (Help, HelpPanel)."
+                     "m_defaultHelpConfigs[1].m_imagePath"));
+    EXPECT_TRUE(Find(report, "",
+                     "\"Textures/Figures/Gone\" named by Prefabs/Tables.yaml (Tables, BalanceManager)."
+                     "m_textures[1].m_texturePath"));
+    EXPECT_FALSE(Find(report, "", "\"Prefabs/Good\""));
+    EXPECT_EQ(report.problems.size(), 2u);
+}
+
 TEST_F(ContentCheckTest, AMalformedLanguageFileOneThatStopsEarlyOrAMissingDefaultLanguageIsAProblem) {
     Write("Configs/Languages/German.xml", "<Dictionary><Item Play=\"Spielen\"></Dictionary>");
     Write("Configs/Languages/French.xml", "<Dictionary><!-- menu --><Item Play=\"Jouer\" /></Dictionary>");

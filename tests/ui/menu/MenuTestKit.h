@@ -20,6 +20,7 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -76,7 +77,7 @@ protected:
         for (int i = 0; i < count; ++i) Frame();
     }
     /// Seconds of frames at 50 per second.
-    void Run(double seconds) { Frames(static_cast<int>(seconds * 50 + 0.5)); }
+    void Run(double seconds) { Frames(static_cast<int>(std::lround(seconds * 50))); }
 
     SceneObject* Make(const std::string& path) {
         auto* templ = Resources::Load<SceneObject>(path);

@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 using Localization::TextManager;
 
 class MenuTextsTest : public ::testing::Test {
-protected:
+public:
     MenuTextsTest() : folder(fs::temp_directory_path() / ("tg-menu-texts-" + std::to_string(::getpid()))) {
         RegisterLocalizationTypes();
         Resources::SetRoot(Tests::Root() / "assets");
@@ -35,6 +35,8 @@ protected:
         Resources::Clear();
         fs::remove_all(folder);
     }
+
+protected:
     fs::path folder;
     World world;
 };

@@ -99,6 +99,29 @@ TEST_F(MenuWidgetsTest, TheScoreLabelsOfThePlayedModeCountTheRunOnceAndTheOtherM
     EXPECT_EQ(Shown(single->m_totalScore.Get()), 500) << "counted once";
 }
 
+TEST_F(MenuWidgetsTest, AScoreCountCutShortByASwipeIsNotCountedAgainOnTheNextReturn) {
+    Profile::Instance().GetModeStats(GameMode::Single).TotalStats().m_scores = 500;
+    ProfileDataTypes::BaseStatsData added;
+    added.TotalStats().m_scores = 50;
+    Data().SetLastAddedStats(added, GameMode::Single, FigureAt(0)->Name());
+    SceneObject* menu = SceneObject::Create("Menu");
+    menu->SetActive(false);
+    auto* label = SceneObject::Create("Stats", menu)->AddComponent<FormStatsLabel>();
+    label->m_totalScore = AddText("Total", &label->Owner());
+    label->OnFormChanged(&label->Owner());
+    menu->SetActive(true);
+    Run(0.5);
+    ASSERT_LT(Shown(label->m_totalScore.Get()), 500) << "counting";
+    label->OnFormChanged(&label->Owner());  // a swipe to the next figure
+    EXPECT_EQ(Shown(label->m_totalScore.Get()), 500);
+
+    menu->SetActive(false);                 // another screen over the menu
+    label->OnFormChanged(&label->Owner());  // a purchase there changes the balance
+    menu->SetActive(true);
+    Frame();
+    EXPECT_EQ(Shown(label->m_totalScore.Get()), 500) << "the run is counted once";
+}
+
 TEST_F(MenuWidgetsTest, AnUnboughtFiguresIconShowsItsMarkAndTakesNoTouch) {
     auto* panel = SceneObject::Create("Panel")->AddComponent<PanelContent>();
     auto make = [&](Figure* figure) {

@@ -12,6 +12,7 @@
 #include "engine/ui/UiImage.h"
 #include "ui/panels/PanelArgs.h"
 #include "ui/panels/boards/MessageBoardManager.h"
+#include "ui/panels/boards/MessageBoardPanel.h"
 
 #include <cmath>
 #include <functional>
@@ -83,7 +84,8 @@ TEST_F(BoardLookTest, EveryBoardEasesInWithASoundAndShowsReadableTextAndButtonsT
     struct Case {
         const char* board;
         std::function<void(MessageBoardManager&)> request;
-        std::string text;  // what the board's text reads
+        std::string text;        // what the board's text reads
+        bool backCloses = true;  // the loading board ignores Back until it offers its cancel
     };
     auto okCancel = [](MessageBoardManager& boards) {
         auto args = std::make_shared<MessageBoardPanelShowArgs>();
@@ -98,7 +100,7 @@ TEST_F(BoardLookTest, EveryBoardEasesInWithASoundAndShowsReadableTextAndButtonsT
         {"question", okCancel, Translate("NotEnoughPlasticToOpenNewForm")},
         {"exit", [](auto& b) { b.ShowExitGame(); }, Translate("ExitGameLabel")},
         {"rating", [](auto& b) { b.TryShowRateUs(true); }, Translate("RateUsLabel")},
-        {"loading", [](auto& b) { b.ShowMessageBoardLoading(); }, Translate("MessageBoardLoading")},
+        {"loading", [](auto& b) { b.ShowMessageBoardLoading(); }, Translate("MessageBoardLoading"), false},
         {"first other mode", [](auto& b) { b.ShowFirstNonSingleMode(); }, Translate("FirstTapRandomTip")},
         {"heart video", [](auto& b) { b.ShowMessageNoPlasticForHealth(30, "BuyHealth.Single", {}); },
          Translate("WatchVideoLivePopup")},
@@ -142,7 +144,10 @@ TEST_F(BoardLookTest, EveryBoardEasesInWithASoundAndShowsReadableTextAndButtonsT
             EXPECT_GE(std::min(size.x, size.y), 44.0f) << button->Owner().Path();
         }
 
-        Up()->OnBackClick();
+        if (c.backCloses)
+            Up()->OnBackClick();
+        else if (auto* board = dynamic_cast<MessageBoardPanel*>(Up()))
+            board->OnForceBackClick();
         Frames(2);
         EXPECT_TRUE(Playing("PanelClose"));
         Frames(30);

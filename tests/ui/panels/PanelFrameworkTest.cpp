@@ -39,6 +39,15 @@ protected:
     PanelLoader& Loader(PanelType type) { return *ui.GetLoaderByPanelType(type); }
     ProbePanel* Probe(PanelType type) { return dynamic_cast<ProbePanel*>(Loader(type).Content()); }
     PanelStack& Screens() { return *ui.StackOf(Loader(PanelType::SwipeFormsPanel)); }
+    /// The figures screen, then the figure choice opened over it as a sub-panel.
+    void OpenSubPanelOverFormsScreen() {
+        Request(PanelType::SwipeFormsPanel);
+        Settle();
+        auto sub = std::make_shared<PanelShowArgs>();
+        sub->IsSubPanel = true;
+        Request(PanelType::SelectFormPanel, sub);
+        Settle();
+    }
 
     UIManager ui;
 };
@@ -142,12 +151,7 @@ TEST_F(PanelFrameworkTest, BackToFirstLeavesOneEntryAndBackFromThereLeavesNoneAn
 }
 
 TEST_F(PanelFrameworkTest, ASubPanelOpensOverTheScreenBelowWhichShowsAgainWhenItCloses) {
-    Request(PanelType::SwipeFormsPanel);
-    Settle();
-    auto sub = std::make_shared<PanelShowArgs>();
-    sub->IsSubPanel = true;
-    Request(PanelType::SelectFormPanel, sub);
-    Settle();
+    OpenSubPanelOverFormsScreen();
     ProbePanel* below = Probe(PanelType::SwipeFormsPanel);
     EXPECT_TRUE(below->IsShown());
     EXPECT_TRUE(Probe(PanelType::SelectFormPanel)->IsShown());
@@ -161,12 +165,7 @@ TEST_F(PanelFrameworkTest, ASubPanelOpensOverTheScreenBelowWhichShowsAgainWhenIt
 }
 
 TEST_F(PanelFrameworkTest, BackToASubPanelHidesTheScreenOpenedOverIt) {
-    Request(PanelType::SwipeFormsPanel);
-    Settle();
-    auto sub = std::make_shared<PanelShowArgs>();
-    sub->IsSubPanel = true;
-    Request(PanelType::SelectFormPanel, sub);
-    Settle();
+    OpenSubPanelOverFormsScreen();
     Request(PanelType::SelectModePanel);
     Settle();
     EXPECT_FALSE(Loader(PanelType::SelectFormPanel).IsContentActive());
@@ -184,12 +183,7 @@ TEST_F(PanelFrameworkTest, BackToASubPanelHidesTheScreenOpenedOverIt) {
 
 TEST_F(PanelFrameworkTest, AHidingScreenTakesNoTapsAndTakesThemAgainWhenShown) {
     // A sub-panel over a screen, their buttons on the same spot: the sub-panel's takes the finger.
-    Request(PanelType::SwipeFormsPanel);
-    Settle();
-    auto sub = std::make_shared<PanelShowArgs>();
-    sub->IsSubPanel = true;
-    Request(PanelType::SelectFormPanel, sub);
-    Settle();
+    OpenSubPanelOverFormsScreen();
     ProbePanel* below = Probe(PanelType::SwipeFormsPanel);
     ProbePanel* over = Probe(PanelType::SelectFormPanel);
     Vec2 spot = over->AnimatedDummy()->Find("Charge")->GetComponent<RectTransform>()->ScreenRect().Center();

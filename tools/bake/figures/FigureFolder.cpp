@@ -4,29 +4,22 @@
 #include "bake/figures/GateBake.h"
 #include "bake/figures/MarkBake.h"
 #include "bake/figures/TextureBake.h"
+#include "engine/system/FileText.h"
 #include "figures/FigureMeshFile.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <fstream>
-#include <sstream>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 /// Writes only what changed, so that a bake of unchanged drawings leaves every file and its time alone.
 bool WriteIfChanged(const fs::path& file, const std::string& text, FigureFolderResult& result) {
     std::error_code error;
-    if (fs::exists(file, error) && ReadFile(file) == text) return true;
+    if (fs::exists(file, error) && ReadFileText(file) == text) return true;
     fs::create_directories(file.parent_path(), error);
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out << text;
@@ -41,7 +34,7 @@ bool WriteIfChanged(const fs::path& file, const std::string& text, FigureFolderR
 void BakeOne(const fs::path& file, const fs::path& out, FigureFolderResult& result) {
     const std::string source = "assets/Figures/" + file.filename().string();
     std::string error;
-    std::optional<FigureDrawing> drawing = FigureDrawing::Parse(ReadFile(file), error);
+    std::optional<FigureDrawing> drawing = FigureDrawing::Parse(ReadFileText(file).value_or(""), error);
     if (!drawing) {
         result.errors.push_back(fmt::format("{}: {}", file.string(), error));
         return;
@@ -91,7 +84,7 @@ void BakePictureFolder(const fs::path& drawings, const fs::path& pictures, const
         const fs::path& file = entry.path();
         if (!entry.is_regular_file() || file.extension() != "." + kind) continue;
         std::string problem;
-        std::optional<Drawing> drawing = Drawing::Parse(ReadFile(file), problem);
+        std::optional<Drawing> drawing = Drawing::Parse(ReadFileText(file).value_or(""), problem);
         if (!drawing) {
             result.errors.push_back(fmt::format("{}: {}", file.string(), problem));
             continue;

@@ -15,12 +15,15 @@ namespace {
 using Matrix = std::array<std::array<int, 3>, 3>;
 
 constexpr float kCell = 0.2f;
-/// The frame reaches this far from the hole's centre in y and z; a piece is 0.4 thick along the track.
-constexpr float kFrameExtent = 2.5f;
+/// The frame reaches this far from the hole's centre in y and z, 0.7 beyond the widest hole, so that the world
+/// shows around the gate until the figure is in it; a piece is 0.4 thick along the track.
+constexpr float kFrameExtent = 1.2f;
 constexpr float kPieceThickness = 0.4f;
 /// The hole's outline: this wide on the wall, standing this far proud of the wall's face towards the figure.
 constexpr float kRimWidth = 0.07f;
 constexpr float kRimDepth = 0.012f;
+/// The light line along the frame's outer border, this wide on the wall's front face.
+constexpr float kEdgeWidth = 0.05f;
 /// A lining stands this far off the wall into the hole, clear of the passing figure's boxes 0.015 inside the cell.
 constexpr float kLiningDepth = 0.004f;
 
@@ -106,6 +109,13 @@ std::vector<Bounds> HoleLinings(const bool open[4][4]) {
             }
         }
     return linings;
+}
+
+/// The two strips of the frame's outer border that fall in the quadrant: along its top (y at the extent) and along
+/// its far side (z at the extent), meeting in the corner.
+std::vector<Bounds> FrameEdges() {
+    return {Rim({kFrameExtent - kEdgeWidth, 0.0f}, {kFrameExtent, kFrameExtent}),
+            Rim({0.0f, kFrameExtent - kEdgeWidth}, {kFrameExtent - kEdgeWidth, kFrameExtent})};
 }
 
 }  // namespace
@@ -199,6 +209,7 @@ std::array<GatePiece, 4> GatePieces(const Silhouette& hole, const std::string& b
             }
         piece.rims = HoleRims(open);
         piece.linings = HoleLinings(open);
+        piece.edges = FrameEdges();
     }
     return pieces;
 }
@@ -227,6 +238,11 @@ std::string PieceYaml(const GatePiece& piece, const std::string& source) {
             "  - {{name: Lining{}, position: {}, scale: {}, components: {{MeshFilter: {{m_primitive: Cube}}, "
             "MeshRenderer: {{m_materials: [Configs/Level/Materials/GateRim]}}}}}}\n",
             i, YamlVector(piece.linings[i].center), YamlVector(VoxelBox::Size(piece.linings[i])));
+    for (size_t i = 0; i < piece.edges.size(); ++i)
+        text += fmt::format(
+            "  - {{name: Edge{}, position: {}, scale: {}, components: {{MeshFilter: {{m_primitive: Cube}}, "
+            "MeshRenderer: {{m_materials: [Configs/Level/Materials/GateEdge]}}}}}}\n",
+            i, YamlVector(piece.edges[i].center), YamlVector(VoxelBox::Size(piece.edges[i])));
     return text;
 }
 
