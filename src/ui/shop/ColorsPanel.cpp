@@ -36,7 +36,7 @@ void ColorsPanel::Describe(::Type<ColorsPanel>& type) {
         .Field("m_colorTipPanelId", &ColorsPanel::m_colorTipPanelId)
         .Method("OnBuyAll", &ColorsPanel::OnBuyAll);
     // Filled in with the name of each colour scheme in the tables; a scheme without its own icon is painted (see
-    // ColorElement::Init), so none is missed.
+    // ColorElement::Init), so a missing one is no fault.
     ResourcePatterns::Add<ColorsPanel, Texture>(
         "m_iconsPath",
         [](const ColorsPanel&, const std::string& pattern) {
