@@ -31,6 +31,7 @@
 #include "ui/panels/boards/MessageBoardManager.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <optional>
@@ -84,8 +85,9 @@ public:
 class AdsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_folder = std::filesystem::temp_directory_path() /
-                   (std::string("tg-ads-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        m_folder =
+            std::filesystem::temp_directory_path() / (std::string("tg-ads-") + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(m_folder);
         Preferences::Open(m_folder);
         EngineOptions options;

@@ -14,6 +14,7 @@
 #include "flow/RunParticipants.h"
 #include "game/HeadlessEngine.h"
 
+#include <unistd.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -78,8 +79,8 @@ protected:
         pools.AnimCubes.ObjectPool.clear();
         pools.LevelPools = Level::LevelPools();
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_folder = std::filesystem::temp_directory_path() /
-                   (std::string("tg-flow-") + test->test_suite_name() + "-" + test->name());
+        m_folder = std::filesystem::temp_directory_path() / (std::string("tg-flow-") + std::to_string(::getpid()) +
+                                                             "-" + test->test_suite_name() + "-" + test->name());
         std::filesystem::remove_all(m_folder);
         Preferences::Open(m_folder);
         Time::SetClock(std::make_unique<SimulatedClock>(&m_seconds));

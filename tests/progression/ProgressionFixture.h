@@ -25,6 +25,7 @@
 #include "progression/profile/Profile.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -290,8 +291,9 @@ protected:
     void SetUp() override {
         RegisterTestTypes();
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_folder = std::filesystem::temp_directory_path() /
-                   (std::string("tg-progression-") + test->test_suite_name() + "-" + test->name());
+        m_folder =
+            std::filesystem::temp_directory_path() / (std::string("tg-progression-") + std::to_string(::getpid()) +
+                                                      "-" + test->test_suite_name() + "-" + test->name());
         std::filesystem::remove_all(m_folder);
         m_root = m_folder;
         Preferences::Open(m_folder);

@@ -121,11 +121,12 @@ void SwipeFormsPanel::Build() {
     if (!m_modeSubPanelTemplate) return;
     for (GameMode mode : MenuHelpers::PageModes()) {
         SceneObject* copy = SceneObject::Instantiate(m_modeSubPanelTemplate->Owner(), m_modeSubPanelParent.Get());
+        // A page shows only while it is the target of a show. It is set up hidden, so that its score labels
+        // count up the last run's scores when it first shows.
+        copy->SetActive(false);
         auto* slider = copy->GetComponent<ModeSlider>();
         m_modeSliders.emplace_back(slider);
         slider->Init(mode, m_touchRecognizer, m_innertiaRotator, swipe);
-        // A page shows only while it is the target of a show.
-        copy->SetActive(false);
     }
 }
 

@@ -18,6 +18,7 @@
 #include "ui/panels/links/AnalyticsEventLink.h"
 #include "ui/panels/links/TutorialHudLink.h"
 
+#include <unistd.h>
 #include <optional>
 
 namespace Tests {
@@ -81,7 +82,8 @@ protected:
             TypeRegistry::Register<TutorialHud>("Tests.TutorialHud");
         }
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_folder = std::filesystem::temp_directory_path() / (std::string("tg-tutorial-") + test->name());
+        m_folder = std::filesystem::temp_directory_path() /
+                   (std::string("tg-tutorial-") + std::to_string(::getpid()) + "-" + test->name());
         std::filesystem::remove_all(m_folder);
         Preferences::Open(m_folder);
         auto clock = std::make_unique<ManualClock>();
