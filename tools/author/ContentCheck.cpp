@@ -7,6 +7,7 @@
 #include "effects/EffectsProperties.h"
 #include "engine/Engine.h"
 #include "engine/assets/ObjectReader.h"
+#include "engine/assets/ResourcePatterns.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Yaml.h"
 #include "engine/scene/SceneObject.h"
@@ -17,7 +18,9 @@
 #include "engine/ui/Font.h"
 #include "game/HeadlessEngine.h"
 
+#include <cxxabi.h>
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <set>
@@ -31,6 +34,13 @@ struct Found {
     std::map<std::string, std::string> translationKeys;              // key -> where it is used
     std::map<std::string, std::string> effectNames;                  // name -> where it is used
     std::vector<std::pair<std::string, std::string>> resourcePaths;  // path, where
+    struct Pattern {
+        const ResourcePattern* rule;
+        const Object* owner;
+        std::string pattern;
+        std::string where;
+    };
+    std::vector<Pattern> patterns;
 };
 
 std::string Relative(const fs::path& file, const fs::path& root) {
@@ -97,6 +107,38 @@ void CollectResourcePaths(const Data& fields, const TypeInfo& type, const std::s
     }
 }
 
+/// Notes the patterns the object's fields hold, to be filled in and resolved once all content is read.
+void CollectPatterns(const Object& object, const Data& fields, const std::string& place, Found& found) {
+    for (const ResourcePattern& rule : ResourcePatterns::All()) {
+        if (!rule.isOwner(object)) continue;
+        const Data* value = fields.Find(rule.field);
+        if (value && value->IsScalar() && !value->AsString().empty())
+            found.patterns.push_back({&rule, &object, value->AsString(), place + "." + rule.field});
+    }
+}
+
+std::string Readable(const char* mangled) {
+    int status = 0;
+    char* readable = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    std::string name = status == 0 && readable ? readable : mangled;
+    std::free(readable);
+    return name;
+}
+
+/// Every path the game fills in from a pattern must hold what the game loads there, unless the game does without
+/// it; loaded as the game loads it.
+void CheckPatterns(const Found& found, ContentCheckReport& report) {
+    for (const Found::Pattern& use : found.patterns)
+        for (const std::string& path : use.rule->fill(*use.owner, use.pattern)) {
+            std::string named = "\"" + path + "\" filled in from \"" + use.pattern + "\" by " + use.where;
+            if (!Resources::Exists(path)) {
+                if (!use.rule->mayBeMissing) report.problems.push_back({"", "no resource " + named});
+            } else if (!Resources::LoadObject(path, use.rule->isAsset, use.rule->assetClass, true)) {
+                report.problems.push_back({"", "no " + Readable(use.rule->assetClass) + " at " + named});
+            }
+        }
+}
+
 void Walk(SceneObject& object, const std::string& where, Found& found, ContentCheckReport& report) {
     for (size_t i = 0; i < object.ComponentCount(); ++i) {
         Component* component = object.ComponentAt(i);
@@ -110,6 +152,7 @@ void Walk(SceneObject& object, const std::string& where, Found& found, ContentCh
             StringsAt(fields, "m_id", [&](const std::string& key) { found.translationKeys.emplace(key, place); });
         StringsAt(fields, "m_effectName", [&](const std::string& name) { found.effectNames.emplace(name, place); });
         CollectResourcePaths(fields, *type, place, found);
+        CollectPatterns(*component, fields, place, found);
     }
     for (size_t i = 0; i < object.ChildCount(); ++i) Walk(*object.Child(i), where, found, report);
 }
@@ -266,12 +309,15 @@ ContentCheckReport CheckContent(const fs::path& assets, const fs::path& baked) {
         } else if (const TypeInfo* type = asset ? TypeRegistry::FindByRuntimeType(typeid(*asset)) : nullptr) {
             Validate(
                 *asset, *type, "the asset", current, [&] { return EmitYaml(WriteAsset(*asset)); }, report);
-            CollectResourcePaths(WriteAsset(*asset), *type, current + " (" + type->name + ")", found);
+            Data fields = WriteAsset(*asset);
+            CollectResourcePaths(fields, *type, current + " (" + type->name + ")", found);
+            CollectPatterns(*asset, fields, current + " (" + type->name + ")", found);
         }
     }
     current.clear();
     for (const auto& [path, where] : found.resourcePaths)
         if (!Resources::Exists(path)) report.problems.push_back({"", "no resource \"" + path + "\" named by " + where});
+    CheckPatterns(found, report);
     CheckEffects(found, report);
     CheckLanguages(assets, found, report);
 

@@ -1,6 +1,7 @@
 #include "core/localization/TextManager.h"
 
 #include "core/localization/TextManagerReplaceLanguages.h"
+#include "engine/assets/ResourcePatterns.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/system/Preferences.h"
 #include "platform/localization/SystemLanguage.h"
@@ -72,6 +73,22 @@ void TextManager::Describe(Type<TextManager>& type) {
         .Method("OnValidate", &TextManager::OnValidate)
         .Validation()
         .Method("EditorCheckSupportedLanguages", &TextManager::EditorCheckSupportedLanguages);
+    // Load's files: every language it may be asked for or falls back on (the supported ones, the replacements, the
+    // default); a missing one is an error there.
+    ResourcePatterns::Add<TextManager, TextAsset>(
+        "m_pathToLanguages", [](const TextManager& texts, const std::string& folder) {
+            std::vector<Language> languages = texts.m_supportedLanguages;
+            languages.push_back(texts.m_defaultLanguage);
+            if (texts.m_replaceLanguages)
+                for (const auto& entry : texts.m_replaceLanguages->m_replaceList)
+                    languages.push_back(entry.LangWhichReplace());
+            std::vector<std::string> paths;
+            for (Language language : languages) {
+                std::string path = folder + LanguageNames::ToString(language);
+                if (std::find(paths.begin(), paths.end(), path) == paths.end()) paths.push_back(path);
+            }
+            return paths;
+        });
 }
 
 void TextManager::OnValidate() {

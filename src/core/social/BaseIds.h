@@ -5,6 +5,7 @@
 #include "core/localization/CompositeFormat.h"
 #include "core/localization/XmlSerializableDictionary.h"
 #include "core/social/Social.h"
+#include "engine/assets/ResourcePatterns.h"
 #include "engine/assets/TextAsset.h"
 
 #include <string>
@@ -16,12 +17,23 @@ namespace Social {
 template <typename T1, typename T2>
 class BaseIds : public SingletonSceneObject<T1> {
 public:
-    static void Describe(Type<BaseIds>& type) { type.template Base<Component>().Field("m_path", &BaseIds::m_path); }
+    static void Describe(Type<BaseIds>& type) {
+        type.template Base<Component>().Field("m_path", &BaseIds::m_path);
+        // Filled in as LoadIds does, for the platform in use; a missing map is an error there.
+        ResourcePatterns::Add<BaseIds, TextAsset>("m_path", [](const BaseIds&, const std::string& pattern) {
+            return std::vector<std::string>{Path(pattern, Social::GetSocialPlatform())};
+        });
+    }
+
+    /// The map of `platform` under the pattern.
+    static std::string Path(const std::string& pattern, SocialPlatform platform) {
+        return Localization::Utils::Format(pattern, {TypeOf<T1>().shortName, ToString(platform)});
+    }
 
     /// Loads the map of `platform`. Without a file, or with a broken one, the map stays empty, so that every id
     /// maps to itself.
     void LoadIds(SocialPlatform platform) {
-        std::string path = Localization::Utils::Format(m_path, {TypeOf<T1>().shortName, ToString(platform)});
+        std::string path = Path(m_path, platform);
         Object* asset = Resources::LoadObject(
             path, [](Object* o) { return dynamic_cast<TextAsset*>(o) != nullptr; }, typeid(TextAsset).name(), true);
         auto* file = dynamic_cast<TextAsset*>(asset);

@@ -20,7 +20,8 @@ public:
 
     static void Describe(Type<Social>& type);
 
-    SocialPlatform GetSocialPlatform() const { return SocialPlatform::GameServices; }
+    /// The desktop build has the one platform, whoever asks.
+    static SocialPlatform GetSocialPlatform() { return SocialPlatform::GameServices; }
     /// A platform is active, it has a local user, and that user is signed in.
     static bool IsConnected();
     /// Signs in when needed. Answers at once when there is no platform, no local user, or the user is signed in

@@ -6,6 +6,7 @@
 #include "engine/scene/SceneObject.h"
 
 #include <string>
+#include <vector>
 
 namespace MenuHelpers {
 
@@ -13,6 +14,12 @@ namespace MenuHelpers {
 std::string ModeName(MainManagerTypes::GameMode mode);
 /// `path` with "{0}" replaced by the mode's name.
 std::string FormatModePath(const std::string& path, MainManagerTypes::GameMode mode);
+/// The modes the figure carousel has a page for: the implemented ones, in order.
+std::vector<MainManagerTypes::GameMode> PageModes();
+/// The modes the mode picker has a toggle for: those with a page and those only announced, in order.
+std::vector<MainManagerTypes::GameMode> ToggleModes();
+/// `path` filled in with each of the modes' names.
+std::vector<std::string> FormatModePaths(const std::string& path, const std::vector<MainManagerTypes::GameMode>& modes);
 
 }  // namespace MenuHelpers
 

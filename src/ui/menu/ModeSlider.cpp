@@ -9,6 +9,7 @@
 #include "core/helpers/SceneObjectExtension.h"
 #include "core/localization/TextManagerExtensions.h"
 #include "engine/animation/Animator.h"
+#include "engine/assets/ResourcePatterns.h"
 #include "engine/assets/Resources.h"
 #include "engine/input/AnyTouchRecognizer.h"
 #include "engine/render/Camera.h"
@@ -90,6 +91,14 @@ void ModeSlider::Describe(Type<ModeSlider>& type) {
         .Method("OnShowSharingView", &ModeSlider::OnShowSharingView)
         .Method("DisableSwitcherArrows", &ModeSlider::DisableSwitcherArrows)
         .Method("EnableSwitcherArrows", &ModeSlider::EnableSwitcherArrows);
+    // Filled in with the name of each mode that has a page. A mode may go without its own statistics, tip or mode
+    // button (InitCommon leaves them out), but not without its colour scheme.
+    auto modes = [](const ModeSlider&, const std::string& pattern) {
+        return MenuHelpers::FormatModePaths(pattern, MenuHelpers::PageModes());
+    };
+    for (const char* field : {"m_statsTemplatePath", "m_tipTemplatePath", "m_selectModeTemplatePath"})
+        ResourcePatterns::Add<ModeSlider, SceneObject>(field, modes, true);
+    ResourcePatterns::Add<ModeSlider, Interactives::Chromaticity>("m_chromaticityPath", modes);
 }
 
 ModeSlider::ModeSlider() = default;

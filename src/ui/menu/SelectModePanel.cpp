@@ -9,6 +9,7 @@
 #include "core/social/Social.h"
 #include "core/social/leaderboards/LeaderBoardManager.h"
 #include "effects/configs/EffectConfigComponent.h"
+#include "engine/assets/ResourcePatterns.h"
 #include "engine/assets/Resources.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Type.h"
@@ -44,6 +45,11 @@ void SelectModePanel::Describe(::Type<SelectModePanel>& type) {
         .Field("m_starsCountText", &SelectModePanel::m_starsCountText)
         .Method("OpenStarsLeaderboard", &SelectModePanel::OpenStarsLeaderboard)
         .Method("OnClick", &SelectModePanel::OnClick);
+    // Filled in with the name of each mode the picker offers; a mode without its toggle is a fault.
+    ResourcePatterns::Add<SelectModePanel, SetModeToggle>(
+        "m_toggleTemplatePath", [](const SelectModePanel&, const std::string& pattern) {
+            return MenuHelpers::FormatModePaths(pattern, MenuHelpers::ToggleModes());
+        });
 }
 
 SelectModePanel::~SelectModePanel() {
@@ -52,9 +58,7 @@ SelectModePanel::~SelectModePanel() {
 
 void SelectModePanel::OnCreate() {
     if (!m_toggleGroup) return;
-    for (int m = 0; m < static_cast<int>(GameMode::Number); ++m) {
-        auto mode = static_cast<GameMode>(m);
-        if (!GameModeExt::IsImplemented(mode) && !GameModeExt::IsComingSoon(mode)) continue;
+    for (GameMode mode : MenuHelpers::ToggleModes()) {
         std::string path = MenuHelpers::FormatModePath(m_toggleTemplatePath, mode);
         auto* templ = Resources::Load<SetModeToggle>(path);
         if (!templ) {

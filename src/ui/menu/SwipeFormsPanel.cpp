@@ -5,7 +5,6 @@
 #include "core/bus/BroadcastEventManager.h"
 #include "core/bus/PanelMessages.h"
 #include "core/bus/ProgressionMessages.h"
-#include "core/helpers/GameModeExt.h"
 #include "engine/input/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Type.h"
@@ -120,9 +119,7 @@ void SwipeFormsPanel::Build() {
     Rect swipe = SwipeRect();
     m_touchRecognizer.SetBoundary(swipe);
     if (!m_modeSubPanelTemplate) return;
-    for (int m = 0; m < static_cast<int>(GameMode::Number); ++m) {
-        auto mode = static_cast<GameMode>(m);
-        if (!GameModeExt::IsImplemented(mode)) continue;
+    for (GameMode mode : MenuHelpers::PageModes()) {
         SceneObject* copy = SceneObject::Instantiate(m_modeSubPanelTemplate->Owner(), m_modeSubPanelParent.Get());
         // A page shows only while it is the target of a show. It is set up hidden, so that its score labels
         // count up the last run's scores when it first shows.

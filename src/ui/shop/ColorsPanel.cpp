@@ -2,6 +2,7 @@
 
 #include "core/localization/CompositeFormat.h"
 #include "core/localization/TextManagerExtensions.h"
+#include "engine/assets/ResourcePatterns.h"
 #include "engine/assets/Resources.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/SceneObject.h"
@@ -34,6 +35,20 @@ void ColorsPanel::Describe(::Type<ColorsPanel>& type) {
         .Field("m_timeForSwitchRectTransform", &ColorsPanel::m_timeForSwitchRectTransform)
         .Field("m_colorTipPanelId", &ColorsPanel::m_colorTipPanelId)
         .Method("OnBuyAll", &ColorsPanel::OnBuyAll);
+    // Filled in with the name of each colour scheme in the tables; a scheme without its own icon is painted (see
+    // ColorElement::Init), so a missing one is no fault.
+    ResourcePatterns::Add<ColorsPanel, Texture>(
+        "m_iconsPath",
+        [](const ColorsPanel&, const std::string& pattern) {
+            std::vector<std::string> paths;
+            const BalanceManager* tables = BalanceManager::TryInstance();
+            if (!tables) tables = BalanceManager::GetComponentOnly();
+            if (tables)
+                for (const auto& scheme : tables->Chromaticities())
+                    if (scheme) paths.push_back(ColorElement::IconPath(pattern, *scheme.Get()));
+            return paths;
+        },
+        true);
 }
 
 int ColorsPanel::BuyAllSum(bool& allBought) const {
@@ -150,11 +165,15 @@ Interactives::IChromaticity* ColorElement::Chromaticity() const {
     return dynamic_cast<Interactives::IChromaticity*>(m_scheme.Get());
 }
 
+std::string ColorElement::IconPath(const std::string& iconsPath, const Interactives::IChromaticity& scheme) {
+    return Localization::Utils::Format(iconsPath, {scheme.Name()});
+}
+
 void ColorElement::Init(ColorsPanel& panel, Interactives::IChromaticity& scheme, const std::string& iconsPath) {
     m_panel = &panel;
     m_scheme = dynamic_cast<Object*>(&scheme);
     // A scheme without a picture of its own is shown by its three colours painted on the swatches.
-    const std::string iconPath = Localization::Utils::Format(iconsPath, {scheme.Name()});
+    const std::string iconPath = IconPath(iconsPath, scheme);
     Texture* icon = Resources::Exists(iconPath) ? Resources::Load<Texture>(iconPath) : nullptr;
     if (m_mainImage) m_mainImage->texture = icon;
     if (!icon) {

@@ -54,6 +54,8 @@ class ColorElement : public Component {
 public:
     static void Describe(::Type<ColorElement>& type);
 
+    /// The scheme's icon: the panel's pattern filled in with the scheme's name.
+    static std::string IconPath(const std::string& iconsPath, const Interactives::IChromaticity& scheme);
     void Init(ColorsPanel& panel, Interactives::IChromaticity& scheme, const std::string& iconsPath);
     void RefreshView();
     void OnClick();

@@ -100,6 +100,47 @@ TEST_F(ContentCheckTest, PathsInsideRecordListsAreResolvedAndNamedByTheirPlaceIn
     EXPECT_EQ(report.problems.size(), 2u);
 }
 
+TEST_F(ContentCheckTest, PathsFilledInFromAPatternAreResolvedForEveryNameTheGameFillsIn) {
+    Write("Prefabs/Good.yaml", "components:\n  AudioSource: {}\n");
+    Write("Prefabs/Toggles/Single.yaml", "components:\n  SetModeToggle: {}\n");
+    Write("Prefabs/Toggles/Random.yaml", "components:\n  SetModeToggle: {}\n");
+    Write("Prefabs/Colors/Menu/Single.yaml", "components:\n  Interactives.Chromaticity: {}\n");
+    Write("Prefabs/Colors/Menu/Random.yaml", "components:\n  AudioSource: {}\n");
+    Write("Prefabs/Colors/Dawn.yaml", "components:\n  Interactives.Chromaticity: {}\n");
+    Write("Prefabs/Colors/Dusk.yaml", "components:\n  Interactives.Chromaticity: {}\n");
+    Write("Prefabs/Scripts/BalanceManager.yaml",
+          "components:\n  BalanceManager: {m_chromaticities: [Prefabs/Colors/Dawn, Prefabs/Colors/Dusk]}\n");
+    Write("Textures/Icons/Dusk.yaml", "components:\n  AudioSource: {}\n");
+    Write("Configs/Ids/LeaderBoardIds/GameServices.xml", "<Dictionary></Dictionary>");
+    // The mode pages may go without a tip (only Single has one here) but not without their colours; the mode
+    // picker needs a toggle for the announced mode too; a scheme may go without its icon.
+    Write("Prefabs/Menu.yaml",
+          "components:\n"
+          "  ModeSlider: {m_tipTemplatePath: \"Prefabs/{0}Tip\", m_statsTemplatePath: Prefabs/Good,\n"
+          "    m_selectModeTemplatePath: Prefabs/Good, m_chromaticityPath: \"Prefabs/Colors/Menu/{0}\"}\n"
+          "  SelectModePanel: {m_toggleTemplatePath: \"Prefabs/Toggles/{0}\"}\n"
+          "  ColorsPanel: {m_iconsPath: \"Textures/Icons/{0}\"}\n"
+          "  Social.LeaderBoards.LeaderBoardIds: {m_path: \"Configs/Ids/{0}/{1}\"}\n"
+          "  Social.Achievements.AchievementIds: {m_path: \"Configs/Ids/{0}/{1}\"}\n"
+          "  Localization.TextManager: {m_supportedLanguages: [English, German]}\n");
+    Write("Prefabs/SingleTip.yaml", "components:\n  AudioSource: {}\n");
+    Write("Configs/Languages/English.xml", "<Dictionary></Dictionary>");
+
+    ContentCheckReport report = CheckContent(root, {});
+    for (const ContentProblem& problem : report.problems)
+        std::printf("%s | %s\n", problem.file.c_str(), problem.message.c_str());
+
+    const std::string by = "\" by Prefabs/Menu.yaml (Menu, ";
+    EXPECT_TRUE(Find(report, "",
+                     "no resource \"Prefabs/Toggles/Multiplayer\" filled in from \"Prefabs/Toggles/{0}" + by +
+                         "SelectModePanel).m_toggleTemplatePath"));
+    EXPECT_TRUE(Find(report, "", "no Interactives::Chromaticity at \"Prefabs/Colors/Menu/Random\" filled in from"));
+    EXPECT_TRUE(Find(report, "", "no Texture at \"Textures/Icons/Dusk\" filled in from"));
+    EXPECT_TRUE(Find(report, "", "no resource \"Configs/Ids/AchievementIds/GameServices\" filled in from"));
+    EXPECT_TRUE(Find(report, "", "no resource \"Configs/Languages/German\" filled in from \"Configs/Languages/\""));
+    EXPECT_EQ(report.problems.size(), 5u) << "a mode without its tip and a scheme without its icon are no fault";
+}
+
 TEST_F(ContentCheckTest, AMalformedLanguageFileOneThatStopsEarlyOrAMissingDefaultLanguageIsAProblem) {
     Write("Configs/Languages/German.xml", "<Dictionary><Item Play=\"Spielen\"></Dictionary>");
     Write("Configs/Languages/French.xml", "<Dictionary><!-- menu --><Item Play=\"Jouer\" /></Dictionary>");
