@@ -18,7 +18,6 @@
 #include "engine/ui/Font.h"
 #include "game/HeadlessEngine.h"
 
-#include <cxxabi.h>
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
@@ -117,14 +116,6 @@ void CollectPatterns(const Object& object, const Data& fields, const std::string
     }
 }
 
-std::string Readable(const char* mangled) {
-    int status = 0;
-    char* readable = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
-    std::string name = status == 0 && readable ? readable : mangled;
-    std::free(readable);
-    return name;
-}
-
 /// Every path the game fills in from a pattern must hold what the game loads there, unless the game does without
 /// it; loaded as the game loads it.
 void CheckPatterns(const Found& found, ContentCheckReport& report) {
@@ -134,7 +125,7 @@ void CheckPatterns(const Found& found, ContentCheckReport& report) {
             if (!Resources::Exists(path)) {
                 if (!use.rule->mayBeMissing) report.problems.push_back({"", "no resource " + named});
             } else if (!Resources::LoadObject(path, use.rule->isAsset, use.rule->assetClass, true)) {
-                report.problems.push_back({"", "no " + Readable(use.rule->assetClass) + " at " + named});
+                report.problems.push_back({"", "no " + Resources::TypeName(use.rule->assetClass) + " at " + named});
             }
         }
 }

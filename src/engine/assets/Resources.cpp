@@ -106,14 +106,6 @@ void EnsureIndex() {
     }
 }
 
-std::string TypeName(const char* mangled) {
-    int status = 0;
-    char* readable = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
-    std::string name = status == 0 && readable ? readable : mangled;
-    std::free(readable);
-    return name;
-}
-
 Object* Pick(Object* asset, const Resources::Wanted& wanted) {
     if (!asset || wanted(asset)) return asset;
     if (auto* object = dynamic_cast<SceneObject*>(asset))
@@ -249,6 +241,14 @@ Object* LoadLogged(const fs::path& file, bool* failed = nullptr) {
 }
 
 }  // namespace
+
+std::string Resources::TypeName(const char* mangled) {
+    int status = 0;
+    char* readable = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    std::string name = status == 0 && readable ? readable : mangled;
+    std::free(readable);
+    return name;
+}
 
 void Resources::SetRoot(fs::path root) {
     Clear();

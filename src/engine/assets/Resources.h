@@ -58,6 +58,8 @@ public:
     static std::vector<std::filesystem::path> FilesAt(std::string_view path);
     /// How messages name a file: its path under the root.
     static std::string DisplayName(const std::filesystem::path& file);
+    /// How messages name a type: the readable form of a `typeid(...).name()`.
+    static std::string TypeName(const char* mangled);
     /// The resource path (without extension) of a loaded asset, or empty when it is none.
     static std::string PathOf(const Object* asset);
     /// The file an asset was loaded from, or empty.
