@@ -587,11 +587,12 @@ void RenderSystem::RenderCamera(Camera& camera) {
     unsigned variant = opaqueVariant | frameVariant;
 
     auto applyMaterial = [&](const Material& material, const PropertySheet* extra) -> bool {
+        // Set only after a program was found for this variant, and cleared whenever the variant changes.
+        if (s.appliedMaterial == &material && s.appliedExtra == extra && !extra) return true;
         Shader* shader = shaderFor(material);
         unsigned own = variant | MaterialVariant(material, extra);
         unsigned program = shader ? shader->Program(own) : 0;
         if (!program) return false;
-        if (s.appliedMaterial == &material && s.appliedExtra == extra && !extra) return true;
         s.gl.UseProgram(program);
         s.gl.SetBlend(material.blend);
         s.gl.SetCull(material.cull);
