@@ -60,7 +60,6 @@ Data VisibleTexts() {
     return texts;
 }
 
-/// How many tip pointers show a hand now: live pointers whose drawn part has not been hidden by their clip.
 /// The widgets whose novelty marker shows, by name.
 Data ShownNoveltyMarks() {
     Data names = Data::List();
@@ -77,6 +76,7 @@ Data ShownNoveltyMarks() {
     return names;
 }
 
+/// How many tip pointers show a hand now: live pointers whose drawn part has not been hidden by their clip.
 int VisiblePointers() {
     int count = 0;
     std::function<void(SceneObject&)> visit = [&](SceneObject& object) {

@@ -123,12 +123,13 @@ public:
         return running;
     }
 
-    /// Steps undrawn frames until `done` holds; false when it did not within `seconds` of game time.
+    /// Steps frames (undrawn unless asked) until `done` holds, timing them into `sample` when given; false when it
+    /// did not hold within `seconds` of game time.
     template <typename Done>
-    bool StepUntil(Done done, double seconds, bool draw = false) {
+    bool StepUntil(Done done, double seconds, bool draw = false, Sample* sample = nullptr) {
         for (double t = 0; t < seconds; t += m_step) {
             if (done()) return true;
-            if (!Step(draw)) return false;
+            if (!Step(draw, sample)) return false;
         }
         return done();
     }
@@ -304,11 +305,7 @@ int main(int argc, char** argv) {
         // Runs started and left: memory must come back to where it was. The loads' frames are timed as well.
         double firstRestartMb = 0;
         Sample loads;
-        auto loadUntil = [&](auto done, double seconds) {
-            for (double t = 0; t < seconds && !done(); t += 1.0 / fps)
-                if (!bench.Step(false, &loads)) return false;
-            return static_cast<bool>(done());
-        };
+        auto loadUntil = [&](auto done, double seconds) { return bench.StepUntil(done, seconds, false, &loads); };
         for (int i = 0; i < restarts; ++i) {
             MainManager::Instance().StartMenu(false, false);
             if (!loadUntil(InMenu, 60)) throw std::runtime_error("the menu did not come back");
