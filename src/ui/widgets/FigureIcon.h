@@ -15,8 +15,6 @@ public:
 
     /// The cube centres of a figure, in figure units (a cube is 0.2 across); the shape is drawn from them.
     void SetPoints(const std::vector<Vec3>& points);
-    /// The cubes as whole cells, the figure's lowest, leftmost, nearest corner at 0.
-    const std::vector<Vec3>& Cells() const { return m_cells; }
 
     void Populate(UiMesh& mesh, float alpha) const override;
 
@@ -31,6 +29,7 @@ public:
     float m_edge = 0.09f;
 
 private:
+    /// The cubes as whole cells, the figure's lowest, leftmost, nearest corner at 0, in painting order.
     std::vector<Vec3> m_cells;
     Vec3 m_size{0};  // cells along each axis
 };
