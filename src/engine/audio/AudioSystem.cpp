@@ -279,7 +279,7 @@ void AudioSystem::StartVoice(AudioSource& source) {
     alSourcef(voice, AL_ROLLOFF_FACTOR, 0);
     if (m_device->directChannels) alSourcei(voice, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
     if (clip->Streamed()) {
-        const auto frame = static_cast<size_t>(source.m_time * clip->Frequency());
+        const auto frame = static_cast<size_t>(std::llround(source.m_time * clip->Frequency()));
         m_device->streams[&source] = std::make_unique<AudioStream>(*clip, voice, frame, source.m_loop);
     } else {
         alSourcei(voice, AL_BUFFER, static_cast<ALint>(buffer));
