@@ -5,6 +5,7 @@
 #include "core/bus/BroadcastEventManager.h"
 #include "core/bus/RunMessages.h"
 #include "engine/Engine.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/FieldTraits.h"
 #include "engine/scene/World.h"
@@ -69,6 +70,12 @@ struct Heap {
                 static_cast<double>(info.arena + info.hblkhd) / kMb};
     }
 };
+
+/// Samples the sound device holds (part of the heap held), in megabytes.
+double SoundDeviceMb() {
+    AudioSystem* audio = AudioSystem::Current();
+    return audio ? static_cast<double>(audio->DeviceBytes()) / (1024.0 * 1024.0) : 0;
+}
 
 /// Draw calls of one frame: the scene's (sky, meshes, copies) and the interface's batches.
 struct Draws {
@@ -316,8 +323,10 @@ int main(int argc, char** argv) {
             if (i == 0) firstRestartMb = ResidentMb();
             if (i == 0 || (i + 1) % 10 == 0) {
                 Heap heap = Heap::Now();
-                std::printf("restart %3d: %.1f MB resident, heap %.1f MB held, %.1f MB kept\n", i + 1, ResidentMb(),
-                            heap.heldMb, heap.keptMb);
+                std::printf(
+                    "restart %3d: %.1f MB resident, heap %.1f MB held, %.1f MB kept, %.1f MB on the sound "
+                    "device\n",
+                    i + 1, ResidentMb(), heap.heldMb, heap.keptMb, SoundDeviceMb());
             }
         }
         std::printf(

@@ -53,7 +53,7 @@ public:
     /// A streamed clip's file, and where its first frame starts in it, in bytes.
     const std::filesystem::path& StreamFile() const { return m_file; }
     size_t StreamOffset() const { return m_dataOffset; }
-    /// Clips are read whole when they are made.
+    /// Clips are ready once made: whole ones hold their samples, streamed ones read them as they play.
     AudioLoadState LoadState() const { return AudioLoadState::Loaded; }
 
 private:
