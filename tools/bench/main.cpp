@@ -311,8 +311,15 @@ int main(int argc, char** argv) {
 
         // Runs started and left: memory must come back to where it was. The loads' frames are timed as well.
         double firstRestartMb = 0;
-        Sample loads;
-        auto loadUntil = [&](auto done, double seconds) { return bench.StepUntil(done, seconds, false, &loads); };
+        // Only the longest load frame is kept: a list of every frame would grow the heap it measures, restart by
+        // restart.
+        double longestLoadMs = 0;
+        auto loadUntil = [&](auto done, double seconds) {
+            Sample load;
+            const bool reached = bench.StepUntil(done, seconds, false, &load);
+            longestLoadMs = std::max(longestLoadMs, load.Percentile(1.0));
+            return reached;
+        };
         for (int i = 0; i < restarts; ++i) {
             MainManager::Instance().StartMenu(false, false);
             if (!loadUntil(InMenu, 60)) throw std::runtime_error("the menu did not come back");
@@ -332,7 +339,7 @@ int main(int argc, char** argv) {
         std::printf(
             "%d restarts: %.1f MB after the first, %.1f MB after the last; longest load frame %.1f ms "
             "(undrawn)\n",
-            restarts, firstRestartMb, ResidentMb(), loads.Percentile(1.0));
+            restarts, firstRestartMb, ResidentMb(), longestLoadMs);
         app.Shutdown();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "bench: %s\n", e.what());
