@@ -25,13 +25,19 @@ AudioStream::AudioStream(const AudioClip& clip, uint32_t voice, size_t startFram
         Log::Error("audio clip '{}': {} cannot be opened; it plays without sound", m_name, m_path.string());
         m_failed = true;
     }
+    alGetError();
     alGenBuffers(kBuffers, m_buffers.data());
+    if (alGetError() != AL_NO_ERROR) {
+        Log::Warning("audio clip '{}': no buffers left on the sound device; it plays without sound", m_name);
+        m_buffers.clear();
+        m_failed = true;
+    }
     m_idle.assign(m_buffers.rbegin(), m_buffers.rend());
     Refill(loop);
 }
 
 AudioStream::~AudioStream() {
-    alDeleteBuffers(kBuffers, m_buffers.data());
+    alDeleteBuffers(static_cast<ALsizei>(m_buffers.size()), m_buffers.data());
 }
 
 size_t AudioStream::DeviceBytes() const {
