@@ -174,10 +174,12 @@ protected:
     static constexpr int kPeriod = 128;  // frames: 375 Hz
     static constexpr float kSeconds = 12;
 
-    AudioStreamTest() : m_folder(std::filesystem::temp_directory_path() / ("tg-stream-" + std::to_string(::getpid()))) {
+    void SetUp() override {
+        AudioTest::SetUp();
+        m_folder = std::filesystem::temp_directory_path() / ("tg-stream-" + std::to_string(::getpid()));
         std::filesystem::create_directories(m_folder);
     }
-    ~AudioStreamTest() override {
+    void TearDown() override {
         std::error_code ignored;
         std::filesystem::remove_all(m_folder, ignored);
     }
