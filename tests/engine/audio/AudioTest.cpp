@@ -216,6 +216,16 @@ protected:
         return mix;
     }
 
+    /// How far the mix strays from the clip played from `start` on, frame for frame, at worst.
+    static float WorstOff(const std::vector<float>& mix, size_t start) {
+        float worst = 0;
+        for (size_t i = 0; i < mix.size() / 2; ++i) {
+            const size_t frame = (start + i) % static_cast<size_t>(kSeconds * kRate);
+            worst = std::max({worst, std::abs(mix[2 * i] - Left(frame)), std::abs(mix[2 * i + 1] - Left(frame) / 2)});
+        }
+        return worst;
+    }
+
     std::filesystem::path m_folder;
 };
 
@@ -234,13 +244,7 @@ TEST_F(AudioStreamTest, ALongClipPlaysFromItsFileAndLoopsWithoutASeam) {
     // 0.1 s before the end to 0.2 s after it: every frame is the clip's, the seam included.
     const auto start = static_cast<size_t>((kSeconds - 0.1f) * kRate);
     std::vector<float> mix = Record(audio);
-    float worst = 0;
-    size_t worstFrame = 0;
-    for (size_t i = 0; i < mix.size() / 2; ++i) {
-        float off = std::max(std::abs(mix[2 * i] - Left(start + i)), std::abs(mix[2 * i + 1] - Left(start + i) / 2));
-        if (off > worst) worst = off, worstFrame = i;
-    }
-    EXPECT_LT(worst, 1e-3f) << "at frame " << worstFrame << " of the mix; the seam is at frame " << kRate / 10;
+    EXPECT_LT(WorstOff(mix, start), 1e-3f) << "the seam is at frame " << kRate / 10;
     EXPECT_TRUE(source->IsPlaying());
 
     // The device holds two seconds of stereo, not the clip; a clip that stops leaves nothing there.
@@ -249,6 +253,19 @@ TEST_F(AudioStreamTest, ALongClipPlaysFromItsFileAndLoopsWithoutASeam) {
     EXPECT_LE(audio.DeviceBytes(), twoSeconds);
     source->Stop();
     EXPECT_EQ(audio.DeviceBytes(), 0u);
+}
+
+TEST_F(AudioStreamTest, ASeekWhilePlayingGoesOnFromTheNewPlace) {
+    AudioSystem audio(AudioOutput::Loopback, kRate);
+    world.AddSystem(&audio);
+    auto clip = AudioClip::LoadWav(WriteTheme());
+    AudioSource* source = Source(clip.get());
+    source->Play();
+    world.RunFrame(0.02);
+    const int quarterPeriod = kPeriod / 4;  // off the phase of the frames played so far
+    source->SetTime(5.0f + static_cast<float>(quarterPeriod) / kRate);
+    std::vector<float> mix = Record(audio);
+    EXPECT_LT(WorstOff(mix, 5 * kRate + quarterPeriod), 1e-3f);
 }
 
 TEST_F(AudioStreamTest, AClipThatDoesNotLoopEndsInSilenceWhereItsSamplesEnd) {
