@@ -41,7 +41,8 @@ void MonkeyRuns::Look(double clock, std::mt19937& random) {
     m_onResult = onResult;
     const bool clear = player && !MessageBoardUp() && !Platform::FullScreenActivity::Current();
     m_flying = clear && !dead && clock - m_runStart < kLetGoLimit && top == "HUDPanel";
-    m_countdown = clear && dead && top == "CountingPanel";
+    // The figure falls apart on the run's own screen before the countdown comes up.
+    m_countdown = clear && dead && (top == "CountingPanel" || top == "HUDPanel");
 }
 
 MonkeyRuns::Temper MonkeyRuns::Now() const {

@@ -25,7 +25,8 @@ public:
     /// Looks at the game after an action at `clock` (game seconds): a new run and a death draw from `random`.
     void Look(double clock, std::mt19937& random);
     /// How the next action treats the game. A letting-go temper holds only while its run flies on the run's own
-    /// screen or its death's countdown is up; anything over them (a board, a question, a video) is met at random.
+    /// screen or its death goes on to the countdown; anything over those (a board, a question, a video) is met at
+    /// random.
     Temper Now() const;
     /// The offer's video was asked for: the rest of this countdown is waited out.
     void OfferTaken() { m_takeOffer = false; }
@@ -43,7 +44,7 @@ private:
     Temper m_temper = Temper::Random;
     double m_runStart = 0;
     bool m_flying = false;     // the run's player lives and the run's screen is on top
-    bool m_countdown = false;  // the run's player is dead and the countdown is on top
+    bool m_countdown = false;  // the run's player is dead, on its way to the countdown or in it
     bool m_takeOffer = false;  // drawn at each death of a let-go run
     bool m_dead = false;
     bool m_onResult = false;
