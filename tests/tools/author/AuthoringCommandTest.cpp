@@ -1,3 +1,4 @@
+#include "TestPaths.h"
 #include "author/ContentWriter.h"
 #include "author/Operations.h"
 #include "engine/Engine.h"
@@ -10,7 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -22,7 +22,7 @@ namespace {
 class AuthoringCommandTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root = fs::temp_directory_path() / ("tg-authoring-" + std::to_string(::getpid()));
+        root = Tests::ScratchFolder("authoring");
         fs::remove_all(root);
         Write("Configs/Effects/Table.yaml",
               "# pools of the effects\ntype: Effects.EffectsProperties\n"
@@ -49,8 +49,7 @@ protected:
         fs::remove_all(root);
     }
     void Write(const std::string& name, const std::string& text) {
-        fs::create_directories((root / name).parent_path());
-        std::ofstream(root / name) << text;
+        Tests::WriteFile(root / name, text);
     }
     std::string Read(const std::string& name) { return ReadFileText(root / name).value_or(""); }
 
