@@ -12,7 +12,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <map>
 
 namespace fs = std::filesystem;
@@ -48,9 +47,7 @@ protected:
         engine.reset();
         fs::remove_all(root);
     }
-    void Write(const std::string& name, const std::string& text) {
-        Tests::WriteFile(root / name, text);
-    }
+    void Write(const std::string& name, const std::string& text) { Tests::WriteFile(root / name, text); }
     std::string Read(const std::string& name) { return ReadFileText(root / name).value_or(""); }
 
     fs::path root;

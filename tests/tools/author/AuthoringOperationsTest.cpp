@@ -14,7 +14,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 
 namespace fs = std::filesystem;
 
@@ -38,9 +37,7 @@ protected:
         engine.reset();
         fs::remove_all(root);
     }
-    void Write(const std::string& name, const std::string& text) {
-        Tests::WriteFile(root / name, text);
-    }
+    void Write(const std::string& name, const std::string& text) { Tests::WriteFile(root / name, text); }
     void Start() { engine = Game::MakeHeadlessEngine(Game::HeadlessOptions(root, {}, 0)); }
 
     fs::path root;

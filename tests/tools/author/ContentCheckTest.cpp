@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 
 namespace fs = std::filesystem;
 
@@ -19,9 +18,7 @@ protected:
     }
     void TearDown() override { fs::remove_all(root); }
 
-    void Write(const std::string& name, const std::string& text) {
-        Tests::WriteFile(root / name, text);
-    }
+    void Write(const std::string& name, const std::string& text) { Tests::WriteFile(root / name, text); }
     /// The problem whose file and message contain these parts, or none.
     static const ContentProblem* Find(const ContentCheckReport& report, const std::string& file,
                                       const std::string& part) {

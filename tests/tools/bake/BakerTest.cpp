@@ -29,9 +29,7 @@ protected:
     }
     void TearDown() override { fs::remove_all(m_root); }
 
-    void Write(const std::string& name, const std::string& text) {
-        Tests::WriteFile(m_root / "scores" / name, text);
-    }
+    void Write(const std::string& name, const std::string& text) { Tests::WriteFile(m_root / "scores" / name, text); }
 
     std::set<std::string> Rendered(const BakeResult& result) {
         std::set<std::string> names;
