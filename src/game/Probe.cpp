@@ -89,23 +89,6 @@ int VisiblePointers() {
     return count;
 }
 
-/// The screen on top: the last stack's top loader that shows or loads for a show, by its type's name; none when no
-/// screen is up.
-Data TopPanel() {
-    MainManager* flow = MainManager::TryInstance();
-    UIManager* ui = flow ? flow->UiManager() : nullptr;
-    if (!ui) return Data::Null();
-    PanelLoader* top = nullptr;
-    for (const Ref<PanelLoader>& loader : ui->Loaders()) {
-        if (!loader) continue;
-        PanelStack* stack = ui->StackOf(*loader);
-        const PanelStack::LoaderWithArgs* entry = stack ? stack->Top() : nullptr;
-        if (entry && entry->Loader.Get() == loader.Get() && (loader->IsLoadingForShow() || loader->IsContentActive()))
-            top = loader.Get();
-    }
-    return top ? Data::String(PanelTypeName(top->Type())) : Data::Null();
-}
-
 Data TappableButtons() {
     Data buttons = Data::List();
     for (const EventSystem::Tappable& tappable : EventSystem::Tappables()) buttons.Push(Data::String(tappable.name));
@@ -250,6 +233,21 @@ void ProgressState(Data& state) {
 }
 
 }  // namespace
+
+Data TopPanel() {
+    MainManager* flow = MainManager::TryInstance();
+    UIManager* ui = flow ? flow->UiManager() : nullptr;
+    if (!ui) return Data::Null();
+    PanelLoader* top = nullptr;
+    for (const Ref<PanelLoader>& loader : ui->Loaders()) {
+        if (!loader) continue;
+        PanelStack* stack = ui->StackOf(*loader);
+        const PanelStack::LoaderWithArgs* entry = stack ? stack->Top() : nullptr;
+        if (entry && entry->Loader.Get() == loader.Get() && (loader->IsLoadingForShow() || loader->IsContentActive()))
+            top = loader.Get();
+    }
+    return top ? Data::String(PanelTypeName(top->Type())) : Data::Null();
+}
 
 Data Probe() {
     Data state = Data::Map();

@@ -12,6 +12,10 @@ namespace Game {
 /// texture, and the runs the saved record holds.
 Data Probe();
 
+/// The screen on top: the last stack's top loader that shows or loads for a show, by its type's name; none when no
+/// screen is up.
+Data TopPanel();
+
 /// Where the run is: the figure's world number, the track's location, how far ahead the next gate stands (below 0
 /// once the figure has flown past a gate that was never judged), the booster held (its kind, and whether one is)
 /// and whether it is working, and the kinds of booster picked up and used in the run so far.

@@ -5,6 +5,7 @@
 #include "core/bus/BroadcastEventManager.h"
 #include "core/bus/RunMessages.h"
 #include "engine/Engine.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/FieldTraits.h"
 #include "engine/scene/World.h"
@@ -69,6 +70,12 @@ struct Heap {
                 static_cast<double>(info.arena + info.hblkhd) / kMb};
     }
 };
+
+/// Samples the sound device holds (part of the heap held), in megabytes.
+double SoundDeviceMb() {
+    AudioSystem* audio = AudioSystem::Current();
+    return audio ? static_cast<double>(audio->DeviceBytes()) / (1024.0 * 1024.0) : 0;
+}
 
 /// Draw calls of one frame: the scene's (sky, meshes, copies) and the interface's batches.
 struct Draws {
@@ -304,8 +311,15 @@ int main(int argc, char** argv) {
 
         // Runs started and left: memory must come back to where it was. The loads' frames are timed as well.
         double firstRestartMb = 0;
-        Sample loads;
-        auto loadUntil = [&](auto done, double seconds) { return bench.StepUntil(done, seconds, false, &loads); };
+        // Only the longest load frame is kept: a list of every frame would grow the heap it measures, restart by
+        // restart.
+        double longestLoadMs = 0;
+        auto loadUntil = [&](auto done, double seconds) {
+            Sample load;
+            const bool reached = bench.StepUntil(done, seconds, false, &load);
+            longestLoadMs = std::max(longestLoadMs, load.Percentile(1.0));
+            return reached;
+        };
         for (int i = 0; i < restarts; ++i) {
             MainManager::Instance().StartMenu(false, false);
             if (!loadUntil(InMenu, 60)) throw std::runtime_error("the menu did not come back");
@@ -316,14 +330,16 @@ int main(int argc, char** argv) {
             if (i == 0) firstRestartMb = ResidentMb();
             if (i == 0 || (i + 1) % 10 == 0) {
                 Heap heap = Heap::Now();
-                std::printf("restart %3d: %.1f MB resident, heap %.1f MB held, %.1f MB kept\n", i + 1, ResidentMb(),
-                            heap.heldMb, heap.keptMb);
+                std::printf(
+                    "restart %3d: %.1f MB resident, heap %.1f MB held, %.1f MB kept, %.1f MB on the sound "
+                    "device\n",
+                    i + 1, ResidentMb(), heap.heldMb, heap.keptMb, SoundDeviceMb());
             }
         }
         std::printf(
             "%d restarts: %.1f MB after the first, %.1f MB after the last; longest load frame %.1f ms "
             "(undrawn)\n",
-            restarts, firstRestartMb, ResidentMb(), loads.Percentile(1.0));
+            restarts, firstRestartMb, ResidentMb(), longestLoadMs);
         app.Shutdown();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "bench: %s\n", e.what());

@@ -19,13 +19,13 @@
 #include <cstdlib>
 #include <set>
 
-namespace {
-
 Player* RunPlayer() {
     MainManager* flow = MainManager::TryInstance();
     SceneObject* object = flow ? flow->PlayerObject() : nullptr;
     return object ? object->GetComponent<Player>() : nullptr;
 }
+
+namespace {
 
 /// A whole positive number from a script word, or 0.
 double Number(const std::string& word) {
@@ -38,9 +38,7 @@ double Number(const std::string& word) {
 
 void ScriptRunner::DefineRun() {
     m_commands["run"] = [](const ScriptLine& line, std::string& error) {
-        MainManager* flow = MainManager::TryInstance();
-        SceneObject* object = flow ? flow->PlayerObject() : nullptr;
-        Player* player = object ? object->GetComponent<Player>() : nullptr;
+        Player* player = RunPlayer();
         if (!player) {
             error = "run needs a run in progress";
             return false;

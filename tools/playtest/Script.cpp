@@ -150,9 +150,30 @@ void ScriptRunner::Gesture(const Vec2& from, const Vec2& to, double seconds) {
 
 bool ScriptRunner::Monkey(double seconds, std::string& error) {
     MonkeySightings sightings;
+    const MonkeyRuns::Counts before = m_monkeyRuns.Seen();
     const bool held = MonkeyPlays(seconds, sightings, error);
-    std::fprintf(stderr, "monkey: %s\n", sightings.Summary().c_str());
+    std::fprintf(stderr, "monkey: %s; %s\n", m_monkeyRuns.Summary(before).c_str(), sightings.Summary().c_str());
     return held;
+}
+
+void ScriptRunner::MonkeyLetsGo(MonkeyRuns::Temper temper, std::mt19937& random) {
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    // Drags start below the run's buttons along the top, so that a turn never pauses the run.
+    if (temper == MonkeyRuns::Temper::Turning)
+        Gesture(ToPixels(0.1 + unit(random) * 0.8, 0.3 + unit(random) * 0.6),
+                ToPixels(unit(random), 0.2 + unit(random) * 0.8), 0.1 + unit(random) * 0.4);
+    if (temper == MonkeyRuns::Temper::Taking) {
+        const auto tappables = EventSystem::Tappables();
+        auto video = std::find_if(tappables.begin(), tappables.end(),
+                                  [](const EventSystem::Tappable& t) { return t.name == "Video"; });
+        // The button eases in with the countdown; until it can be tapped the monkey waits.
+        if (video != tappables.end()) {
+            Gesture(video->center, video->center, 0);
+            m_monkeyRuns.OfferTaken();
+        }
+    }
+    // A human pause between two actions; the still monkey looks again as often.
+    for (double waited = 0, pause = 0.2 + unit(random) * 0.8; waited < pause; waited += m_frame) Step();
 }
 
 bool ScriptRunner::MonkeyPlays(double seconds, MonkeySightings& sightings, std::string& error) {
@@ -160,67 +181,84 @@ bool ScriptRunner::MonkeyPlays(double seconds, MonkeySightings& sightings, std::
     // `monkey` goes on where the first left off instead of repeating its input.
     if (!m_monkeyRandom) m_monkeyRandom.emplace(static_cast<unsigned>(m_app.options().seed * 2654435761u + 1));
     std::mt19937& random = *m_monkeyRandom;
-    std::uniform_real_distribution<double> unit(0.0, 1.0);
     double end = *m_clock + seconds;
     while (*m_clock < end) {
         sightings.Look(*m_clock);
-        double choice = unit(random);
-        // A screen of the phone's own takes the input while it is up, as the window's events go to it.
-        if (Platform::FullScreenActivity::Current()) {
-            if (choice < 0.8)
-                Platform::FullScreenActivity::Tap({static_cast<float>(unit(random) * Screen::Width()),
-                                                   static_cast<float>(unit(random) * Screen::Height())});
-            else
-                Platform::FullScreenActivity::Back();
-            for (int i = 0; i < 4; ++i) Step();
-            continue;
-        }
-        // The question whether to leave the game is answered by staying: a tap anywhere might hit its Exit.
-        const auto leaving = EventSystem::Tappables();
-        if (std::any_of(leaving.begin(), leaving.end(), [](const EventSystem::Tappable& t) {
-                return t.name.find("Quit") != std::string::npos || t.name.find("Exit") != std::string::npos;
-            })) {
+        m_monkeyRuns.Look(*m_clock, random);
+        if (const MonkeyRuns::Temper temper = m_monkeyRuns.Now(); temper != MonkeyRuns::Temper::Random)
+            MonkeyLetsGo(temper, random);
+        else
+            MonkeyActs(random);
+        if (!MonkeyHolds(error)) return false;
+    }
+    return true;
+}
+
+void ScriptRunner::MonkeyActs(std::mt19937& random) {
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    double choice = unit(random);
+    // A screen of the phone's own takes the input while it is up, as the window's events go to it.
+    if (Platform::FullScreenActivity::Current()) {
+        if (choice < 0.8)
+            Platform::FullScreenActivity::Tap({static_cast<float>(unit(random) * Screen::Width()),
+                                               static_cast<float>(unit(random) * Screen::Height())});
+        else
+            Platform::FullScreenActivity::Back();
+        for (int i = 0; i < 4; ++i) Step();
+        return;
+    }
+    // The question whether to leave the game is answered by staying: a tap anywhere might hit its Exit.
+    std::vector<EventSystem::Tappable> buttons;
+    for (auto& tappable : EventSystem::Tappables()) {
+        if (tappable.name.find("Quit") != std::string::npos || tappable.name.find("Exit") != std::string::npos) {
             Input::InjectBack();
             for (int i = 0; i < 4; ++i) Step();
-            continue;
+            return;
         }
-        if (choice < 0.45) {
-            // A button, unless it would leave the game.
-            std::vector<EventSystem::Tappable> buttons;
-            for (auto& tappable : EventSystem::Tappables())
-                if (tappable.name.find("Quit") == std::string::npos && tappable.name.find("Exit") == std::string::npos)
-                    buttons.push_back(tappable);
-            if (!buttons.empty()) {
-                const auto& pick = buttons[random() % buttons.size()];
-                Gesture(pick.center, pick.center, 0);
-                continue;
-            }
-        }
-        if (choice < 0.65) {
-            Vec2 at = ToPixels(unit(random), unit(random));
-            Gesture(at, at, 0);
-        } else if (choice < 0.9) {
-            Gesture(ToPixels(unit(random), unit(random)), ToPixels(unit(random), unit(random)),
-                    0.1 + unit(random) * 0.4);
-        } else if (choice < 0.96) {
-            Input::InjectBack();
-            Step();
-        } else {
-            m_app.engine().world().SendFocus(false);
-            Step();
-            m_app.engine().world().SendFocus(true);
-            Step();
-        }
-        if (m_app.engine().world().QuitRequested()) {
-            error = "the monkey left the game";
-            return false;
-        }
-        // The balance after every action, not only at the end: a fall below nothing could be made good again before it.
-        if (Profile* profile = Profile::TryInstance(); profile && profile->Inventory().Plastic() < 0) {
-            error = fmt::format("the balance fell to {} plastic", profile->Inventory().Plastic());
-            return false;
-        }
-        for (int i = 0; i < 3; ++i) Step();
+        buttons.push_back(tappable);
+    }
+    // Now and then what a player came for: the way into a run, or into the next one.
+    std::vector<EventSystem::Tappable> plays;
+    for (const auto& button : buttons)
+        if (button.name == "Play" || button.name == "Single" || button.name == "Random" || button.name == "Restart")
+            plays.push_back(button);
+    if (choice < 0.1 && !plays.empty()) {
+        const auto& pick = plays[random() % plays.size()];
+        Gesture(pick.center, pick.center, 0);
+        return;
+    }
+    // A button, unless it would leave the game.
+    if (choice < 0.45 && !buttons.empty()) {
+        const auto& pick = buttons[random() % buttons.size()];
+        Gesture(pick.center, pick.center, 0);
+        return;
+    }
+    if (choice < 0.65) {
+        Vec2 at = ToPixels(unit(random), unit(random));
+        Gesture(at, at, 0);
+    } else if (choice < 0.9) {
+        Gesture(ToPixels(unit(random), unit(random)), ToPixels(unit(random), unit(random)), 0.1 + unit(random) * 0.4);
+    } else if (choice < 0.96) {
+        Input::InjectBack();
+        Step();
+    } else {
+        m_app.engine().world().SendFocus(false);
+        Step();
+        m_app.engine().world().SendFocus(true);
+        Step();
+    }
+    for (int i = 0; i < 3; ++i) Step();
+}
+
+bool ScriptRunner::MonkeyHolds(std::string& error) {
+    if (m_app.engine().world().QuitRequested()) {
+        error = "the monkey left the game";
+        return false;
+    }
+    // The balance after every action, not only at the end: a fall below nothing could be made good again before it.
+    if (Profile* profile = Profile::TryInstance(); profile && profile->Inventory().Plastic() < 0) {
+        error = fmt::format("the balance fell to {} plastic", profile->Inventory().Plastic());
+        return false;
     }
     return true;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The test driver's script: one command a line, run against the real game on a simulated clock.
 
+#include "MonkeyRuns.h"
+
 #include "engine/math/Math.h"
 
 #include <functional>
@@ -14,6 +16,7 @@
 class Application;
 class Data;
 class MonkeySightings;
+class Player;
 
 struct ScriptLine {
     int number = 0;
@@ -23,6 +26,9 @@ struct ScriptLine {
 
 /// A message board (a tip, a question, an offer) is up or loading to show.
 bool MessageBoardUp();
+
+/// The player of the run in progress; none outside a run.
+Player* RunPlayer();
 
 /// Reads a script; blank lines and lines starting with '#' are skipped.
 std::vector<ScriptLine> ReadScript(std::istream& in);
@@ -65,6 +71,13 @@ private:
     /// `monkey S`: random input for S game seconds; prints where it went on standard error.
     bool Monkey(double seconds, std::string& error);
     bool MonkeyPlays(double seconds, MonkeySightings& sightings, std::string& error);
+    /// One action of the random monkey: a button, a tap, a drag, Back or a focus change.
+    void MonkeyActs(std::mt19937& random);
+    /// One action of a monkey that lets the run go: nothing for a while, a random turn of the figure, or the
+    /// countdown's video asked for.
+    void MonkeyLetsGo(MonkeyRuns::Temper temper, std::mt19937& random);
+    /// False with the reason once the monkey has left the game or the balance has fallen below nothing.
+    bool MonkeyHolds(std::string& error);
     void DefineSound();
     /// The sound's state keys: the last record's loudness and peak, and the music tracks that play.
     void SoundState(Data& state) const;
@@ -111,4 +124,6 @@ private:
     double m_peak = 0;
     /// The monkey's input, seeded from the launch's seed by its first `monkey`.
     std::optional<std::mt19937> m_monkeyRandom;
+    /// The monkey's hold on the run it is in, kept from one `monkey` to the next.
+    MonkeyRuns m_monkeyRuns;
 };

@@ -12,7 +12,6 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/system/Time.h"
 #include "figures/Figure.h"
-#include "flow/MainManager.h"
 #include "game/Application.h"
 #include "level/gates/Gate.h"
 #include "player/Player.h"
@@ -30,12 +29,6 @@
 #include <vector>
 
 namespace {
-
-Player* CurrentPlayer() {
-    MainManager* flow = MainManager::TryInstance();
-    SceneObject* object = flow ? flow->PlayerObject() : nullptr;
-    return object ? object->GetComponent<Player>() : nullptr;
-}
 
 /// The 24 turns of a cube: the auto-player's six bases, each with four quarter turns about the track.
 std::vector<Quat> AllTurns() {
@@ -123,7 +116,7 @@ void ScriptRunner::DefineSwipes() {
             error = "swipes takes a number of gates and an error rate from 0 to 1";
             return false;
         }
-        Player* player = CurrentPlayer();
+        Player* player = RunPlayer();
         if (!player) {
             error = "swipes needs a run in progress";
             return false;
@@ -187,7 +180,7 @@ void ScriptRunner::DefineSwipes() {
                 for (double t = 0; t < kReact; t += m_frame) Step();
                 if (MessageBoardUp()) Input::InjectBack();
                 Step();
-                player = CurrentPlayer();
+                player = RunPlayer();
                 if (!player) break;
                 continue;
             }
@@ -233,7 +226,7 @@ void ScriptRunner::DefineSwipes() {
             maxSwipes = std::max(maxSwipes, swipes);
             while (*m_clock < start + kSwipe && player->GatePassCount() == passCount)
                 if (!Step()) break;
-            player = CurrentPlayer();
+            player = RunPlayer();
             if (!player) break;
         }
         if (!player) {

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioStream.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/system/Log.h"
 #include "engine/system/Time.h"
@@ -54,15 +55,18 @@ void AudioListener::SetPaused(bool paused) {
     g_listener.paused = paused;
 }
 
-/// An open OpenAL device with its one context, and the clips' sample buffers on it.
+/// An open OpenAL device with its one context, the sample buffers of whole clips on it, and the streams of the
+/// sources that play streamed clips.
 struct AudioSystem::Device {
     ALCdevice* device = nullptr;
     ALCcontext* context = nullptr;
     LPALCRENDERSAMPLESSOFT render = nullptr;  // set on the loopback device only
     bool directChannels = false;
     std::unordered_map<const AudioClip*, ALuint> buffers;
+    std::unordered_map<const AudioSource*, std::unique_ptr<AudioStream>> streams;
 
     ~Device() {
+        streams.clear();
         for (auto& [clip, buffer] : buffers) alDeleteBuffers(1, &buffer);
         alcMakeContextCurrent(nullptr);
         if (context) alcDestroyContext(context);
@@ -104,6 +108,16 @@ struct AudioSystem::Device {
         buffers.emplace(&clip, buffer);
         clip.HandedToDevice();
         return buffer;
+    }
+
+    AudioStream* StreamOf(const AudioSource& source) const {
+        auto found = streams.find(&source);
+        return found == streams.end() ? nullptr : found->second.get();
+    }
+
+    /// Queues what the streams' voices have played anew.
+    void RefillStreams() {
+        for (auto& [source, stream] : streams) stream->Refill(source->Loops());
     }
 };
 
@@ -200,6 +214,18 @@ std::vector<float> AudioSystem::TakeCapture() {
     return std::move(m_capture);
 }
 
+size_t AudioSystem::DeviceBytes() const {
+    if (!m_device) return 0;
+    size_t bytes = 0;
+    for (const auto& [clip, buffer] : m_device->buffers) {
+        ALint size = 0;
+        alGetBufferi(buffer, AL_SIZE, &size);
+        bytes += static_cast<size_t>(size);
+    }
+    for (const auto& [source, stream] : m_device->streams) bytes += stream->DeviceBytes();
+    return bytes;
+}
+
 // ---- sources
 
 void AudioSystem::Begin(AudioSource& source) {
@@ -215,7 +241,11 @@ void AudioSystem::End(AudioSource& source) {
 }
 
 void AudioSystem::Seek(AudioSource& source) {
-    if (g_current && g_current->m_device && source.m_voice)
+    if (!g_current || !g_current->m_device || !source.m_voice) return;
+    // A stream is read afresh from the new place.
+    if (g_current->m_device->StreamOf(source))
+        g_current->StartVoice(source);
+    else
         alSourcef(source.m_voice, AL_SEC_OFFSET, static_cast<float>(source.m_time));
 }
 
@@ -234,8 +264,8 @@ void AudioSystem::StartVoice(AudioSource& source) {
     StopVoice(source);
     AudioClip* clip = source.Clip();
     if (!m_device || !clip) return;
-    ALuint buffer = m_device->BufferFor(*clip);
-    if (!buffer) return;
+    ALuint buffer = clip->Streamed() ? 0 : m_device->BufferFor(*clip);
+    if (!buffer && !clip->Streamed()) return;
     alGetError();
     ALuint voice = 0;
     alGenSources(1, &voice);
@@ -248,8 +278,13 @@ void AudioSystem::StartVoice(AudioSource& source) {
     alSource3f(voice, AL_POSITION, 0, 0, 0);
     alSourcef(voice, AL_ROLLOFF_FACTOR, 0);
     if (m_device->directChannels) alSourcei(voice, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
-    alSourcei(voice, AL_BUFFER, static_cast<ALint>(buffer));
-    alSourcef(voice, AL_SEC_OFFSET, static_cast<float>(source.m_time));
+    if (clip->Streamed()) {
+        const auto frame = static_cast<size_t>(std::llround(source.m_time * clip->Frequency()));
+        m_device->streams[&source] = std::make_unique<AudioStream>(*clip, voice, frame, source.m_loop);
+    } else {
+        alSourcei(voice, AL_BUFFER, static_cast<ALint>(buffer));
+        alSourcef(voice, AL_SEC_OFFSET, static_cast<float>(source.m_time));
+    }
     source.m_voice = voice;
     SyncVoice(source, g_listener.paused && !source.m_ignoreListenerPause);
 }
@@ -261,6 +296,8 @@ void AudioSystem::StopVoice(AudioSource& source) {
         alSourceStop(voice);
         alSourcei(voice, AL_BUFFER, 0);
         alDeleteSources(1, &voice);
+        // The stream's buffers go with the voice: a track that stops keeps nothing on the device.
+        m_device->streams.erase(&source);
     }
     source.m_voice = 0;
 }
@@ -270,14 +307,18 @@ void AudioSystem::SyncVoice(AudioSource& source, bool held) {
     if (!m_device || !voice) return;
     alSourcef(voice, AL_GAIN, source.m_mute ? 0.0f : source.Volume());
     alSourcef(voice, AL_PITCH, source.Pitch());
-    alSourcei(voice, AL_LOOPING, source.m_loop ? AL_TRUE : AL_FALSE);
+    // A stream loops by reading its file round; looping its queue would repeat the buffers it holds.
+    const AudioStream* stream = m_device->StreamOf(source);
+    alSourcei(voice, AL_LOOPING, source.m_loop && !stream ? AL_TRUE : AL_FALSE);
     ALint state = AL_INITIAL;
     alGetSourcei(voice, AL_SOURCE_STATE, &state);
     bool hold = source.m_paused || held;
-    // A voice that ran out on the card's clock a little before ours stays stopped.
+    // A voice that ran out on the card's clock a little before ours stays stopped, unless it is a stream that
+    // the game did not refill in time (a frame longer than its ring): that one goes on with what is queued now.
+    const bool starved = state == AL_STOPPED && stream && !stream->Drained();
     if (hold && state == AL_PLAYING)
         alSourcePause(voice);
-    else if (!hold && (state == AL_PAUSED || state == AL_INITIAL))
+    else if (!hold && (state == AL_PAUSED || state == AL_INITIAL || starved))
         alSourcePlay(voice);
 }
 
@@ -285,7 +326,10 @@ void AudioSystem::SyncVoice(AudioSource& source, bool held) {
 
 void AudioSystem::OnFrameEnd() {
     const float dt = Time::UnscaledDelta();
-    if (m_device) alListenerf(AL_GAIN, g_listener.volume);
+    if (m_device) {
+        alListenerf(AL_GAIN, g_listener.volume);
+        m_device->RefillStreams();
+    }
     auto& active = ActiveSources();
     std::vector<Ref<AudioSource>> sources(active.begin(), active.end());
     auto held = [](const AudioSource& source) { return g_listener.paused && !source.m_ignoreListenerPause; };
@@ -319,6 +363,7 @@ void AudioSystem::Render(float dt) {
     m_renderDebt -= frames;
     while (frames > 0) {
         int chunk = std::min(frames, kRenderChunk);
+        m_device->RefillStreams();
         m_scratch.resize(static_cast<size_t>(chunk) * 2);
         m_device->render(m_device->device, m_scratch.data(), chunk);
         if (m_capturing) m_capture.insert(m_capture.end(), m_scratch.begin(), m_scratch.end());

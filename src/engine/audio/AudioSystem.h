@@ -3,6 +3,7 @@
 
 #include "engine/scene/World.h"
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -39,6 +40,8 @@ public:
     /// The mix kept since StartCapture, as interleaved left and right samples (1 is full scale; louder is
     /// clipped by a card), and stops keeping it.
     std::vector<float> TakeCapture();
+    /// Bytes of samples on the device: whole clips once played, and the rings of the streams that play.
+    size_t DeviceBytes() const;
 
 private:
     friend class AudioSource;

@@ -12,9 +12,13 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -160,6 +164,123 @@ TEST_F(AudioTest, TheLoopbackMixOfASineHasItsPeakLevel) {
     // The device holds the only copy of the samples; the clip keeps its length.
     EXPECT_TRUE(clip->Samples().empty());
     EXPECT_FLOAT_EQ(clip->Length(), 2);
+}
+
+/// A long stereo clip in a WAV file, as the music is shipped: a sine of a whole number of periods (so that its loop
+/// is smooth), half as loud on the right, followed by a chunk of other data that must never be heard.
+class AudioStreamTest : public AudioTest {
+protected:
+    static constexpr int kRate = 48000;
+    static constexpr int kPeriod = 128;  // frames: 375 Hz
+    static constexpr float kSeconds = 12;
+
+    void SetUp() override {
+        AudioTest::SetUp();
+        m_folder = std::filesystem::temp_directory_path() / ("tg-stream-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(m_folder);
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_folder, ignored);
+    }
+
+    static float Left(size_t frame) {
+        return 0.5f * std::sin(2 * 3.14159265f * static_cast<float>(frame % kPeriod) / kPeriod);
+    }
+
+    std::filesystem::path WriteTheme() {
+        const auto frames = static_cast<size_t>(kSeconds * kRate);
+        std::vector<float> samples(2 * frames);
+        for (size_t i = 0; i < frames; ++i) {
+            samples[2 * i] = Left(i);
+            samples[2 * i + 1] = Left(i) / 2;
+        }
+        std::vector<uint8_t> bytes = AudioClip::FromFloats("Theme", samples, 2, kRate)->EncodeWav();
+        const uint8_t noise[] = {'L', 'I', 'S', 'T', 8, 0, 0, 0, 0xFF, 0x7F, 0xFF, 0x7F, 0x01, 0x80, 0x01, 0x80};
+        bytes.insert(bytes.end(), std::begin(noise), std::end(noise));
+        const auto riff = static_cast<uint32_t>(bytes.size() - 8);
+        std::memcpy(&bytes[4], &riff, 4);
+        std::filesystem::path file = m_folder / "Theme.wav";
+        std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        return file;
+    }
+
+    /// The loopback mix of the next 0.3 s, run in frames of 20 ms.
+    std::vector<float> Record(AudioSystem& audio) {
+        const size_t samples = 2 * kRate * 3 / 10;
+        EXPECT_TRUE(audio.StartCapture());
+        for (int frame = 0; frame < 16; ++frame) world.RunFrame(0.02);
+        std::vector<float> mix = audio.TakeCapture();
+        EXPECT_GE(mix.size(), samples);
+        mix.resize(samples);
+        return mix;
+    }
+
+    /// How far the mix strays from the clip played from `start` on, frame for frame, at worst.
+    static float WorstOff(const std::vector<float>& mix, size_t start) {
+        float worst = 0;
+        for (size_t i = 0; i < mix.size() / 2; ++i) {
+            const size_t frame = (start + i) % static_cast<size_t>(kSeconds * kRate);
+            worst = std::max({worst, std::abs(mix[2 * i] - Left(frame)), std::abs(mix[2 * i + 1] - Left(frame) / 2)});
+        }
+        return worst;
+    }
+
+    std::filesystem::path m_folder;
+};
+
+TEST_F(AudioStreamTest, ALongClipPlaysFromItsFileAndLoopsWithoutASeam) {
+    AudioSystem audio(AudioOutput::Loopback, kRate);
+    ASSERT_EQ(audio.Output(), AudioOutput::Loopback);
+    world.AddSystem(&audio);
+    auto clip = AudioClip::LoadWav(WriteTheme());
+    ASSERT_TRUE(clip->Streamed());
+    EXPECT_FLOAT_EQ(clip->Length(), kSeconds);
+    AudioSource* source = Source(clip.get());
+    source->SetLoop(true);
+    source->SetTime(kSeconds - 0.1f);
+    source->Play();
+
+    // 0.1 s before the end to 0.2 s after it: every frame is the clip's, the seam included.
+    const auto start = static_cast<size_t>((kSeconds - 0.1f) * kRate);
+    std::vector<float> mix = Record(audio);
+    EXPECT_LT(WorstOff(mix, start), 1e-3f) << "the seam is at frame " << kRate / 10;
+    EXPECT_TRUE(source->IsPlaying());
+
+    // The device holds two seconds of stereo, not the clip; a clip that stops leaves nothing there.
+    const size_t twoSeconds = 2 * kRate * 2 * sizeof(int16_t);
+    EXPECT_GT(audio.DeviceBytes(), 0u);
+    EXPECT_LE(audio.DeviceBytes(), twoSeconds);
+    source->Stop();
+    EXPECT_EQ(audio.DeviceBytes(), 0u);
+}
+
+TEST_F(AudioStreamTest, ASeekWhilePlayingGoesOnFromTheNewPlace) {
+    AudioSystem audio(AudioOutput::Loopback, kRate);
+    world.AddSystem(&audio);
+    auto clip = AudioClip::LoadWav(WriteTheme());
+    AudioSource* source = Source(clip.get());
+    source->Play();
+    world.RunFrame(0.02);
+    const int quarterPeriod = kPeriod / 4;  // off the phase of the frames played so far
+    source->SetTime(5.0f + static_cast<float>(quarterPeriod) / kRate);
+    std::vector<float> mix = Record(audio);
+    EXPECT_LT(WorstOff(mix, 5 * kRate + quarterPeriod), 1e-3f);
+}
+
+TEST_F(AudioStreamTest, AClipThatDoesNotLoopEndsInSilenceWhereItsSamplesEnd) {
+    AudioSystem audio(AudioOutput::Loopback, kRate);
+    world.AddSystem(&audio);
+    auto clip = AudioClip::LoadWav(WriteTheme());
+    AudioSource* source = Source(clip.get());
+    source->SetTime(kSeconds - 0.1f);
+    source->Play();
+    std::vector<float> mix = Record(audio);
+    const auto end = static_cast<ptrdiff_t>(2 * kRate / 10);
+    EXPECT_NEAR(Peak({mix.begin(), mix.begin() + end}), 0.5f, 1e-3f);
+    EXPECT_EQ(Peak({mix.begin() + end, mix.end()}), 0.0f);
+    EXPECT_FALSE(source->IsPlaying());
+    EXPECT_EQ(audio.DeviceBytes(), 0u);
 }
 
 TEST(EngineTest, RunsAnimationAndSoundInItsFrame) {

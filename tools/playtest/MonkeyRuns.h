@@ -1,0 +1,51 @@
+#pragma once
+// How the monkey treats the runs it finds itself in, and what became of them.
+
+#include <random>
+#include <string>
+
+class Player;
+
+/// Draws a temper for every run the monkey enters: most it plays at random like everything else (and so mostly
+/// leaves by Pause or Back), the rest it lets go until the hearts are gone, keeping its hands off the figure or turning
+/// it at random, and then meets the countdown's offer of a video as a player does, taking it once or letting the
+/// countdown run out, so that runs also end on the result screens. Counts runs, deaths and result screens.
+class MonkeyRuns {
+public:
+    /// Random: any input. Still: hands off. Turning: drags over the run only. Taking: the offer's video, once.
+    enum class Temper { Random, Still, Turning, Taking };
+    /// What became of the runs: entered, let go, seen to die, seen to end on a result screen.
+    struct Counts {
+        int runs = 0;
+        int letGo = 0;
+        int deaths = 0;
+        int results = 0;
+    };
+
+    /// Looks at the game after an action at `clock` (game seconds): a new run and a death draw from `random`.
+    void Look(double clock, std::mt19937& random);
+    /// How the next action treats the game. A letting-go temper holds only while its run flies on the run's own
+    /// screen or its death's countdown is up; anything over them (a board, a question, a video) is met at random.
+    Temper Now() const;
+    /// The offer's video was asked for: the rest of this countdown is waited out.
+    void OfferTaken() { m_takeOffer = false; }
+
+    const Counts& Seen() const { return m_seen; }
+    /// "12 runs, 5 let go, 6 deaths, 4 result screens": what was seen since `before`.
+    std::string Summary(const Counts& before) const;
+
+private:
+    /// Game seconds a let-go run may last before the monkey plays it at random after all: a run that waits for the
+    /// player (a lesson's swipe) would never end by itself.
+    static constexpr double kLetGoLimit = 240.0;
+
+    const Player* m_player = nullptr;  // the run last seen; compared, never used, as it may be gone
+    Temper m_temper = Temper::Random;
+    double m_runStart = 0;
+    bool m_flying = false;     // the run's player lives and the run's screen is on top
+    bool m_countdown = false;  // the run's player is dead and the countdown is on top
+    bool m_takeOffer = false;  // drawn at each death of a let-go run
+    bool m_dead = false;
+    bool m_onResult = false;
+    Counts m_seen;
+};
