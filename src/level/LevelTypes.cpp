@@ -6,6 +6,7 @@
 #include "level/Location.h"
 #include "level/Section.h"
 #include "level/fog/EnableRenderByPlayerDist.h"
+#include "level/fog/Skyline.h"
 #include "level/fog/VolumetricFog.h"
 #include "level/gates/Gate.h"
 #include "level/gates/GateConfigs.h"
@@ -49,5 +50,6 @@ void RegisterLevelTypes() {
         "Interactives.MaterialsColorFromTarget.MaterialColor");
     TypeRegistry::Register<VolumetricFogMorvane>("VolumetricFogMorvane");
     TypeRegistry::Register<EnableRenderByPlayerDist>("EnableRenderByPlayerDist");
+    TypeRegistry::Register<Skyline>("Level.Skyline");
     TypeRegistry::Register<AnimationChance>("Level.EntryAnimationClassData.AnimationChance");
 }
