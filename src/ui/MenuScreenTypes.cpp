@@ -13,6 +13,7 @@
 #include "ui/shop/TexturePanel.h"
 #include "ui/tips/TipConfig.h"
 #include "ui/tips/TipKinds.h"
+#include "ui/widgets/FigureIcon.h"
 #include "ui/widgets/MenuLabels.h"
 #include "ui/widgets/PanelButtons.h"
 #include "ui/widgets/Rating.h"
@@ -76,6 +77,7 @@ void RegisterWidgetTypes() {
     TypeRegistry::Register<TotalPlasticLabel>("TotalPlasticLabel");
     TypeRegistry::Register<FormStatsLabel>("FormStatsLabel");
     TypeRegistry::Register<FormIconItem>("FormIconItem");
+    TypeRegistry::Register<FigureIcon>("FigureIcon");
     TypeRegistry::Register<ScrollInfo>("ScrollInfo");
     TypeRegistry::Register<GalaxyAlphaSetter>("GalaxyAlphaSetter");
     TypeRegistry::Register<OpenUrlButton>("OpenUrlButton");

@@ -23,12 +23,17 @@ void MonkeyRuns::Look(double clock, std::mt19937& random) {
         ++m_seen.runs;
         m_runStart = clock;
         m_dead = false;
-        // One run in three is let go, half of those with the hands still, half turning the figure at random.
+        // Half the runs are let go, a third of those each with the hands still, turning at random, or flown well first.
         const unsigned draw = random() % 6;
-        m_temper = draw == 0 ? Temper::Still : draw == 1 ? Temper::Turning : Temper::Random;
+        m_temper = draw == 0   ? Temper::Still
+                   : draw == 1 ? Temper::Turning
+                   : draw == 2 ? Temper::Skilled
+                               : Temper::Random;
         if (m_temper != Temper::Random) ++m_seen.letGo;
+        m_skillEnd = clock + std::uniform_real_distribution<double>(0, kSkillLimit)(random);
     }
     m_player = player;
+    m_clock = clock;
     const bool dead = player && player->IsDead();
     if (dead && !m_dead) {
         ++m_seen.deaths;
@@ -41,13 +46,15 @@ void MonkeyRuns::Look(double clock, std::mt19937& random) {
     m_onResult = onResult;
     const bool clear = player && !MessageBoardUp() && !Platform::FullScreenActivity::Current();
     m_flying = clear && !dead && clock - m_runStart < kLetGoLimit && top == "HUDPanel";
-    m_countdown = clear && dead && top == "CountingPanel";
+    // The figure falls apart on the run's own screen before the countdown comes up.
+    m_countdown = clear && dead && (top == "CountingPanel" || top == "HUDPanel");
 }
 
 MonkeyRuns::Temper MonkeyRuns::Now() const {
     if (m_temper == Temper::Random) return Temper::Random;
     if (m_countdown) return m_takeOffer ? Temper::Taking : Temper::Still;
-    return m_flying ? m_temper : Temper::Random;
+    if (!m_flying) return Temper::Random;
+    return m_temper == Temper::Skilled && m_clock >= m_skillEnd ? Temper::Still : m_temper;
 }
 
 std::string MonkeyRuns::Summary(const Counts& before) const {

@@ -158,6 +158,9 @@ bool ScriptRunner::Monkey(double seconds, std::string& error) {
 
 void ScriptRunner::MonkeyLetsGo(MonkeyRuns::Temper temper, std::mt19937& random) {
     std::uniform_real_distribution<double> unit(0.0, 1.0);
+    // The auto-player flies a skilled run and lets go when its skill runs out; every other temper flies by hand.
+    if (std::string ignored; Game::AutoplayOn() != (temper == MonkeyRuns::Temper::Skilled))
+        Game::SetAutoplay(temper == MonkeyRuns::Temper::Skilled, ignored);
     // Drags start below the run's buttons along the top, so that a turn never pauses the run.
     if (temper == MonkeyRuns::Temper::Turning)
         Gesture(ToPixels(0.1 + unit(random) * 0.8, 0.3 + unit(random) * 0.6),

@@ -19,6 +19,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "figures/Figure.h"
 #include "flow/text/TextHelpers.h"
 #include "level/interactives/Chromaticity.h"
@@ -261,11 +262,16 @@ void SelectFormPanel::OnCreate() {
 void SelectFormPanel::Build() {
     if (m_built || !m_itemPrototype) return;
     m_built = true;
+    SceneObject* parent = m_parent ? m_parent.Get() : &Owner();
+    // In the parent's group a tap on the figure already shown keeps it on, and so goes back to it, rather than
+    // switching it off and leaving the list open with no figure marked.
+    auto* group = parent->GetComponent<ToggleGroup>();
     for (Figure* figure : BalanceManager::Instance().Figures()) {
-        SceneObject* item = SceneObject::Instantiate(*m_itemPrototype, m_parent ? m_parent.Get() : &Owner());
+        SceneObject* item = SceneObject::Instantiate(*m_itemPrototype, parent);
         item->SetActive(true);
         auto* icon = item->GetComponent<FormIconItem>();
         if (!icon) continue;
+        if (group) icon->SetGroup(group);
         icon->Init(*figure, *this);
         m_items.emplace_back(icon);
     }

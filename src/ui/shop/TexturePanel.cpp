@@ -37,6 +37,16 @@ BalanceManager::TextureDesc* TextureOf(int number) {
     return nullptr;
 }
 
+/// A texture's icon, the random mode's own while that mode is the player's.
+Texture* IconOf(const BalanceManager::TextureDesc& desc) {
+    std::string iconPath = desc.IconPath();
+    if (Profile::Instance().LastGameMode() == MainManagerTypes::GameMode::Random) {
+        for (size_t at = iconPath.find("Single"); at != std::string::npos; at = iconPath.find("Single", at + 6))
+            iconPath.replace(at, 6, "Random");
+    }
+    return iconPath.empty() ? nullptr : Resources::Load<Texture>(iconPath);
+}
+
 }  // namespace
 
 void TexturePanel::Describe(::Type<TexturePanel>& type) {
@@ -46,7 +56,8 @@ void TexturePanel::Describe(::Type<TexturePanel>& type) {
         .Field("m_titleText", &TexturePanel::m_titleText)
         .Field("m_titleTextId", &TexturePanel::m_titleTextId)
         .Field("m_prototype", &TexturePanel::m_prototype)
-        .Field("m_elementsParent", &TexturePanel::m_elementsParent);
+        .Field("m_elementsParent", &TexturePanel::m_elementsParent)
+        .Field("m_swatch", &TexturePanel::m_swatch);
 }
 
 void TexturePanel::OnShow(const std::shared_ptr<PanelShowArgs>& args) {
@@ -71,6 +82,7 @@ void TexturePanel::OnShow(const std::shared_ptr<PanelShowArgs>& args) {
         prototype.SetActive(false);
     }
     RefreshTitle();
+    RefreshSwatch();
     const bool random = Profile::Instance().LastGameMode() == MainManagerTypes::GameMode::Random;
     Interactives::Chromaticity* scheme = random ? m_chromaticityRandom.Get() : m_chromaticity.Get();
     if (scheme) scheme->ApplyColor();
@@ -100,21 +112,35 @@ void TexturePanel::OnBuy(const BuyEventArg& message) {
 }
 
 void TexturePanel::OnTextureSelected(const TextureSelectedEventArg& /*message*/) {
+    RefreshSwatch();
     TargetFormRotator* rotator = PreviewRotator();
     if (rotator && rotator->Rotator()) rotator->SwitchTargetTransform(rotator->Rotator()->PlatformTransform());
 }
 
-TargetFormRotator* TexturePanel::PreviewRotator() {
+void TexturePanel::RefreshSwatch() {
+    if (!m_swatch) return;
+    const bool alone = FigurePage() == nullptr;
+    m_swatch->Owner().SetActive(alone);
+    if (!alone) return;
+    BalanceManager::TextureDesc* desc = TextureOf(Profile::Instance().ProfileData().SelectedFormTexture());
+    m_swatch->texture = desc ? IconOf(*desc) : nullptr;
+}
+
+SwipeFormsPanel* TexturePanel::FigurePage() {
     for (Scene* scene : World::Get().LoadedScenes()) {
         for (size_t i = 0; i < scene->RootCount(); ++i) {
             auto* panel = scene->Root(i)->GetComponentInChildren<SwipeFormsPanel>(false);
-            auto* slider = panel ? dynamic_cast<ModeSlider*>(panel->GetTargetMode()) : nullptr;
-            if (!slider) continue;
-            SceneObject* shown = slider->ModeSwitcher() ? slider->ModeSwitcher()->CurrentElement() : nullptr;
-            return shown ? shown->GetComponent<TargetFormRotator>() : nullptr;
+            if (panel && panel->IsShown()) return panel;
         }
     }
     return nullptr;
+}
+
+TargetFormRotator* TexturePanel::PreviewRotator() {
+    SwipeFormsPanel* panel = FigurePage();
+    auto* slider = panel ? dynamic_cast<ModeSlider*>(panel->GetTargetMode()) : nullptr;
+    SceneObject* shown = slider && slider->ModeSwitcher() ? slider->ModeSwitcher()->CurrentElement() : nullptr;
+    return shown ? shown->GetComponent<TargetFormRotator>() : nullptr;
 }
 
 void TextureSlot::Describe(::Type<TextureSlot>& type) {
@@ -135,12 +161,7 @@ void TextureSlot::Init(int textureNumber) {
     if (!m_subscribed) Bus().Add(this, &TextureSlot::OnTextureSelected);
     m_subscribed = true;
     if (m_notBoughtDummy) m_notBoughtDummy->SetActive(!Level::IUnlockableExt::IsBought(*desc));
-    std::string iconPath = desc->IconPath();
-    if (Profile::Instance().LastGameMode() == MainManagerTypes::GameMode::Random) {
-        for (size_t at = iconPath.find("Single"); at != std::string::npos; at = iconPath.find("Single", at + 6))
-            iconPath.replace(at, 6, "Random");
-    }
-    Texture* icon = iconPath.empty() ? nullptr : Resources::Load<Texture>(iconPath);
+    Texture* icon = IconOf(*desc);
     if (m_icon) m_icon->texture = icon;
     if (m_numberText) m_numberText->SetText(icon ? "" : std::to_string(textureNumber));
     if (m_priceText) m_priceText->SetText(TextProvider::DefaultFormatter(static_cast<float>(desc->Cost())));

@@ -11,6 +11,7 @@ class BuyEventArg;
 class Text;
 class TextureSelectedEventArg;
 class TargetFormRotator;
+class SwipeFormsPanel;
 class TextureSlot;
 class UiImage;
 namespace Interactives {
@@ -35,12 +36,17 @@ protected:
     std::string m_titleTextId = "TitleTexturePanel";
     Ref<TextureSlot> m_prototype;
     Ref<SceneObject> m_elementsParent;
+    /// The selected texture, large in the preview's window, for when no figure page is under the screen to wear it.
+    Ref<UiImage> m_swatch;
     bool m_isElementsCreated = false;
 
 private:
     void OnBuy(const BuyEventArg& message);
     /// A newly selected texture: the preview gives a quarter turn on its platform, so that the change shows.
     void OnTextureSelected(const TextureSelectedEventArg& message);
+    void RefreshSwatch();
+    /// The figure panel under the screen, whose shown figure wears the texture; none when the screen stands alone.
+    static SwipeFormsPanel* FigurePage();
     /// The rotator of the preview that wears the texture: the one the figure panel shows.
     static TargetFormRotator* PreviewRotator();
     std::vector<Ref<TextureSlot>> m_slots;

@@ -25,6 +25,7 @@
 #include "progression/profile/Profile.h"
 #include "ui/panels/PanelContent.h"
 #include "ui/panels/boards/MessageBoardManager.h"
+#include "ui/widgets/FigureIcon.h"
 
 #include <algorithm>
 
@@ -34,13 +35,19 @@ void FormIconItem::Describe(::Type<FormIconItem>& type) {
     type.Base<Toggle>()
         .Field("m_text", &FormIconItem::m_text)
         .Field("m_notAvailableDummy", &FormIconItem::m_notAvailableDummy)
-        .Field("m_onClick", &FormIconItem::m_onClick);
+        .Field("m_onClick", &FormIconItem::m_onClick)
+        .Field("m_figureIcon", &FormIconItem::m_figureIcon)
+        .Field("m_openScoreText", &FormIconItem::m_openScoreText)
+        .Field("m_boughtColor", &FormIconItem::m_boughtColor)
+        .Field("m_lockedColor", &FormIconItem::m_lockedColor);
 }
 
 void FormIconItem::Init(Figure& figure, PanelContent& panel) {
     m_figure = &figure;
     m_content = &panel;
     if (m_text) m_text->SetText(std::to_string(BalanceManager::Instance().GetFormIndex(&figure) + 1));
+    if (m_figureIcon) m_figureIcon->SetPoints(figure.Points());
+    if (m_openScoreText) m_openScoreText->SetText(TextProvider::DefaultFormatter(figure.StatsForOpen().m_scores));
     UpdateForm();
 }
 
@@ -49,6 +56,7 @@ void FormIconItem::UpdateForm() {
     const bool bought = IsAvailable();
     if (m_notAvailableDummy) m_notAvailableDummy->SetActive(!bought);
     if (m_text) m_text->Owner().SetActive(bought);
+    if (m_figureIcon) m_figureIcon->color = bought ? m_boughtColor : m_lockedColor;
     SetIsOnWithoutNotify(Profile::Instance().LastFigureName == m_figure->Name());
     SetInteractable(bought);
 }

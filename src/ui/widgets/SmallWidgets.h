@@ -13,6 +13,7 @@
 
 class Button;
 class Figure;
+class FigureIcon;
 class PanelContent;
 class RectTransform;
 class ScrollRect;
@@ -20,7 +21,8 @@ class Text;
 class Texture;
 class UiImage;
 
-/// One figure of the figure list: its number when bought, a not-available mark otherwise.
+/// One figure of the figure list: its shape, bright with its number when bought, pale under a not-available mark
+/// with the score that opens it otherwise.
 class FormIconItem : public Toggle {
 public:
     static void Describe(::Type<FormIconItem>& type);
@@ -33,6 +35,11 @@ public:
     Ref<Text> m_text;
     Ref<SceneObject> m_notAvailableDummy;
     EventList<> m_onClick;
+    Ref<FigureIcon> m_figureIcon;
+    /// The score at which the figure opens; it belongs under the not-available mark.
+    Ref<Text> m_openScoreText;
+    Color m_boughtColor{0.3f, 0.35f, 0.66f, 1};
+    Color m_lockedColor{0.8f, 0.78f, 0.87f, 1};
 
 private:
     Ref<Figure> m_figure;

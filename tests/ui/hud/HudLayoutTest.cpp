@@ -3,10 +3,14 @@
 #include "HudFixture.h"
 
 #include "TestPaths.h"
+#include "core/PanelShowArgs.h"
+#include "core/bus/RunMessages.h"
 #include "engine/input/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "flow/GamePoolController.h"
+#include "ui/effects/DynamicPoints.h"
 #include "ui/hud/HUDPanel.h"
 
 #include <map>
@@ -148,6 +152,49 @@ TEST_F(HudLayoutTest, OnEveryWindowTheHintsTheRowsAndTheBarsKeepClearOfEachOther
         Frames(30);
         EXPECT_EQ(root->Find("Dummy/Bottom/Tasks")->GetComponent<CanvasGroup>()->alpha, 1.0f);
         SceneObject::DestroyNow(root);
+    }
+}
+
+TEST_F(HudLayoutTest, OnEveryWindowAPassesPointsRiseAndFadeWithoutCrossingTheBandsCounters) {
+    for (auto [width, height] : {std::pair{540, 960}, std::pair{720, 1560}, std::pair{1280, 720}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        Screen::SetHeadlessSize(width, height);
+        SceneObject* root = Make("Prefabs/Ui/Hud/HUDPanel");
+        auto* hud = root->GetComponent<HUDPanel>();
+        auto args = std::make_shared<PanelShowArgs>();
+        args->Type = PanelType::HUDPanel;
+        hud->Show(args);
+        Frames(60);
+        Canvas::UpdateAllLayouts();
+        SceneObject* dummy = hud->AnimatedDummy();
+        std::map<std::string, Rect> band;
+        for (const char* part : {"Top/Score", "Top/Multiplier", "Top/Multiplier/Track/Level1/Label", "Top/Bonus",
+                                 "Top/Health", "Top/Plastic", "Top/Pause"})
+            band[part] = RectOf(*dummy, part);
+        // A pass at a multiplier with a bonus sends both: the points and the bonus above them.
+        BroadcastEvent::BroadcastEventManager::Instance().Call(ScoreChangedEventArgs(10, 3, 5, 35, 3));
+        ASSERT_EQ(hud->FlyingPoints().size(), 2u);
+        std::vector<Ref<DynamicPoints>> points = hud->FlyingPoints();
+        float rise = 0;
+        std::vector<float> starts;
+        for (const auto& point : points) starts.push_back(point->Owner().GetComponent<RectTransform>()->ScreenRect().y);
+        for (int frame = 0; frame < 60 && !hud->FlyingPoints().empty(); ++frame) {
+            for (size_t i = 0; i < points.size(); ++i) {
+                if (!points[i]->Owner().ActiveSelf()) continue;
+                Rect at = points[i]->Owner().GetComponent<RectTransform>()->ScreenRect();
+                rise = std::max(rise, at.y - starts[i]);
+                for (const auto& [name, rect] : band)
+                    EXPECT_FALSE(Overlap(at, rect))
+                        << points[i]->Template->Name() << " over " << name << " at frame " << frame;
+            }
+            Frame();
+            Canvas::UpdateAllLayouts();
+        }
+        EXPECT_TRUE(hud->FlyingPoints().empty());
+        // They visibly fly: a point rises by more than its own height.
+        EXPECT_GT(rise, points[0]->Owner().GetComponent<RectTransform>()->ScreenRect().height);
+        SceneObject::DestroyNow(root);
+        GamePoolController::Instance().HudElementsPool.ClearPool([](const SceneObject*, Ref<SceneObject>) {});
     }
 }
 

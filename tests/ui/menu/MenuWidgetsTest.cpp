@@ -1,23 +1,25 @@
 #include "MenuTestKit.h"
-#include "core/bus/RunMessages.h"
-#include "engine/system/Log.h"
-#include "engine/system/Preferences.h"
 
+#include "core/bus/RunMessages.h"
 #include "core/localization/LocalizationTypes.h"
 #include "core/localization/TextManager.h"
 #include "engine/particles/ParticleSystemRenderer.h"
 #include "engine/render/MaterialPropertyBlock.h"
 #include "engine/render/Texture.h"
+#include "engine/system/Log.h"
+#include "engine/system/Preferences.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiMesh.h"
 #include "flow/text/TextHelpers.h"
 #include "progression/inventory/Unlockable.h"
 #include "ui/bonus/RateUsPanel.h"
 #include "ui/menu/SelectModePanel.h"
 #include "ui/panels/PanelContent.h"
 #include "ui/panels/boards/MessageBoardManager.h"
+#include "ui/widgets/FigureIcon.h"
 #include "ui/widgets/MenuLabels.h"
 #include "ui/widgets/SmallWidgets.h"
 
@@ -151,6 +153,71 @@ TEST_F(MenuWidgetsTest, AnUnboughtFiguresIconShowsItsMarkAndTakesNoTouch) {
     EXPECT_FALSE(locked->IsInteractable());
     EXPECT_FALSE(locked->m_text->Owner().ActiveSelf());
     EXPECT_TRUE(locked->m_notAvailableDummy->ActiveSelf());
+}
+
+TEST_F(MenuWidgetsTest, AFiguresTileShowsItsShapeBrightWhenBoughtAndPaleWithTheScoreThatOpensItWhenNot) {
+    auto* panel = SceneObject::Create("Panel")->AddComponent<PanelContent>();
+    const Color bright = Color::FromHex("#4C58A8"), pale = Color::FromHex("#CBC5DB");
+    auto make = [&](Figure* figure) {
+        SceneObject* holder = SceneObject::Create("Tile");
+        auto* tile = holder->AddComponent<FormIconItem>();
+        tile->m_figureIcon = SceneObject::Create("Shape", holder)->AddComponent<FigureIcon>();
+        tile->m_notAvailableDummy = SceneObject::Create("Lock", holder);
+        tile->m_openScoreText = AddText("Score", tile->m_notAvailableDummy.Get());
+        tile->m_boughtColor = bright;
+        tile->m_lockedColor = pale;
+        tile->Init(*figure, *panel);
+        return tile;
+    };
+    FormIconItem* bought = make(FigureAt(0));
+    FormIconItem* locked = make(FigureAt(2));
+    EXPECT_EQ(bought->m_figureIcon->color, bright);
+    EXPECT_EQ(locked->m_figureIcon->color, pale);
+    EXPECT_EQ(locked->m_openScoreText->text, "200");
+    EXPECT_TRUE(locked->m_openScoreText->Owner().ActiveInHierarchy());
+    Stock().SetPlastic(1000);
+    Stock().Buy(*FigureAt(2));
+    locked->UpdateForm();
+    EXPECT_EQ(locked->m_figureIcon->color, bright) << "bought since";
+    EXPECT_FALSE(locked->m_openScoreText->Owner().ActiveInHierarchy());
+}
+
+TEST_F(MenuWidgetsTest, AFigureIconDrawsItsCubesFromTheBackWithTheirFrontFacesInTheShapeOfTheHole) {
+    SceneObject* holder = SceneObject::Create("Shape");
+    auto* rect = holder->AddComponent<RectTransform>();
+    rect->sizeDelta = {100, 100};
+    rect->Place(Rect{0, 0, 0, 0});
+    auto* icon = holder->AddComponent<FigureIcon>();
+    icon->color = Color::FromHex("#4C58A8");
+    // An L of three cubes at the front and one more behind its corner, in figure units, not from the origin.
+    icon->SetPoints({{0.4f, 0.2f, 0}, {0.6f, 0.2f, 0}, {0.4f, 0.4f, 0}, {0.4f, 0.2f, 0.2f}});
+    UiMesh mesh;
+    icon->Populate(mesh, 1);
+    const Rect& area = rect->LocalRect();
+    std::vector<Vec2> fronts;  // the centre of each front face, in drawing order
+    const Color front = icon->color;
+    for (size_t i = 0; i + 6 <= mesh.Vertices().size(); i += 6) {
+        Vec2 centre(0);
+        for (size_t k = i; k < i + 6; ++k) {
+            const UiVertex& v = mesh.Vertices()[k];
+            EXPECT_TRUE(area.Contains(v.position)) << k;
+            centre += v.position / 6.0f;
+        }
+        const uint8_t* c = mesh.Vertices()[i].color;
+        if (c[0] == std::lround(front.r * 255) && c[1] == std::lround(front.g * 255) &&
+            c[2] == std::lround(front.b * 255))
+            fronts.push_back(centre);
+    }
+    ASSERT_EQ(fronts.size(), 4u) << "one front face a cube";
+    // The cube behind comes first, so that the nearer ones cover it; it stands up and to the right of its neighbour.
+    EXPECT_GT(fronts[0].x, fronts[1].x);
+    EXPECT_GT(fronts[0].y, fronts[1].y);
+    // The three at the front: the corner, the one to its right and the one above it, one cube apart.
+    const float cube = fronts[2].x - fronts[1].x;
+    EXPECT_GT(cube, 10);
+    EXPECT_NEAR(fronts[2].y, fronts[1].y, 0.01f);
+    EXPECT_NEAR(fronts[3].x, fronts[1].x, 0.01f);
+    EXPECT_NEAR(fronts[3].y - fronts[1].y, cube, 0.01f);
 }
 
 TEST_F(MenuWidgetsTest, TheScrollingTextStartsAgainFromBelowOnceItHasPassedAbove) {
