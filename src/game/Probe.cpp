@@ -52,11 +52,7 @@ Data VisibleTexts() {
                 texts.Push(Data::String(text->text));
         for (size_t i = 0; i < object.ChildCount(); ++i) visit(*object.Child(i), alpha);
     };
-    World& world = World::Get();
-    std::vector<Scene*> scenes = world.LoadedScenes();
-    scenes.push_back(&world.PersistentScene());
-    for (Scene* scene : scenes)
-        for (size_t i = 0; i < scene->RootCount(); ++i) visit(*scene->Root(i), 1.0f);
+    for (SceneObject* root : World::Get().LiveRoots()) visit(*root, 1.0f);
     return texts;
 }
 
@@ -70,9 +66,7 @@ Data ShownNoveltyMarks() {
             names.Push(Data::String(object.Name()));
         for (size_t i = 0; i < object.ChildCount(); ++i) visit(*object.Child(i));
     };
-    World& world = World::Get();
-    for (Scene* scene : world.LoadedScenes())
-        for (size_t i = 0; i < scene->RootCount(); ++i) visit(*scene->Root(i));
+    for (SceneObject* root : World::Get().LiveRoots()) visit(*root);
     return names;
 }
 
@@ -91,11 +85,7 @@ int VisiblePointers() {
         }
         for (size_t i = 0; i < object.ChildCount(); ++i) visit(*object.Child(i));
     };
-    World& world = World::Get();
-    std::vector<Scene*> scenes = world.LoadedScenes();
-    scenes.push_back(&world.PersistentScene());
-    for (Scene* scene : scenes)
-        for (size_t i = 0; i < scene->RootCount(); ++i) visit(*scene->Root(i));
+    for (SceneObject* root : World::Get().LiveRoots()) visit(*root);
     return count;
 }
 

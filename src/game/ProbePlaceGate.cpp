@@ -27,8 +27,7 @@ Data ScreenFractions(const Camera& camera, const Vec3& world) {
 /// The gate that rides with the figure now, its pieces waiting to be dragged on; none when there is none.
 Level::Gate* RidingGate() {
     std::vector<Level::Gate*> gates;
-    for (Scene* scene : World::Get().LoadedScenes())
-        for (size_t i = 0; i < scene->RootCount(); ++i) scene->Root(i)->GetComponentsInChildren(gates, false);
+    for (SceneObject* root : World::Get().LiveRoots()) root->GetComponentsInChildren(gates, false);
     for (Level::Gate* gate : gates)
         if (gate->GatesAttachedToPlayer() && !gate->CreatedMoveCorners().empty()) return gate;
     return nullptr;

@@ -73,7 +73,6 @@ void RegisterWorldsAndBonusTypes() {
 void RegisterWidgetTypes() {
     TypeRegistry::Register<Rating>("Rating");
     TypeRegistry::Register<ShowPanelButton>("ShowPanelButton");
-    TypeRegistry::Register<MenuDock>("MenuDock");
     TypeRegistry::Register<PanelBackButton>("PanelBackButton");
     TypeRegistry::Register<TotalPlasticLabel>("TotalPlasticLabel");
     TypeRegistry::Register<FormStatsLabel>("FormStatsLabel");

@@ -4,6 +4,7 @@
 #include "ads/AdsPlasticGranter.h"
 #include "ads/PexomaAds.h"
 #include "ads/TrelvoAds.h"
+#include "ads/mediation/PexomaMediationSDKManager.h"
 #include "ads/mediation/TrelvoPEXOMAHelper.h"
 #include "ads/promo/PromoteViewManager.h"
 #include "ads/promo/TrelvoPromoSdkPlugin.h"
@@ -31,7 +32,6 @@
 #include "ui/panels/boards/MessageBoardManager.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <optional>
@@ -85,9 +85,7 @@ public:
 class AdsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_folder =
-            std::filesystem::temp_directory_path() / (std::string("tg-ads-") + std::to_string(::getpid()) + "-" +
-                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        m_folder = Tests::ScratchFolder("ads");
         std::filesystem::remove_all(m_folder);
         Preferences::Open(m_folder);
         EngineOptions options;
@@ -426,6 +424,26 @@ TEST_F(AdsTest, TheSdksSecondMessageSetReachesTheWaitingRequest) {
     Platform::PluginMessages::Send("PexomaMediationSDKManager", "pexomaMediationVideoDidReward", "");
     Seconds(0.2);
     EXPECT_EQ(requester->results, std::vector<Result>{Result::Clicked});
+}
+
+TEST_F(AdsTest, TheSampleListenerOfTheSecondMessageSetHoldsItsHandlersOnlyWhileEnabled) {
+    using Manager = PexomaMediationSDKManager;
+    auto handlers = [] {
+        return std::vector<size_t>{
+            Manager::pexomaMediationBannerViewDidLoadEvent.Count(), Manager::pexomaMediationVideoDidRewardEvent.Count(),
+            Manager::pexomaAdsSplashDidClosedEvent.Count(), Manager::pexomaMediationSDKDidFailToReceiveAdEvent.Count(),
+            Manager::pexomaAdsSplashDidFailToLoadEvent.Count()};
+    };
+    const std::vector<size_t> before = handlers();
+    SceneObject* listener = SceneObject::Create("Listener");
+    listener->AddComponent<PexomaMediationSDKEventListener>();
+    std::vector<size_t> expected = before;
+    for (size_t& count : expected) ++count;
+    EXPECT_EQ(handlers(), expected);
+    Platform::PluginMessages::Send("PexomaMediationSDKManager", "pexomaMediationVideoDidReward", "");
+    Seconds(0.1);
+    listener->SetActive(false);
+    EXPECT_EQ(handlers(), before);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "TestPaths.h"
 #include "analytics/Analytics.h"
 #include "engine/system/Json.h"
 #include "platform/DataFolder.h"
@@ -6,7 +7,6 @@
 #include "ui/panels/links/PanelAnalyticsLink.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -20,7 +20,7 @@ class AnalyticsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         m_previous = Platform::DataFolder();
-        m_folder = fs::temp_directory_path() / ("tg-analytics-" + std::to_string(::getpid()));
+        m_folder = Tests::ScratchFolder("analytics");
         fs::remove_all(m_folder);
         fs::create_directories(m_folder);
         Platform::SetDataFolder(m_folder);

@@ -1,7 +1,11 @@
 #include "EffectsFixture.h"
 #include "effects/GameEffectHooks.h"
+#include "effects/configs/EffectConfigComponent.h"
 #include "effects/configs/MultiEffectConfig.h"
 #include "effects/player/GamePlayers.h"
+#include "effects/player/PlayerUtils.h"
+#include "engine/animation/Animation.h"
+#include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 
 namespace {
@@ -142,6 +146,46 @@ TEST_F(EffectConfigTest, AStateOfAStateMachinePlaysItsEffectWhenEntered) {
     machine->Play("Jump");
     EXPECT_FALSE(played->IsPlaying());
     EXPECT_EQ(hook->m_effect.CurrentEffectPlayer()->Owner().Parent(), anchor);
+}
+
+/// A door whose clips play by name: "Open" and "Shut", the default, neither playing.
+Animation* Door(AnimationClip& open, AnimationClip& shut) {
+    auto* animation = SceneObject::Create("Door")->AddComponent<Animation>();
+    animation->AddClip(&open);
+    animation->AddClip(&shut);
+    animation->SetDefaultClip(&shut);
+    animation->Stop();
+    return animation;
+}
+
+TEST_F(EffectConfigTest, AStateOfAStateMachinePlaysItsClipWhenEntered) {
+    AnimationClip open("Open", 1), shut("Shut", 1);
+    Animation* door = Door(open, shut);
+    SceneObject* machineObject = SceneObject::Create("Machine");
+    auto* machine = machineObject->AddComponent<Animator>();
+    machine->AddState("Idle");
+    machine->AddState("Opening");
+    auto* hook = machineObject->AddComponent<Effects::Configs::PlayAnimationBehaviour>();
+    hook->m_animation = door;
+    hook->m_animationName = "Shut";
+    Frame();
+    EXPECT_TRUE(door->IsPlaying("Shut")) << "the first state is entered";
+    hook->m_animationName = "Open";
+    machine->Play("Opening");
+    EXPECT_TRUE(door->IsPlaying("Open"));
+    EXPECT_FALSE(door->IsPlaying("Shut"));
+}
+
+TEST_F(EffectConfigTest, TheAnimationUtilityPlaysTheDefaultClipOrTheNamedOne) {
+    AnimationClip open("Open", 1), shut("Shut", 1);
+    Animation* door = Door(open, shut);
+    auto* util = door->Owner().AddComponent<Effects::Player::Utils::AnimationPlayerUtil>();
+    util->m_animation = door;
+    util->PlayCurAnim();
+    EXPECT_TRUE(door->IsPlaying("Shut"));
+    util->PlayAnim("Open");
+    EXPECT_TRUE(door->IsPlaying("Open"));
+    EXPECT_FALSE(door->IsPlaying("Shut"));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "FlowTestKit.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
 
 namespace {
 
@@ -53,6 +54,27 @@ TEST_F(AspectAdaptersTest, AResizeAdaptsInTheNextFrameAndResizingBackRestoresThe
     Step();
     EXPECT_FLOAT_EQ(camera->viewport.width, 1);
     EXPECT_FLOAT_EQ(camera->viewport.x, 0);
+}
+
+TEST_F(AspectAdaptersTest, AnInterfaceRectangleTakesTheAspectQuotientAsItsWidthOffsetOnlyWhenFarFromTheDesign) {
+    struct Case {
+        int width, height;
+        float offset;
+    };
+    for (const Case& c : {Case{540, 960, 40}, Case{1920, 1080, 0.625f / (1920.0f / 1080.0f)},
+                          Case{420, 1000, 0.625f / 0.42f}, Case{430, 1000, 40}}) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        Screen::SetHeadlessSize(c.width, c.height);
+        SceneObject* object = SceneObject::Create("Panel");
+        object->SetActive(false);
+        auto* rect = object->AddComponent<RectTransform>();
+        rect->sizeDelta = Vec2(40, 30);
+        object->AddComponent<ChangeSizeDeltaByMaxAspect>();
+        object->SetActive(true);
+        EXPECT_NEAR(rect->sizeDelta.x, c.offset, 1e-4);
+        EXPECT_FLOAT_EQ(rect->sizeDelta.y, 30) << "the height offset stays";
+        SceneObject::DestroyNow(object);
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // and game scenes of the fixtures, an empty track and a stand-in player that counts what it is asked.
 
 #include "FlowTestKit.h"
+#include "TestPaths.h"
 #include "core/bus/BroadcastEventManager.h"
 #include "core/bus/PanelMessages.h"
 #include "core/bus/RunMessages.h"
@@ -14,7 +15,6 @@
 #include "flow/RunParticipants.h"
 #include "game/HeadlessEngine.h"
 
-#include <unistd.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -78,9 +78,7 @@ protected:
         GamePoolController& pools = GamePoolController::Instance();
         pools.AnimCubes.ObjectPool.clear();
         pools.LevelPools = Level::LevelPools();
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_folder = std::filesystem::temp_directory_path() / (std::string("tg-flow-") + std::to_string(::getpid()) +
-                                                             "-" + test->test_suite_name() + "-" + test->name());
+        m_folder = Tests::ScratchFolder("flow");
         std::filesystem::remove_all(m_folder);
         Preferences::Open(m_folder);
         Time::SetClock(std::make_unique<SimulatedClock>(&m_seconds));

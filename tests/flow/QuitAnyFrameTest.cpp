@@ -2,12 +2,11 @@
 // and back to the menu: every exit must be clean.
 
 #include "FlowFixture.h"
+#include "TestPaths.h"
 #include "engine/system/Log.h"
 #include "game/Application.h"
 
 #include <string>
-
-#include <unistd.h>
 
 namespace {
 
@@ -69,8 +68,7 @@ Progress RunAndQuit(int frames, const std::filesystem::path& data) {
 
 TEST(QuitAnyFrameTest, LeavingAtAnyFrameFromTheSplashIntoARunAndBackIsClean) {
     // A folder of this process's own: the data folder is locked while a program runs on it.
-    std::filesystem::path data =
-        std::filesystem::temp_directory_path() / ("tumblegate-quit-test-" + std::to_string(::getpid()));
+    std::filesystem::path data = Tests::ScratchFolder("quit");
     std::filesystem::remove_all(data);
     int exceptions = Log::ExceptionCount();
 

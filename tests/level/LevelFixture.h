@@ -17,7 +17,6 @@
 #include "progression/profile/Profile.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -67,9 +66,7 @@ public:
         RegisterLevelTypes();
         Level::Standalone().Reset();
         Level::Standalone().PlayerLink = &player;
-        m_folder =
-            std::filesystem::temp_directory_path() / (std::string("tg-level-") + std::to_string(::getpid()) + "-" +
-                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        m_folder = Tests::ScratchFolder("level");
         std::filesystem::remove_all(m_folder);
         Preferences::Open(m_folder);
     }

@@ -30,8 +30,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 
 namespace LevelTests {
@@ -53,7 +51,7 @@ protected:
         RegisterFigureTypes();
         RegisterProgressionTypes();
         RegisterLevelTypes();
-        m_folder = std::filesystem::temp_directory_path() / ("tg-level-track-" + std::to_string(::getpid()));
+        m_folder = Tests::ScratchFolder("level-track");
         std::filesystem::remove_all(m_folder);
         Preferences::Open(m_folder);
         Level::Standalone().Reset();

@@ -1,10 +1,10 @@
+#include "TestPaths.h"
 #include "engine/system/FileReplace.h"
 #include "engine/system/FileText.h"
 #include "platform/DataFolder.h"
 #include "platform/DataLock.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <fstream>
 
@@ -14,9 +14,7 @@ namespace fs = std::filesystem;
 
 class DataFolderTest : public ::testing::Test {
 public:
-    DataFolderTest()
-        : folder(fs::temp_directory_path() / ("tg-data-" + std::to_string(::getpid()) + "-" +
-                                              ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
+    DataFolderTest() : folder(Tests::ScratchFolder("data")) {
         fs::remove_all(folder);
         fs::create_directories(folder);
     }

@@ -27,7 +27,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -123,9 +122,7 @@ public:
         // The player's template plays baked sounds.
         if (std::filesystem::path baked = Application::FindBaked(); !baked.empty()) Resources::AddRoot(baked);
         Game::RegisterTypes();
-        m_folder =
-            std::filesystem::temp_directory_path() / ("tg-player-" + std::to_string(::getpid()) + "-" +
-                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        m_folder = Tests::ScratchFolder("player");
         std::filesystem::remove_all(m_folder);
         Preferences::Open(m_folder);
         Level::Standalone().Reset();

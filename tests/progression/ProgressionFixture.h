@@ -25,7 +25,6 @@
 #include "progression/profile/Profile.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -156,7 +155,7 @@ public:
     FigureStats& FigureSessionStats() override { return figure; }
     void SetFigureRestoredSessionStats(FigureStats* stats) override { restored = stats; }
     bool IsDeadForEndGame() const override { return deadForEndGame; }
-    float CurMoveSpeedXKoefficient() const override { return 1; }
+    float CurMoveSpeedXKoefficient() const override { return speedKoefficient; }
     bool SpeedUpEnabled() const override { return speedUp; }
     void SetSpeedUpEnabled(bool enabled) override { speedUp = enabled; }
     void SetSlowDownKoefficient(float koefficient) override { slowDown = koefficient; }
@@ -198,6 +197,7 @@ public:
     bool boosterRunning = false;
     bool deadForEndGame = false;
     bool speedUp = true;
+    float speedKoefficient = 1;
     float slowDown = -1;
     int startHealthTaken = 0;
 };
@@ -290,10 +290,7 @@ class ProgressionTest : public ::testing::Test {
 protected:
     void SetUp() override {
         RegisterTestTypes();
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_folder =
-            std::filesystem::temp_directory_path() / (std::string("tg-progression-") + std::to_string(::getpid()) +
-                                                      "-" + test->test_suite_name() + "-" + test->name());
+        m_folder = Tests::ScratchFolder("progression");
         std::filesystem::remove_all(m_folder);
         m_root = m_folder;
         Preferences::Open(m_folder);

@@ -301,8 +301,9 @@ ContentCheckReport CheckContent(const fs::path& assets, const fs::path& baked) {
             Validate(
                 *asset, *type, "the asset", current, [&] { return EmitYaml(WriteAsset(*asset)); }, report);
             Data fields = WriteAsset(*asset);
-            CollectResourcePaths(fields, *type, current + " (" + type->name + ")", found);
-            CollectPatterns(*asset, fields, current + " (" + type->name + ")", found);
+            const std::string place = current + " (" + type->name + ")";
+            CollectResourcePaths(fields, *type, place, found);
+            CollectPatterns(*asset, fields, place, found);
         }
     }
     current.clear();

@@ -15,6 +15,11 @@ namespace Localization {
 
 namespace {
 
+/// A language's file under the language folder, as a resource path: "Configs/Languages/" -> ".../German".
+std::string LanguagePath(const std::string& folder, Language language) {
+    return folder + LanguageNames::ToString(language);
+}
+
 void AppendUtf8(std::string& out, char32_t c) {
     if (c < 0x80) {
         out += static_cast<char>(c);
@@ -84,7 +89,7 @@ void TextManager::Describe(Type<TextManager>& type) {
                     languages.push_back(entry.LangWhichReplace());
             std::vector<std::string> paths;
             for (Language language : languages) {
-                std::string path = folder + LanguageNames::ToString(language);
+                std::string path = LanguagePath(folder, language);
                 if (std::find(paths.begin(), paths.end(), path) == paths.end()) paths.push_back(path);
             }
             return paths;
@@ -97,8 +102,7 @@ void TextManager::OnValidate() {
         return;
     m_defaultLanguage = Language::English;
     m_supportedLanguages.push_back(Language::English);
-    const std::string& english = LanguageNames::ToString(Language::English);
-    std::filesystem::path file = Resources::Root() / (m_pathToLanguages + english + ".xml");
+    std::filesystem::path file = Resources::Root() / (LanguagePath(m_pathToLanguages, Language::English) + ".xml");
     if (std::filesystem::exists(file)) return;
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary) << Core::Utils::XmlSerializableDictionary().WriteXml();
@@ -111,7 +115,7 @@ void TextManager::EditorCheckSupportedLanguages() {
         auto language = static_cast<Language>(i);
         const std::string& name = LanguageNames::ToString(language);
         auto listed = std::find(m_supportedLanguages.begin(), m_supportedLanguages.end(), language);
-        bool hasFile = Resources::Exists(m_pathToLanguages + name);
+        bool hasFile = Resources::Exists(LanguagePath(m_pathToLanguages, language));
         if (hasFile && listed == m_supportedLanguages.end()) {
             m_supportedLanguages.push_back(language);
             ::Log::Info("Textmanager.Added to supported {}", name);
@@ -151,7 +155,7 @@ void TextManager::Load(Language requested) {
     Language fileLanguage = TryGetCorrectedLanguage(requested);
     if (fileLanguage == Language::Unknown) requested = fileLanguage = m_defaultLanguage;
 
-    std::string path = m_pathToLanguages + LanguageNames::ToString(fileLanguage);
+    std::string path = LanguagePath(m_pathToLanguages, fileLanguage);
     Object* asset = Resources::LoadObject(
         path, [](Object* o) { return dynamic_cast<TextAsset*>(o) != nullptr; }, typeid(TextAsset).name(), true);
     auto* file = dynamic_cast<TextAsset*>(asset);

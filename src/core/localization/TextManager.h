@@ -40,7 +40,6 @@ public:
 
     Language CurrentLanguage() const { return m_currentLanguage; }
     Language DefaultLanguage() const { return m_defaultLanguage; }
-    const std::string& PathToLanguages() const { return m_pathToLanguages; }
     const std::vector<Language>& SupportedLanguages() const { return m_supportedLanguages; }
     const std::vector<Language>& LanguagesForLocalizationBuild() const { return m_languagesForLocalizationBuild; }
 

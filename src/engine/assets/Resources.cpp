@@ -190,8 +190,29 @@ Object* LoadConfig(const Data& data, const Data& typeData, const fs::path& file,
     return asset;
 }
 
-Object* LoadYaml(const fs::path& file, const std::string& id) {
-    Data data = Yaml::ReadFile(file, Resources::DisplayName(file));
+bool IsYaml(const fs::path& file) {
+    std::string extension = Lower(file.extension().string());
+    return extension == ".yaml" || extension == ".yml";
+}
+
+Data ReadYaml(const fs::path& file) {
+    return Yaml::ReadFile(file, Resources::DisplayName(file));
+}
+
+/// Marks a file as being loaded for as long as it lives, so that a template built on itself is caught.
+class LoadingMark {
+public:
+    explicit LoadingMark(std::string id) : m_id(std::move(id)) { TheState().loading.insert(m_id); }
+    ~LoadingMark() { TheState().loading.erase(m_id); }
+    LoadingMark(const LoadingMark&) = delete;
+    LoadingMark& operator=(const LoadingMark&) = delete;
+
+private:
+    std::string m_id;
+};
+
+/// A template or configuration asset from its file's data.
+Object* LoadYaml(const Data& data, const fs::path& file, const std::string& id) {
     if (data.IsList()) throw AssetError(data, "this is a scene: the scene manager loads it");
     if (!data.IsMap()) throw AssetError(data, "expected a template or a configuration asset (a map)");
     if (const Data* type = data.Find("type")) return LoadConfig(data, *type, file, id);
@@ -207,19 +228,11 @@ Object* LoadFile(const fs::path& file) {
         return Cached(id);
     }
     if (s.loading.count(id)) throw AssetError(fmt::format("{}: builds on itself", Resources::DisplayName(file)));
-    std::string extension = Lower(file.extension().string());
-    if (extension == ".yaml" || extension == ".yml") {
-        s.loading.insert(id);
-        try {
-            Object* asset = LoadYaml(file, id);
-            s.loading.erase(id);
-            return asset;
-        } catch (...) {
-            s.loading.erase(id);
-            throw;
-        }
+    if (IsYaml(file)) {
+        LoadingMark mark(id);
+        return LoadYaml(ReadYaml(file), file, id);
     }
-    auto loader = s.loaders.find(extension);
+    auto loader = s.loaders.find(Lower(file.extension().string()));
     if (loader == s.loaders.end()) return nullptr;
     std::unique_ptr<Object> asset = loader->second(file);
     if (!asset) throw AssetError(fmt::format("{}: cannot be loaded", Resources::DisplayName(file)));
@@ -319,10 +332,7 @@ std::string Resources::DisplayName(const fs::path& file) {
 
 bool Resources::LoadStep(std::string_view path) {
     std::vector<fs::path> files = FilesAt(path);
-    auto yaml = std::find_if(files.begin(), files.end(), [](const fs::path& file) {
-        std::string extension = Lower(file.extension().string());
-        return extension == ".yaml" || extension == ".yml";
-    });
+    auto yaml = std::find_if(files.begin(), files.end(), IsYaml);
     if (yaml == files.end()) return false;
     State& s = TheState();
     const std::string id = yaml->generic_string();
@@ -349,21 +359,15 @@ bool Resources::LoadStep(std::string_view path) {
     }
     if (Cached(id) || s.loading.count(id)) return false;
     try {
-        Data data = Yaml::ReadFile(*yaml, DisplayName(*yaml));
+        LoadingMark mark(id);
+        Data data = ReadYaml(*yaml);
         if (!data.IsMap() || data.Find("type")) {
             // Not a template: loaded whole, with the usual checks and messages.
-            LoadLogged(*yaml);
+            LoadYaml(data, *yaml, id);
             return false;
         }
         auto reader = std::make_unique<ObjectReader>(ObjectReader::Layout::Template);
-        s.loading.insert(id);
-        try {
-            BuildTemplate(*reader, data, *yaml, id);
-        } catch (...) {
-            s.loading.erase(id);
-            throw;
-        }
-        s.loading.erase(id);
+        BuildTemplate(*reader, data, *yaml, id);
         s.partial[id] = Partial{std::move(reader)};
         return true;
     } catch (const std::exception& e) {

@@ -28,6 +28,7 @@ void Material::Describe(Type<Material>& type) {
         .Field("m_cull", &Material::cull)
         .Field("m_depthTest", &Material::depthTest)
         .Field("m_zWrite", &Material::zWrite)
+        .Field("m_depthPrepass", &Material::depthPrepass)
         .Field("m_renderQueue", &Material::m_renderQueue)
         .Property("m_colors", &Material::AuthoredColors, &Material::SetAuthoredColors)
         .Property("m_floats", &Material::AuthoredFloats, &Material::SetAuthoredFloats)

@@ -95,6 +95,9 @@ public:
     DepthTest depthTest = DepthTest::LessEqual;
     /// Default: on for opaque materials, off for blended ones.
     bool zWrite = true;
+    /// For a blended material that writes depth and fades a solid shape: the depth of all its draws is laid before
+    /// any of their colour, so that only the nearest faces blend, once, whatever order the pieces come in.
+    bool depthPrepass = false;
 
     /// An id that orders materials for batching.
     uint32_t SortId() const { return m_sortId; }

@@ -614,40 +614,56 @@ void RenderSystem::RenderCamera(Camera& camera) {
         return true;
     };
 
+    // Draws the run of like draws that starts at `i` (one instanced call) and returns where the next run starts;
+    // depthOnly: only when its material lays its depth first, and then with the colour masked by the caller.
+    auto drawRun = [&](size_t i, size_t end, bool depthOnly) -> size_t {
+        const DrawList::Item& first = items[s.order[i]];
+        uint32_t count = first.instanceCount;
+        size_t j = i + 1;
+        if (!first.properties)
+            for (; j < end; ++j) {
+                const DrawList::Item& next = items[s.order[j]];
+                if (next.mesh != first.mesh || next.subMesh != first.subMesh || next.material != first.material ||
+                    next.properties)
+                    break;
+                count += next.instanceCount;
+            }
+        if (depthOnly && !first.material->depthPrepass) return j;
+        if (!count || !applyMaterial(*first.material, first.properties)) return j;
+        if (!first.mesh->Bind()) return j;
+        Mesh::Range range = first.mesh->SubMeshRange(first.subMesh);
+        if (range.count == 0) return j;
+        glBindBuffer(GL_ARRAY_BUFFER, s.instanceBuffer);
+        auto stride = static_cast<GLsizei>(sizeof(InstanceData));
+        size_t base = static_cast<size_t>(first.firstInstance) * sizeof(InstanceData);
+        for (unsigned c = 0; c < 4; ++c)
+            glVertexAttribPointer(VertexInput::Model + c, 4, GL_FLOAT, GL_FALSE, stride,
+                                  reinterpret_cast<void*>(base + c * sizeof(Vec4)));
+        glVertexAttribPointer(VertexInput::InstanceColor, 4, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(base + offsetof(InstanceData, color)));
+        bool shortIndices = first.mesh->ShortIndices();
+        glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(range.count),
+                                shortIndices ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
+                                reinterpret_cast<void*>(static_cast<size_t>(range.offset) * (shortIndices ? 2 : 4)),
+                                static_cast<GLsizei>(count));
+        ++m_frame.drawCalls;
+        m_frame.instances += static_cast<int>(count);
+        m_frame.triangles += static_cast<int>(range.count / 3 * count);
+        return j;
+    };
+
     auto drawRange = [&](size_t begin, size_t end) {
+        bool depthLaid = false;
         for (size_t i = begin; i < end;) {
-            const DrawList::Item& first = items[s.order[i]];
-            uint32_t count = first.instanceCount;
-            size_t j = i + 1;
-            if (!first.properties)
-                for (; j < end; ++j) {
-                    const DrawList::Item& next = items[s.order[j]];
-                    if (next.mesh != first.mesh || next.subMesh != first.subMesh || next.material != first.material ||
-                        next.properties)
-                        break;
-                    count += next.instanceCount;
-                }
-            i = j;
-            if (!count || !applyMaterial(*first.material, first.properties)) continue;
-            if (!first.mesh->Bind()) continue;
-            Mesh::Range range = first.mesh->SubMeshRange(first.subMesh);
-            if (range.count == 0) continue;
-            glBindBuffer(GL_ARRAY_BUFFER, s.instanceBuffer);
-            auto stride = static_cast<GLsizei>(sizeof(InstanceData));
-            size_t base = static_cast<size_t>(first.firstInstance) * sizeof(InstanceData);
-            for (unsigned c = 0; c < 4; ++c)
-                glVertexAttribPointer(VertexInput::Model + c, 4, GL_FLOAT, GL_FALSE, stride,
-                                      reinterpret_cast<void*>(base + c * sizeof(Vec4)));
-            glVertexAttribPointer(VertexInput::InstanceColor, 4, GL_FLOAT, GL_FALSE, stride,
-                                  reinterpret_cast<void*>(base + offsetof(InstanceData, color)));
-            bool shortIndices = first.mesh->ShortIndices();
-            glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(range.count),
-                                    shortIndices ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
-                                    reinterpret_cast<void*>(static_cast<size_t>(range.offset) * (shortIndices ? 2 : 4)),
-                                    static_cast<GLsizei>(count));
-            ++m_frame.drawCalls;
-            m_frame.instances += static_cast<int>(count);
-            m_frame.triangles += static_cast<int>(range.count / 3 * count);
+            // At the first draw that lays its depth first, the depth of all such draws still to come goes in: what
+            // was drawn before it, farther away, still shows through them.
+            if (!depthLaid && items[s.order[i]].material->depthPrepass) {
+                depthLaid = true;
+                glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+                for (size_t k = i; k < end;) k = drawRun(k, end, true);
+                glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+            }
+            i = drawRun(i, end, false);
         }
     };
 

@@ -99,6 +99,15 @@ std::vector<Scene*> World::LoadedScenes() const {
     return scenes;
 }
 
+std::vector<SceneObject*> World::LiveRoots() const {
+    std::vector<Scene*> scenes = LoadedScenes();
+    scenes.push_back(m_persistent);
+    std::vector<SceneObject*> roots;
+    for (Scene* scene : scenes)
+        for (size_t i = 0; i < scene->RootCount(); ++i) roots.push_back(scene->Root(i));
+    return roots;
+}
+
 SceneObject* World::FindObject(std::string_view name) const {
     for (auto& scene : m_scenes) {
         if (!scene->m_live) continue;

@@ -60,6 +60,8 @@ public:
     /// Destroys every root of the scene now and removes it (not the persistent or template scene).
     void UnloadScene(Scene& scene);
     std::vector<Scene*> LoadedScenes() const;
+    /// The root objects of the loaded scenes, then those of the persistent scene: every live object is under one.
+    std::vector<SceneObject*> LiveRoots() const;
     /// Every root object of the live scenes whose name matches.
     SceneObject* FindObject(std::string_view name) const;
 

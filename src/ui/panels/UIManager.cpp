@@ -39,13 +39,9 @@ void UIManager::DeInit() {
 }
 
 void UIManager::CollectAllLoaders() {
-    World& world = World::Get();
-    std::vector<Scene*> scenes = world.LoadedScenes();
-    scenes.push_back(&world.PersistentScene());
     std::vector<PanelLoader*> found;
-    for (Scene* scene : scenes)
-        for (size_t i = 0; i < scene->RootCount(); ++i)
-            if (scene->Root(i)->ActiveSelf()) scene->Root(i)->GetComponentsInChildren(found);
+    for (SceneObject* root : World::Get().LiveRoots())
+        if (root->ActiveSelf()) root->GetComponentsInChildren(found);
     for (PanelLoader* loader : found)
         if (loader->Owner().ActiveInHierarchy()) m_allLoaders.emplace_back(loader);
     m_panelsDict.DropUnloaded();

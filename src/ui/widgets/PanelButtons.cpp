@@ -5,9 +5,7 @@
 #include "core/bus/BroadcastEventManagerExtensions.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Type.h"
-#include "flow/MainManager.h"
 #include "ui/panels/PanelContent.h"
-#include "ui/panels/UIManager.h"
 
 void ShowPanelButton::Describe(::Type<ShowPanelButton>& type) {
     type.Base<Component>()
@@ -34,15 +32,4 @@ void PanelBackButton::OnClick() {
             return;
         }
     }
-}
-
-void MenuDock::Describe(::Type<MenuDock>& type) {
-    type.Base<Component>().Field("m_dock", &MenuDock::m_dock);
-}
-
-void MenuDock::OnStart() {
-    if (!m_dock) return;
-    MainManager* manager = MainManager::TryInstance();
-    UIManager* screens = manager ? manager->UiManager() : nullptr;
-    m_dock->SetActive(!screens || !screens->GetLoaderByPanelType(PanelType::SwipeFormsPanel));
 }

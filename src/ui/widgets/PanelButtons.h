@@ -1,6 +1,5 @@
 #pragma once
-// Buttons that open a screen by its type, and the menu's dock of them that stands in while the menu scene offers
-// no main figure panel.
+// Buttons that open a screen by its type, and the back button of a screen.
 
 #include "core/PanelType.h"
 #include "engine/scene/Component.h"
@@ -21,14 +20,4 @@ class PanelBackButton : public Component {
 public:
     static void Describe(::Type<PanelBackButton>& type);
     void OnClick();
-};
-
-/// A row of screen buttons; it shows only while no loader of the main figure panel is in the loaded scenes, since
-/// that panel carries the same buttons.
-class MenuDock : public Component {
-public:
-    static void Describe(::Type<MenuDock>& type);
-    void OnStart() override;
-
-    Ref<SceneObject> m_dock;
 };

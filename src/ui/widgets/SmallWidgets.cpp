@@ -124,12 +124,8 @@ void GalaxyAlphaSetter::Describe(::Type<GalaxyAlphaSetter>& type) {
 
 void GalaxyAlphaSetter::SetAlphaForAll(float alpha) {
     // Inactive ones too, so that a backdrop shown later starts from the alpha last asked for.
-    World& world = World::Get();
-    std::vector<Scene*> scenes = world.LoadedScenes();
-    scenes.push_back(&world.PersistentScene());
     std::vector<GalaxyAlphaSetter*> setters;
-    for (Scene* scene : scenes)
-        for (size_t i = 0; i < scene->RootCount(); ++i) scene->Root(i)->GetComponentsInChildren(setters, true);
+    for (SceneObject* root : World::Get().LiveRoots()) root->GetComponentsInChildren(setters, true);
     for (GalaxyAlphaSetter* setter : setters) setter->SetAlpha(alpha);
 }
 

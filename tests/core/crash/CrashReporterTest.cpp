@@ -1,3 +1,4 @@
+#include "TestPaths.h"
 #include "core/crash/CrashReporter.h"
 #include "engine/system/FileText.h"
 #include "engine/system/Time.h"
@@ -5,7 +6,6 @@
 #include "platform/Quit.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <ctime>
 #include <fstream>
@@ -39,9 +39,7 @@ int64_t Utc(int year, int month, int day, int hour, int minute, int second) {
 
 class CrashReporterTest : public ::testing::Test {
 public:
-    CrashReporterTest()
-        : folder(fs::temp_directory_path() / ("tg-crash-" + std::to_string(::getpid()) + "-" +
-                                              ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
+    CrashReporterTest() : folder(Tests::ScratchFolder("crash")) {
         fs::remove_all(folder);
         Platform::SetDataFolder(folder);
         Platform::ClearQuit();

@@ -8,7 +8,6 @@
 #include "engine/system/Preferences.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 
@@ -44,9 +43,7 @@ private:
 
 class TextManagerTest : public ::testing::Test {
 public:
-    TextManagerTest()
-        : folder(fs::temp_directory_path() / ("tg-text-" + std::to_string(::getpid()) + "-" +
-                                              ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
+    TextManagerTest() : folder(Tests::ScratchFolder("text")) {
         RegisterLocalizationTypes();
         Resources::SetRoot(Tests::Root() / "tests/core/localization/fixtures");
         fs::remove_all(folder);

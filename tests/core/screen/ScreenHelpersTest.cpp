@@ -1,3 +1,5 @@
+#include "TestPaths.h"
+#include "core/screen/EnableDisableLogger.h"
 #include "core/screen/PathExt.h"
 #include "core/screen/SafeAreaApplier.h"
 #include "core/screen/ScreenShotMaker.h"
@@ -6,6 +8,7 @@
 #include "engine/input/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "engine/system/Log.h"
 #include "engine/system/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "platform/DataFolder.h"
@@ -14,6 +17,8 @@
 
 #include <filesystem>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -88,6 +93,18 @@ TEST(PathExtTest, JoinsLeftToRightAndAnAbsolutePartStartsAgain) {
     EXPECT_THROW(PathExt::Combine({}), std::invalid_argument);
 }
 
+TEST(EnableDisableLoggerTest, WritesALineNamingTheObjectEachTimeItIsSwitchedOnOrOff) {
+    World world;
+    std::vector<std::string> lines;
+    int listener = Log::AddListener([&](const LogMessage& message) { lines.push_back(message.text); });
+    SceneObject* lamp = SceneObject::Create("Lamp");
+    lamp->AddComponent<EnableDisableLogger>();
+    lamp->SetActive(false);
+    lamp->SetActive(true);
+    Log::RemoveListener(listener);
+    EXPECT_EQ(lines, (std::vector<std::string>{"enabled Lamp", "disabled Lamp", "enabled Lamp"}));
+}
+
 TEST(KeyInputTest, AKeyIsDownInOneFrameAndHeldUntilItGoesUp) {
     EngineOptions options;
     options.graphics = false;
@@ -111,7 +128,7 @@ TEST(KeyInputTest, AKeyIsDownInOneFrameAndHeldUntilItGoesUp) {
 class ScreenShotMakerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = std::filesystem::temp_directory_path() / ("tg-shots-" + std::to_string(::getpid()));
+        folder = Tests::ScratchFolder("shots");
         std::filesystem::remove_all(folder);
         EngineOptions options;
         options.display.width = 64;

@@ -8,7 +8,6 @@
 #include "platform/DataFolder.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <fstream>
 
@@ -19,10 +18,7 @@ using Platform::Sharing::SharingError;
 
 class SharingTest : public ::testing::Test {
 public:
-    SharingTest()
-        : root(fs::temp_directory_path() / ("tg-share-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name())),
-          data(root / "data") {
+    SharingTest() : root(Tests::ScratchFolder("share")), data(root / "data") {
         RegisterLocalizationTypes();
         Resources::SetRoot(Tests::Root() / "assets");
         Preferences::Open({});

@@ -9,7 +9,6 @@
 #include "platform/services/LocalGameServices.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 
@@ -44,9 +43,7 @@ using Tests::CountingAchievement;
 
 class SocialTest : public ::testing::Test {
 public:
-    SocialTest()
-        : folder(fs::temp_directory_path() / ("tg-social-" + std::to_string(::getpid()) + "-" +
-                                              ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
+    SocialTest() : folder(Tests::ScratchFolder("social")) {
         RegisterSocialTypes();
         TypeRegistry::Register<CountingAchievement>("Tests.CountingAchievement");
         Resources::SetRoot(Tests::Root() / "tests/core/social/fixtures");

@@ -11,10 +11,8 @@
 #include "engine/system/Log.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -122,17 +120,13 @@ private:
 class TempContent {
 public:
     TempContent() {
-        m_root =
-            std::filesystem::temp_directory_path() / ("tg-assets-" + std::to_string(::getpid()) + "-" +
-                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        m_root = Tests::ScratchFolder("assets");
         std::filesystem::remove_all(m_root);
         std::filesystem::create_directories(m_root);
     }
     ~TempContent() { std::filesystem::remove_all(m_root); }
     void Write(const std::string& relative, const std::string& text) const {
-        std::filesystem::path file = m_root / relative;
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary) << text;
+        Tests::WriteFile(m_root / relative, text);
     }
     const std::filesystem::path& root() const { return m_root; }
 

@@ -1,11 +1,10 @@
+#include "TestPaths.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/TextAsset.h"
 
 #include "AssetTestTypes.h"
 
 #include <gtest/gtest.h>
-
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -158,11 +157,16 @@ TEST_F(ResourcesTest, ALoadInStepsReadsOneReferencedFilePerStepAndAWholeLoadComp
     EXPECT_EQ(steps, 2);
     EXPECT_TRUE(log.Contains("no resource 'Props/Nowhere'"));
     EXPECT_EQ(world.TemplateScene().FindRoot("Broken"), nullptr);
+
+    // Any other kind of asset is loaded whole by the first step: a later change to its file is not read.
+    Resources::Clear();
+    EXPECT_FALSE(Resources::LoadStep("Props/Palette"));
+    content.Write("Props/Palette.yaml", "type: Test.Palette\nm_levels: [5]\n");
+    EXPECT_EQ(Resources::Load<Palette>("Props/Palette")->levelSum, 3);
 }
 
 TEST_F(ResourcesTest, AnAddedRootServesWhatTheMainRootLacksAndNeverHidesIt) {
-    std::filesystem::path baked =
-        std::filesystem::temp_directory_path() / ("tumblegate-resources-added-root-" + std::to_string(::getpid()));
+    std::filesystem::path baked = Tests::ScratchFolder("resources-added-root");
     std::filesystem::create_directories(baked / "Configs" / "Languages");
     std::filesystem::create_directories(baked / "Sounds");
     std::ofstream(baked / "Sounds" / "Chime.txt") << "made by the build";

@@ -1,3 +1,4 @@
+#include "TestPaths.h"
 #include "engine/Engine.h"
 #include "engine/animation/Animation.h"
 #include "engine/animation/AnimationClip.h"
@@ -11,8 +12,6 @@
 #include "engine/system/Time.h"
 
 #include <gtest/gtest.h>
-
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -176,7 +175,7 @@ protected:
 
     void SetUp() override {
         AudioTest::SetUp();
-        m_folder = std::filesystem::temp_directory_path() / ("tg-stream-" + std::to_string(::getpid()));
+        m_folder = Tests::ScratchFolder("stream");
         std::filesystem::create_directories(m_folder);
     }
     void TearDown() override {

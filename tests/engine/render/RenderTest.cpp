@@ -129,6 +129,18 @@ TEST_F(RenderSceneTest, TransparentDrawsFarToNearWhateverTheOrderOfCreation) {
     }
 }
 
+TEST_F(RenderSceneTest, ADepthPrepassMaterialBlendsOnlyItsNearestFacesOverWhatIsFartherAway) {
+    // Two half-transparent red cubes of one fading shape, one behind the other, in front of half-transparent green:
+    // the red blends once over (green over black). Without the depth laid first it would blend twice (0.75, 0.125).
+    Material* red = Flat(materials, Color(1, 0, 0, 0.5f), BlendMode::Alpha);
+    red->zWrite = true;
+    red->depthPrepass = true;
+    MakeCube("Near", red, {0, 0, 0});
+    MakeCube("Behind", red, {0, 0, 1.5f});
+    MakeCube("Far", Flat(materials, Color(0, 1, 0, 0.5f), BlendMode::Alpha), {0, 0, 4});
+    EXPECT_LT(Distance(Pixel(DrawFrame(), 80, 60), Color(0.5f, 0.25f, 0)), 0.03f);
+}
+
 TEST_F(RenderSceneTest, PropertyBlockRecoloursOneRendererAndKeepsTheBatch) {
     Material* shared = Flat(materials, Color(1, 0, 0));
     SceneObject* left = MakeCube("Left", shared, {-1.5f, 0, 0});

@@ -1,3 +1,4 @@
+#include "TestPaths.h"
 #include "engine/system/FileText.h"
 #include "engine/system/Log.h"
 #include "engine/system/Preferences.h"
@@ -5,7 +6,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdint>
@@ -25,9 +25,7 @@ void WriteText(const fs::path& file, const std::string& text) {
 
 class PreferencesTest : public ::testing::Test {
 public:
-    PreferencesTest()
-        : folder(fs::temp_directory_path() / ("tg-prefs-" + std::to_string(::getpid()) + "-" +
-                                              ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
+    PreferencesTest() : folder(Tests::ScratchFolder("prefs")) {
         fs::remove_all(folder);
         logId = Log::AddListener([this](const LogMessage& m) {
             if (m.type >= LogType::Error) errors.push_back(m.text);

@@ -1,3 +1,4 @@
+#include "TestPaths.h"
 #include "VoxelizerTestSupport.h"
 
 #include "TestClock.h"
@@ -10,7 +11,6 @@
 #include <random>
 
 #include <time.h>
-#include <unistd.h>
 
 using namespace VoxelizerTest;
 
@@ -161,8 +161,7 @@ TEST(VoxelizerFixtures, MalformedInputIsRefused) {
          "the drawing has no filled cell"},
         {"missing.obj", nullptr, "cannot open"},
     };
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("voxelizer-malformed-" + std::to_string(::getpid()));
+    const std::filesystem::path folder = Tests::ScratchFolder("voxelizer-malformed");
     std::filesystem::create_directories(folder);
     for (const Case& c : cases) {
         std::filesystem::path file = folder / c.file;

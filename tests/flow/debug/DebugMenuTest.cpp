@@ -1,3 +1,4 @@
+#include "TestPaths.h"
 #include "engine/assets/Yaml.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Type.h"
@@ -9,7 +10,6 @@
 #include "platform/profiler/Profiler.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -59,7 +59,7 @@ TEST(DebugMenuTest, ItemsWithNothingToActOnDoNothing) {
 
 TEST(DebugMenuTest, TheProfilerItemLogsEveryFrameToTheDataFolderWhileItIsOnAndTheOverlayShowsTheFrameTime) {
     namespace fs = std::filesystem;
-    const fs::path folder = fs::temp_directory_path() / ("tg-profiler-" + std::to_string(::getpid()));
+    const fs::path folder = Tests::ScratchFolder("profiler");
     fs::remove_all(folder);
     fs::create_directories(folder);
     Platform::SetDataFolder(folder);

@@ -11,7 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 #include <filesystem>
 
 namespace {
@@ -21,7 +20,7 @@ using Localization::TextManager;
 
 class TextHelpersTest : public ::testing::Test {
 public:
-    TextHelpersTest() : folder(fs::temp_directory_path() / ("tg-text-helpers-" + std::to_string(::getpid()))) {
+    TextHelpersTest() : folder(Tests::ScratchFolder("text-helpers")) {
         RegisterLocalizationTypes();
         RegisterTextHelperTypes();
         Resources::SetRoot(Tests::Root() / "tests/flow/text/fixtures");

@@ -18,7 +18,6 @@
 #include "ui/panels/links/AnalyticsEventLink.h"
 #include "ui/panels/links/TutorialHudLink.h"
 
-#include <unistd.h>
 #include <optional>
 
 namespace Tests {
@@ -81,9 +80,7 @@ protected:
             TypeRegistry::Register<ManualAction>("Tests.ManualAction");
             TypeRegistry::Register<TutorialHud>("Tests.TutorialHud");
         }
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_folder = std::filesystem::temp_directory_path() /
-                   (std::string("tg-tutorial-") + std::to_string(::getpid()) + "-" + test->name());
+        m_folder = Tests::ScratchFolder("tutorial");
         std::filesystem::remove_all(m_folder);
         Preferences::Open(m_folder);
         auto clock = std::make_unique<ManualClock>();

@@ -1,3 +1,4 @@
+#include "TestPaths.h"
 #include "core/bus/BroadcastEventManager.h"
 #include "core/bus/ProgressionMessages.h"
 #include "core/social/SocialTypes.h"
@@ -8,7 +9,6 @@
 #include "progression/achievements/AchievementTypes.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 
@@ -22,9 +22,7 @@ constexpr int64_t kHour = 36'000'000'000;
 
 class AchievementKindsTest : public ::testing::Test {
 public:
-    AchievementKindsTest()
-        : folder(fs::temp_directory_path() / ("tg-kinds-" + std::to_string(::getpid()) + "-" +
-                                              ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
+    AchievementKindsTest() : folder(Tests::ScratchFolder("kinds")) {
         RegisterSocialTypes();
         RegisterAchievementTypes();
         fs::remove_all(folder);

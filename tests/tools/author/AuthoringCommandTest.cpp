@@ -1,3 +1,4 @@
+#include "TestPaths.h"
 #include "author/ContentWriter.h"
 #include "author/Operations.h"
 #include "engine/Engine.h"
@@ -10,9 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 #include <filesystem>
-#include <fstream>
 #include <map>
 
 namespace fs = std::filesystem;
@@ -22,7 +21,7 @@ namespace {
 class AuthoringCommandTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root = fs::temp_directory_path() / ("tg-authoring-" + std::to_string(::getpid()));
+        root = Tests::ScratchFolder("authoring");
         fs::remove_all(root);
         Write("Configs/Effects/Table.yaml",
               "# pools of the effects\ntype: Effects.EffectsProperties\n"
@@ -48,10 +47,7 @@ protected:
         engine.reset();
         fs::remove_all(root);
     }
-    void Write(const std::string& name, const std::string& text) {
-        fs::create_directories((root / name).parent_path());
-        std::ofstream(root / name) << text;
-    }
+    void Write(const std::string& name, const std::string& text) { Tests::WriteFile(root / name, text); }
     std::string Read(const std::string& name) { return ReadFileText(root / name).value_or(""); }
 
     fs::path root;

@@ -1,3 +1,4 @@
+#include "TestPaths.h"
 #include "author/Operations.h"
 #include "engine/Engine.h"
 #include "engine/assets/Resources.h"
@@ -12,9 +13,7 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 #include <filesystem>
-#include <fstream>
 
 namespace fs = std::filesystem;
 
@@ -31,17 +30,14 @@ std::string DryRun(const std::string& target, const std::string& operation) {
 class AuthoringOperationsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root = fs::temp_directory_path() / ("tg-operations-" + std::to_string(::getpid()));
+        root = Tests::ScratchFolder("operations");
         fs::remove_all(root);
     }
     void TearDown() override {
         engine.reset();
         fs::remove_all(root);
     }
-    void Write(const std::string& name, const std::string& text) {
-        fs::create_directories((root / name).parent_path());
-        std::ofstream(root / name) << text;
-    }
+    void Write(const std::string& name, const std::string& text) { Tests::WriteFile(root / name, text); }
     void Start() { engine = Game::MakeHeadlessEngine(Game::HeadlessOptions(root, {}, 0)); }
 
     fs::path root;
@@ -125,7 +121,7 @@ TEST_F(AuthoringOperationsTest, LevelPlayerAndMenuTemplatesAreFilledByTheirOpera
 
 /// The profile and the balance tables of the game's own content, over a data folder of the test's own.
 TEST(AuthoringProfileOperationsTest, TheSavedProfileAndTheTablesAreChangedOnlyAsAsked) {
-    fs::path data = fs::temp_directory_path() / ("tg-operations-profile-" + std::to_string(::getpid()));
+    fs::path data = Tests::ScratchFolder("operations-profile");
     fs::remove_all(data);
     Platform::SetDataFolder(data);
     Preferences::Open(data);

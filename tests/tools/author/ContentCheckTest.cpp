@@ -1,11 +1,10 @@
+#include "TestPaths.h"
 #include "author/ContentCheck.h"
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 
 namespace fs = std::filesystem;
 
@@ -14,16 +13,12 @@ namespace {
 class ContentCheckTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root = fs::temp_directory_path() / ("tg-content-" + std::to_string(::getpid()));
+        root = Tests::ScratchFolder("content");
         fs::remove_all(root);
     }
     void TearDown() override { fs::remove_all(root); }
 
-    void Write(const std::string& name, const std::string& text) {
-        fs::path file = root / name;
-        fs::create_directories(file.parent_path());
-        std::ofstream(file) << text;
-    }
+    void Write(const std::string& name, const std::string& text) { Tests::WriteFile(root / name, text); }
     /// The problem whose file and message contain these parts, or none.
     static const ContentProblem* Find(const ContentCheckReport& report, const std::string& file,
                                       const std::string& part) {

@@ -1,3 +1,4 @@
+#include "TestPaths.h"
 #include "bake/Baker.h"
 #include "bake/Score.h"
 #include "bake/Wav.h"
@@ -11,8 +12,6 @@
 #include <iterator>
 #include <set>
 
-#include <unistd.h>
-
 using namespace Bake;
 namespace fs = std::filesystem;
 
@@ -21,9 +20,7 @@ namespace {
 class BakerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_root = fs::temp_directory_path() /
-                 (std::string("bake-test-") + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-" +
-                  std::to_string(::getpid()));
+        m_root = Tests::ScratchFolder("bake");
         fs::remove_all(m_root);
         Write("Music/Theme.score", "output stereo\nloop 1\ninstrument i wave=triangle\ntrack t i\n    C4 E4 G4 C5 |\n");
         Write("Fx/Pass.score",
@@ -32,11 +29,7 @@ protected:
     }
     void TearDown() override { fs::remove_all(m_root); }
 
-    void Write(const std::string& name, const std::string& text) {
-        const fs::path path = m_root / "scores" / name;
-        fs::create_directories(path.parent_path());
-        std::ofstream(path) << text;
-    }
+    void Write(const std::string& name, const std::string& text) { Tests::WriteFile(m_root / "scores" / name, text); }
 
     std::set<std::string> Rendered(const BakeResult& result) {
         std::set<std::string> names;

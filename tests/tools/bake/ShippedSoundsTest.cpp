@@ -1,3 +1,4 @@
+#include "TestPaths.h"
 #include "bake/Baker.h"
 #include "bake/Score.h"
 
@@ -8,8 +9,6 @@
 #include <fstream>
 #include <iterator>
 #include <map>
-
-#include <unistd.h>
 
 using namespace Bake;
 namespace fs = std::filesystem;
@@ -33,7 +32,7 @@ void Steps(const Pcm& pcm, int channel, int& seam, int& largest) {
 
 // The game's own scores, baked as the build bakes them, measured against what the game needs of them.
 TEST(ShippedSoundsTest, EverySoundIsThereAndWithinItsLevels) {
-    const fs::path out = fs::temp_directory_path() / ("shipped-sounds-" + std::to_string(::getpid()));
+    const fs::path out = Tests::ScratchFolder("shipped-sounds");
     fs::remove_all(out);
     const BakeResult result = BakeFolder("assets/Sounds", out);
     for (const std::string& error : result.errors) ADD_FAILURE() << error;

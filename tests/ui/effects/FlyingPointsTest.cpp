@@ -107,5 +107,24 @@ TEST_F(FlyingPointsTest, ACounterMovesAtItsSpeedAndJumpsWhenNotAnimated) {
     EXPECT_EQ(value->ShownValue(), 20) << "a change of 0.001 or less does not move";
 }
 
+TEST_F(FlyingPointsTest, ACounterByThePlayersSpeedRunsTwoAndAHalfTimesAsFastAtATenthOverTheStartSpeed) {
+    auto* player = SceneObject::Create("Player")->AddComponent<TestPlayer>();
+    player->speedKoefficient = 1.1f;
+    struct Case {
+        TestPlayer* player;
+        float shown;
+    };
+    for (const Case& c : {Case{nullptr, 2}, Case{player, 5}}) {
+        SCOPED_TRACE(c.player ? "at 1.1 times the start speed" : "without a player");
+        flow.player = c.player;
+        SceneObject* counter = Make("Prefabs/FastCounter");
+        auto* value = counter->GetComponent<AnimatedParameterByPlayerSpeed>();
+        value->SetValue(10, true);
+        for (int i = 0; i < 10; ++i) Frame();
+        EXPECT_NEAR(value->ShownValue(), c.shown, 0.45f) << "a fifth of a second at 1 or 2.5 moves a second";
+        SceneObject::DestroyNow(counter);
+    }
+}
+
 }  // namespace
 }  // namespace Tests

@@ -3,6 +3,7 @@
 #include "core/bus/PanelMessages.h"
 #include "core/bus/RunMessages.h"
 #include "engine/ui/Button.h"
+#include "ui/panels/PanelLoader.h"
 #include "ui/screens/PanelBound.h"
 #include "ui/screens/PauseScreens.h"
 
@@ -32,6 +33,26 @@ TEST_F(PanelBoundTest, AWidgetHiddenWhileItsPanelIsUpComesBackWhenThePanelHasHid
     EXPECT_FALSE(widget->ActiveSelf());
     bus.Call(PanelHideFinishEvent(PanelType::HUDPanel, nullptr));
     EXPECT_TRUE(widget->ActiveSelf()) << "it listens while inactive";
+}
+
+TEST_F(PanelBoundTest, AWidgetInsideAPanelShowsOnlyWhenThatPanelIsNotOfItsType) {
+    struct Case {
+        const char* what;
+        bool underLoader;
+        PanelType type;
+        bool shown;
+    };
+    for (const Case& c : {Case{"the pause screen", true, PanelType::PausePanel, true},
+                          Case{"the heads-up display", true, PanelType::HUDPanel, false},
+                          Case{"no screen", false, PanelType::PausePanel, false}}) {
+        SCOPED_TRACE(c.what);
+        SceneObject* loader = SceneObject::Create("Loader");
+        if (c.underLoader) loader->AddComponent<PanelLoader>()->m_type = c.type;
+        SceneObject* widget = SceneObject::Create("Widget", SceneObject::Create("Content", loader));
+        widget->AddComponent<DisableByPanel>();
+        EXPECT_EQ(widget->ActiveSelf(), c.shown);
+        SceneObject::DestroyNow(loader);
+    }
 }
 
 TEST_F(PanelBoundTest, ThePauseButtonsFollowThePauseAndItsReason) {

@@ -18,8 +18,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -55,9 +53,7 @@ inline void RegisterTestTypes() {
 class MenuTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_folder = std::filesystem::temp_directory_path() /
-                   (std::string("tg-menu-") + std::to_string(getpid()) + "-" + test->name());
+        m_folder = Tests::ScratchFolder("menu");
         std::filesystem::remove_all(m_folder);
         Preferences::Open(m_folder);
         engine = Game::MakeHeadlessEngine(Game::HeadlessOptions(Fixtures(), GameAssets(), 0));

@@ -12,8 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <string>
 
@@ -24,7 +22,7 @@ using Localization::TextManager;
 
 class MenuTextsTest : public ::testing::Test {
 public:
-    MenuTextsTest() : folder(fs::temp_directory_path() / ("tg-menu-texts-" + std::to_string(::getpid()))) {
+    MenuTextsTest() : folder(Tests::ScratchFolder("menu-texts")) {
         RegisterLocalizationTypes();
         Resources::SetRoot(Tests::Root() / "assets");
         fs::remove_all(folder);

@@ -1,10 +1,13 @@
 #include "MenuTestKit.h"
 
+#include "core/bus/RunMessages.h"
 #include "core/localization/LocalizationTypes.h"
 #include "core/localization/TextManager.h"
 #include "engine/particles/ParticleSystemRenderer.h"
 #include "engine/render/MaterialPropertyBlock.h"
 #include "engine/render/Texture.h"
+#include "engine/system/Log.h"
+#include "engine/system/Preferences.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -12,13 +15,17 @@
 #include "engine/ui/UiMesh.h"
 #include "flow/text/TextHelpers.h"
 #include "progression/inventory/Unlockable.h"
+#include "ui/bonus/RateUsPanel.h"
+#include "ui/menu/SelectModePanel.h"
 #include "ui/panels/PanelContent.h"
+#include "ui/panels/boards/MessageBoardManager.h"
 #include "ui/widgets/FigureIcon.h"
 #include "ui/widgets/MenuLabels.h"
 #include "ui/widgets/SmallWidgets.h"
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace MenuTests {
 namespace {
@@ -242,15 +249,18 @@ TEST_F(MenuWidgetsTest, TheScrollingTextStartsAgainFromBelowOnceItHasPassedAbove
     EXPECT_FLOAT_EQ(content->anchoredPosition.y, -199);
 }
 
+/// The fade a backdrop's particles are drawn with.
+float BackdropAlpha(const ParticleSystemRenderer* renderer) {
+    MaterialPropertyBlock block;
+    renderer->GetPropertyBlock(block);
+    return block.GetFloat("_Alpha");
+}
+
 TEST_F(MenuWidgetsTest, TheBackgroundFadeStepsEachFrameAndEndsExactlyOnItsTarget) {
     SceneObject* galaxy = SceneObject::Create("Galaxy");
     auto* renderer = galaxy->AddComponent<ParticleSystemRenderer>();
     auto* setter = galaxy->AddComponent<GalaxyAlphaSetter>();
-    auto alpha = [&] {
-        MaterialPropertyBlock block;
-        renderer->GetPropertyBlock(block);
-        return block.GetFloat("_Alpha");
-    };
+    auto alpha = [&] { return BackdropAlpha(renderer); };
     galaxy->SetActive(false);
     setter->SetAlpha(0.4f);
     EXPECT_FLOAT_EQ(alpha(), 0.4f) << "hidden: at once";
@@ -277,11 +287,6 @@ TEST_F(MenuWidgetsTest, TheFigurePanelsFadeReachesBackdropsThatHaveNeverBeenShow
         galaxy->AddComponent<GalaxyAlphaSetter>();
         return renderer;
     };
-    auto alpha = [](const ParticleSystemRenderer* renderer) {
-        MaterialPropertyBlock block;
-        renderer->GetPropertyBlock(block);
-        return block.GetFloat("_Alpha");
-    };
     ParticleSystemRenderer* hidden = make("Hidden", false);
     ParticleSystemRenderer* shown = make("Shown", true);
     SceneObject* parent = SceneObject::Create("Panel");
@@ -289,9 +294,43 @@ TEST_F(MenuWidgetsTest, TheFigurePanelsFadeReachesBackdropsThatHaveNeverBeenShow
     ParticleSystemRenderer* nested = make("Nested", true);
     nested->Owner().SetParent(parent, false);
     GalaxyAlphaSetter::SetAlphaForAll(0.6f);
-    EXPECT_FLOAT_EQ(alpha(hidden), 0.6f);
-    EXPECT_FLOAT_EQ(alpha(nested), 0.6f);
-    EXPECT_NEAR(alpha(shown), 0.01f, 1e-6f) << "a shown one fades by its step";
+    EXPECT_FLOAT_EQ(BackdropAlpha(hidden), 0.6f);
+    EXPECT_FLOAT_EQ(BackdropAlpha(nested), 0.6f);
+    EXPECT_NEAR(BackdropAlpha(shown), 0.01f, 1e-6f) << "a shown one fades by its step";
+}
+
+TEST_F(MenuWidgetsTest, TheStartButtonAsksForARunInItsMode) {
+    struct Starts {
+        void OnStart(const StartGameEventArgs& start) { modes.push_back(start.GameMode); }
+        std::vector<GameMode> modes;
+    } starts;
+    auto& bus = BroadcastEvent::BroadcastEventManager::Instance();
+    bus.Add(&starts, &Starts::OnStart);
+    SceneObject::Create("Start")->AddComponent<StartGameButton>()->OnClick();
+    bus.Remove(&starts, &Starts::OnStart);
+    EXPECT_EQ(starts.modes, std::vector<GameMode>{GameMode::Random});
+}
+
+TEST_F(MenuWidgetsTest, TheRateButtonHandsTheStorePageToTheOpenerAndKeepsNothing) {
+    // An address the opener refuses, so that the test starts no browser but sees what it was handed.
+    Resources::Load<WebAddresses>("Configs/Scripts/WebAddresses")->m_storePage = "store:tumblegate";
+    std::vector<std::string> lines;
+    int listener = Log::AddListener([&](const LogMessage& message) { lines.push_back(message.text); });
+    SceneObject::Create("Rate")->AddComponent<RateUsButton>()->OnClick();
+    Log::RemoveListener(listener);
+    EXPECT_EQ(lines, std::vector<std::string>{"not a web address: 'store:tumblegate'"});
+    EXPECT_EQ(Preferences::Get().GetInt(MessageBoardManager::RateUsNeverShowKey, 0), 0) << "the board still asks later";
+}
+
+TEST_F(MenuWidgetsTest, ThePlaceholderButtonsOnlyWriteTheirNamesToTheLog) {
+    std::vector<std::string> lines;
+    int listener = Log::AddListener([&](const LogMessage& message) { lines.push_back(message.text); });
+    SceneObject* row = SceneObject::Create("Row");
+    row->AddComponent<TrophiesButton>()->OnClick();
+    row->AddComponent<ShareButton>()->OnClick();
+    row->AddComponent<StatsButton>()->OnClick();
+    Log::RemoveListener(listener);
+    EXPECT_EQ(lines, (std::vector<std::string>{"TrophiesButton", "ShareButton", "StatsButton"}));
 }
 
 TEST_F(MenuWidgetsTest, TheHomePageButtonShowsTheMicroblogPictureOnlyWhileChineseIsCurrent) {

@@ -22,7 +22,6 @@
 #include "ui/panels/links/TipConfigLink.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -120,9 +119,7 @@ protected:
     void TearDown() override { Stop(); }
 
     void Start(DisplayOptions display, bool graphics = false) {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_folder = std::filesystem::temp_directory_path() /
-                   (std::string("tg-panels-") + std::to_string(::getpid()) + "-" + test->name());
+        m_folder = Tests::ScratchFolder("panels");
         std::filesystem::remove_all(m_folder);
         Preferences::Open(m_folder);
         EngineOptions options = Game::HeadlessOptions(Fixtures(), GameAssets());

@@ -19,7 +19,6 @@
 #include "ui/share/ScreenshotSharingItem.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -34,7 +33,7 @@ fs::path GameAssets() {
 }
 
 TEST(ShareCardTest, ACardIsTheCanvasItsCameraDrawsAtTheBackgroundsSizeSharedAsJpeg) {
-    fs::path folder = fs::temp_directory_path() / ("tg-share-" + std::to_string(::getpid()));
+    fs::path folder = Tests::ScratchFolder("share");
     fs::remove_all(folder);
     Platform::SetDataFolder(folder);
     Preferences::Open(folder);

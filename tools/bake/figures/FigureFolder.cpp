@@ -18,8 +18,8 @@ namespace {
 
 /// Writes only what changed, so that a bake of unchanged drawings leaves every file and its time alone.
 bool WriteIfChanged(const fs::path& file, const std::string& text, FigureFolderResult& result) {
+    if (ReadFileText(file) == text) return true;
     std::error_code error;
-    if (fs::exists(file, error) && ReadFileText(file) == text) return true;
     fs::create_directories(file.parent_path(), error);
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out << text;

@@ -54,60 +54,67 @@ Bounds Rim(Vec2 low, Vec2 high) {
     return VoxelBox::FromMinMax({face - kRimDepth, low.x, low.y}, {face, high.x, high.y});
 }
 
+bool IsWall(const bool open[4][4], int a, int b) {
+    return a >= 0 && b >= 0 && a < 4 && b < 4 && !open[a][b];
+}
+
+/// Calls `side(a, b, toward, acrossY)` for every side of an open cell (a, b) of the quadrant's grid that a wall cell
+/// bounds: across y towards row a + toward, or across z towards column b + toward (toward is -1 or 1).
+template <typename Side>
+void ForEachWallSide(const bool open[4][4], Side side) {
+    for (int a = 0; a < 4; ++a)
+        for (int b = 0; b < 4; ++b) {
+            if (!open[a][b]) continue;
+            for (int toward : {-1, 1}) {
+                if (IsWall(open, a + toward, b)) side(a, b, toward, true);
+                if (IsWall(open, a, b + toward)) side(a, b, toward, false);
+            }
+        }
+}
+
 /// The strips along every edge between an open cell and a wall cell of the quadrant's grid, on the wall's side. A
 /// strip reaches on over the wall at its ends so that the outline turns its corners closed. The cells next to the
 /// quadrant's own borders are halves of cells shared with the next quadrant, open or shut on both sides alike, so
 /// no outline runs along those borders.
 std::vector<Bounds> HoleRims(const bool open[4][4]) {
-    auto wall = [&](int a, int b) { return a >= 0 && b >= 0 && a < 4 && b < 4 && !open[a][b]; };
+    auto wall = [&](int a, int b) { return IsWall(open, a, b); };
     std::vector<Bounds> rims;
-    for (int a = 0; a < 4; ++a)
-        for (int b = 0; b < 4; ++b) {
-            if (!open[a][b]) continue;
-            for (int side : {-1, 1}) {
-                // Across y: the wall row a + side, along z over this cell.
-                if (wall(a + side, b)) {
-                    float y = side > 0 ? kEdges[a + 1] : kEdges[a];
-                    float y0 = side > 0 ? y : y - kRimWidth, y1 = side > 0 ? y + kRimWidth : y;
-                    float z0 = kEdges[b] - (wall(a + side, b - 1) && b > 0 ? kRimWidth : 0);
-                    float z1 = kEdges[b + 1] + (wall(a + side, b + 1) ? kRimWidth : 0);
-                    rims.push_back(Rim({y0, std::max(0.0f, z0)}, {y1, z1}));
-                }
-                // Across z: the wall column b + side, along y over this cell.
-                if (wall(a, b + side)) {
-                    float z = side > 0 ? kEdges[b + 1] : kEdges[b];
-                    float z0 = side > 0 ? z : z - kRimWidth, z1 = side > 0 ? z + kRimWidth : z;
-                    float y0 = kEdges[a] - (wall(a - 1, b + side) && a > 0 ? kRimWidth : 0);
-                    float y1 = kEdges[a + 1] + (wall(a + 1, b + side) ? kRimWidth : 0);
-                    rims.push_back(Rim({std::max(0.0f, y0), z0}, {y1, z1}));
-                }
-            }
+    ForEachWallSide(open, [&](int a, int b, int side, bool acrossY) {
+        if (acrossY) {
+            // The wall row a + side, along z over this cell.
+            float y = side > 0 ? kEdges[a + 1] : kEdges[a];
+            float y0 = side > 0 ? y : y - kRimWidth, y1 = side > 0 ? y + kRimWidth : y;
+            float z0 = kEdges[b] - (wall(a + side, b - 1) && b > 0 ? kRimWidth : 0);
+            float z1 = kEdges[b + 1] + (wall(a + side, b + 1) ? kRimWidth : 0);
+            rims.push_back(Rim({y0, std::max(0.0f, z0)}, {y1, z1}));
+        } else {
+            // The wall column b + side, along y over this cell.
+            float z = side > 0 ? kEdges[b + 1] : kEdges[b];
+            float z0 = side > 0 ? z : z - kRimWidth, z1 = side > 0 ? z + kRimWidth : z;
+            float y0 = kEdges[a] - (wall(a - 1, b + side) && a > 0 ? kRimWidth : 0);
+            float y1 = kEdges[a + 1] + (wall(a + 1, b + side) ? kRimWidth : 0);
+            rims.push_back(Rim({std::max(0.0f, y0), z0}, {y1, z1}));
         }
+    });
     return rims;
 }
 
 /// A thin box on each side of the hole's cells that a wall cell of the quadrant bounds, through the wall's whole
 /// thickness. As with the outline, the sides along the quadrant's own borders belong to no wall.
 std::vector<Bounds> HoleLinings(const bool open[4][4]) {
-    auto wall = [&](int a, int b) { return a >= 0 && b >= 0 && a < 4 && b < 4 && !open[a][b]; };
     const float front = -kPieceThickness / 2, back = kPieceThickness / 2;
     std::vector<Bounds> linings;
-    for (int a = 0; a < 4; ++a)
-        for (int b = 0; b < 4; ++b) {
-            if (!open[a][b]) continue;
-            for (int side : {-1, 1}) {
-                if (wall(a + side, b)) {
-                    float y = side > 0 ? kEdges[a + 1] : kEdges[a];
-                    float y0 = side > 0 ? y - kLiningDepth : y, y1 = side > 0 ? y : y + kLiningDepth;
-                    linings.push_back(VoxelBox::FromMinMax({front, y0, kEdges[b]}, {back, y1, kEdges[b + 1]}));
-                }
-                if (wall(a, b + side)) {
-                    float z = side > 0 ? kEdges[b + 1] : kEdges[b];
-                    float z0 = side > 0 ? z - kLiningDepth : z, z1 = side > 0 ? z : z + kLiningDepth;
-                    linings.push_back(VoxelBox::FromMinMax({front, kEdges[a], z0}, {back, kEdges[a + 1], z1}));
-                }
-            }
+    ForEachWallSide(open, [&](int a, int b, int side, bool acrossY) {
+        if (acrossY) {
+            float y = side > 0 ? kEdges[a + 1] : kEdges[a];
+            float y0 = side > 0 ? y - kLiningDepth : y, y1 = side > 0 ? y : y + kLiningDepth;
+            linings.push_back(VoxelBox::FromMinMax({front, y0, kEdges[b]}, {back, y1, kEdges[b + 1]}));
+        } else {
+            float z = side > 0 ? kEdges[b + 1] : kEdges[b];
+            float z0 = side > 0 ? z - kLiningDepth : z, z1 = side > 0 ? z : z + kLiningDepth;
+            linings.push_back(VoxelBox::FromMinMax({front, kEdges[a], z0}, {back, kEdges[a + 1], z1}));
         }
+    });
     return linings;
 }
 
@@ -116,6 +123,15 @@ std::vector<Bounds> HoleLinings(const bool open[4][4]) {
 std::vector<Bounds> FrameEdges() {
     return {Rim({kFrameExtent - kEdgeWidth, 0.0f}, {kFrameExtent, kFrameExtent}),
             Rim({0.0f, kFrameExtent - kEdgeWidth}, {kFrameExtent - kEdgeWidth, kFrameExtent})};
+}
+
+/// One cube child per box, named `name` and its index, drawn with a gate material of Configs/Level/Materials.
+void AppendBoxes(std::string& text, const char* name, const std::vector<Bounds>& boxes, const char* material) {
+    for (size_t i = 0; i < boxes.size(); ++i)
+        text += fmt::format(
+            "  - {{name: {}{}, position: {}, scale: {}, components: {{MeshFilter: {{m_primitive: Cube}}, "
+            "MeshRenderer: {{m_materials: [Configs/Level/Materials/{}]}}}}}}\n",
+            name, i, YamlVector(boxes[i].center), YamlVector(VoxelBox::Size(boxes[i])), material);
 }
 
 }  // namespace
@@ -209,7 +225,6 @@ std::array<GatePiece, 4> GatePieces(const Silhouette& hole, const std::string& b
             }
         piece.rims = HoleRims(open);
         piece.linings = HoleLinings(open);
-        piece.edges = FrameEdges();
     }
     return pieces;
 }
@@ -223,26 +238,10 @@ std::string PieceYaml(const GatePiece& piece, const std::string& source) {
         text += fmt::format("  BoxCollider{}: {{center: {}, size: {}}}\n", i == 0 ? "" : fmt::format("#{}", i + 1),
                             YamlVector(piece.walls[i].center), YamlVector(VoxelBox::Size(piece.walls[i])));
     text += "children:\n";
-    for (size_t i = 0; i < piece.walls.size(); ++i)
-        text += fmt::format(
-            "  - {{name: Block{}, position: {}, scale: {}, components: {{MeshFilter: {{m_primitive: Cube}}, "
-            "MeshRenderer: {{m_materials: [Configs/Level/Materials/Gate]}}}}}}\n",
-            i, YamlVector(piece.walls[i].center), YamlVector(VoxelBox::Size(piece.walls[i])));
-    for (size_t i = 0; i < piece.rims.size(); ++i)
-        text += fmt::format(
-            "  - {{name: Rim{}, position: {}, scale: {}, components: {{MeshFilter: {{m_primitive: Cube}}, "
-            "MeshRenderer: {{m_materials: [Configs/Level/Materials/GateRim]}}}}}}\n",
-            i, YamlVector(piece.rims[i].center), YamlVector(VoxelBox::Size(piece.rims[i])));
-    for (size_t i = 0; i < piece.linings.size(); ++i)
-        text += fmt::format(
-            "  - {{name: Lining{}, position: {}, scale: {}, components: {{MeshFilter: {{m_primitive: Cube}}, "
-            "MeshRenderer: {{m_materials: [Configs/Level/Materials/GateRim]}}}}}}\n",
-            i, YamlVector(piece.linings[i].center), YamlVector(VoxelBox::Size(piece.linings[i])));
-    for (size_t i = 0; i < piece.edges.size(); ++i)
-        text += fmt::format(
-            "  - {{name: Edge{}, position: {}, scale: {}, components: {{MeshFilter: {{m_primitive: Cube}}, "
-            "MeshRenderer: {{m_materials: [Configs/Level/Materials/GateEdge]}}}}}}\n",
-            i, YamlVector(piece.edges[i].center), YamlVector(VoxelBox::Size(piece.edges[i])));
+    AppendBoxes(text, "Block", piece.walls, "Gate");
+    AppendBoxes(text, "Rim", piece.rims, "GateRim");
+    AppendBoxes(text, "Lining", piece.linings, "GateRim");
+    AppendBoxes(text, "Edge", FrameEdges(), "GateEdge");
     return text;
 }
 

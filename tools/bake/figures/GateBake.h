@@ -27,14 +27,14 @@ std::vector<Silhouette> PuzzleSilhouettes(const FigureDrawing& drawing);
 /// One quadrant piece: its wall boxes in the slot's own coordinates (the quadrant y, z from 0 to 1.2), the thin
 /// strips on the walls' front face that outline the hole, so that the hole, not the seams between blocks, is what
 /// the eye meets, the linings of the hole's sides through the wall, drawn like the outline, so that from the
-/// camera above the track the whole opening reads dark and at its full size, not as the sliver seen through it,
-/// and the light strips along the frame's outer border, so that the flat wall reads as a solid slab.
+/// camera above the track the whole opening reads dark and at its full size, not as the sliver seen through it.
+/// Every piece also gets the light strips along the frame's outer border, so that the flat wall reads as a solid
+/// slab; those are the same for all pieces.
 struct GatePiece {
     std::string name;
     std::vector<Bounds> walls;
     std::vector<Bounds> rims;
     std::vector<Bounds> linings;
-    std::vector<Bounds> edges;
 };
 
 /// The four pieces of slot 0 to 3 (each slot turned 90 degrees more about x) that leave exactly the hole open.
