@@ -33,6 +33,7 @@ void MonkeyRuns::Look(double clock, std::mt19937& random) {
         m_skillEnd = clock + std::uniform_real_distribution<double>(0, kSkillLimit)(random);
     }
     m_player = player;
+    const double since = clock - m_clock;
     m_clock = clock;
     const bool dead = player && player->IsDead();
     if (dead && !m_dead) {
@@ -48,6 +49,7 @@ void MonkeyRuns::Look(double clock, std::mt19937& random) {
     m_flying = clear && !dead && clock - m_runStart < kLetGoLimit && top == "HUDPanel";
     // The figure falls apart on the run's own screen before the countdown comes up.
     m_countdown = clear && dead && (top == "CountingPanel" || top == "HUDPanel");
+    m_deadOnRunScreen = dead && top == "HUDPanel" ? m_deadOnRunScreen + since : 0;
 }
 
 MonkeyRuns::Temper MonkeyRuns::Now() const {

@@ -33,6 +33,9 @@ public:
     Temper Now() const;
     /// The offer's video was asked for: the rest of this countdown is waited out.
     void OfferTaken() { m_takeOffer = false; }
+    /// A dead figure has stayed on the run's own screen, with no countdown or result screen coming, for longer than
+    /// the fall and the screens' switches take: the run can neither go on nor end.
+    bool FallenFigureLeft() const { return m_deadOnRunScreen > kFallLimit; }
 
     const Counts& Seen() const { return m_seen; }
     /// "12 runs, 5 let go, 6 deaths, 4 result screens": what was seen since `before`.
@@ -44,15 +47,18 @@ private:
     static constexpr double kLetGoLimit = 240.0;
     /// The longest a skilled run flies well, in game seconds.
     static constexpr double kSkillLimit = 150.0;
+    /// Game seconds a dead figure may stay on the run's screen: the fall takes about one.
+    static constexpr double kFallLimit = 20.0;
 
     const Player* m_player = nullptr;  // the run last seen; compared, never used, as it may be gone
     Temper m_temper = Temper::Random;
     double m_runStart = 0;
     double m_skillEnd = 0;  // game seconds at which a skilled run's auto-player lets go
     double m_clock = 0;
-    bool m_flying = false;     // the run's player lives and the run's screen is on top
-    bool m_countdown = false;  // the run's player is dead, on its way to the countdown or in it
-    bool m_takeOffer = false;  // drawn at each death of a let-go run
+    double m_deadOnRunScreen = 0;  // game seconds the dead figure has been on the run's screen without a break
+    bool m_flying = false;         // the run's player lives and the run's screen is on top
+    bool m_countdown = false;      // the run's player is dead, on its way to the countdown or in it
+    bool m_takeOffer = false;      // drawn at each death of a let-go run
     bool m_dead = false;
     bool m_onResult = false;
     Counts m_seen;

@@ -254,6 +254,10 @@ void ScriptRunner::MonkeyActs(std::mt19937& random) {
 }
 
 bool ScriptRunner::MonkeyHolds(std::string& error) {
+    if (m_monkeyRuns.FallenFigureLeft()) {
+        error = "a dead figure stays on the run's screen with no countdown or result screen";
+        return false;
+    }
     if (m_app.engine().world().QuitRequested()) {
         error = "the monkey left the game";
         return false;

@@ -8,6 +8,8 @@
 #include "ui/panels/PanelContent.h"
 #include "ui/panels/PanelLoader.h"
 
+#include <algorithm>
+
 using BroadcastEvent::BroadcastEventManager;
 
 UIManager::~UIManager() {
@@ -95,7 +97,12 @@ PanelLoader* UIManager::GetLoaderWhichShowOrLoadForShow() const {
 
 bool UIManager::OnBackPressedEvaluate(bool canHideBasePanel) {
     PanelLoader* loader = GetLoaderWhichShowOrLoadForShow();
-    if (!loader) return false;
+    // Half-way through a switch no screen is up (the one leaving hides before the next loads), yet the key is the
+    // screens' all the same: let through, it would pause a run whose result screen is on its way.
+    if (!loader)
+        return std::any_of(
+            m_panelsDict.Entries().begin(), m_panelsDict.Entries().end(),
+            [](const PanelStackDictionary::Entry& entry) { return entry.Parent && entry.Stack->IsLoading(); });
     if (loader->IsLoading() || loader->IsContentInShowHideProcess()) return true;
     PanelStack* stack = StackOf(*loader);
     if (!canHideBasePanel && stack && stack->GetCount() == 1) return false;

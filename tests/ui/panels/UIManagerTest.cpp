@@ -60,6 +60,19 @@ TEST_F(UIManagerTest, TheBackKeyStepsBackButLeavesTheBasePanelAndIsSwallowedWhil
     EXPECT_FALSE(ui.OnBackPressedEvaluate(true));
 }
 
+TEST_F(UIManagerTest, TheBackKeyIsSwallowedWhileTheScreenBeforeHidesForTheNext) {
+    Request(PanelType::SelectModePanel);
+    Settle();
+    ASSERT_TRUE(IsShown(PanelType::SelectModePanel));
+    Request(PanelType::SwipeFormsPanel);
+    Frames(2);
+    ASSERT_TRUE(ui.GetLoaderByPanelType(PanelType::SelectModePanel)->IsContentInShowHideProcess());
+    ASSERT_EQ(ui.GetLoaderWhichShowOrLoadForShow(), nullptr) << "no screen is up half-way through the switch";
+    EXPECT_TRUE(ui.OnBackPressedEvaluate(false)) << "the key is not the flow's while the screens switch";
+    Settle();
+    EXPECT_TRUE(IsShown(PanelType::SwipeFormsPanel));
+}
+
 TEST_F(UIManagerTest, RequestsGoToTheFirstCollectedLoaderAndTheKeyToTheStackMadeFirst) {
     Request(PanelType::SwipeFormsPanel);
     Settle();
