@@ -13,11 +13,6 @@ namespace {
 
 constexpr float kCell = 0.2f;  // figure units per cube
 
-Color Towards(const Color& from, const Color& to, float share) {
-    return Color(from.r + (to.r - from.r) * share, from.g + (to.g - from.g) * share, from.b + (to.b - from.b) * share,
-                 from.a);
-}
-
 }  // namespace
 
 void FigureIcon::Describe(::Type<FigureIcon>& type) {
@@ -62,8 +57,8 @@ void FigureIcon::Populate(UiMesh& mesh, float alpha) const {
     if (cube <= 0) return;
     const Vec2 origin(r.x + (r.width - width * cube) / 2, r.y + (r.height - height * cube) / 2);
     const Color front = DrawColor(alpha);
-    const Color top = Towards(front, Color(1, 1, 1, front.a), m_topLight);
-    const Color side = Towards(front, Color(0, 0, 0, front.a), m_sideShade);
+    const Color top = Color::Lerp(front, Color(1, 1, 1, front.a), m_topLight);
+    const Color side = Color::Lerp(front, Color(0, 0, 0, front.a), m_sideShade);
     const float back = m_depth * cube;
     const float rim = m_edge * cube;
     const std::array<Vec2, 4> uv{Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)};
