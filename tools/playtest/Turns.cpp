@@ -6,7 +6,7 @@
 // said, how far the figure stood off its turn and off the hole's centre. With FOLDER it keeps three pictures of each
 // gate from the run camera: 1.5 s before the gate, as the figure meets the gate's face, and at the judgement.
 // Health is filled before each gate, so that strikes do not end the run. Fails when the cubes fit and the judge
-// struck, or the other way round.
+// struck, or the other way round, or when the hole at the gate differs from the one 1.5 s before it.
 
 #include "Script.h"
 #include "SwipePlan.h"
@@ -137,6 +137,7 @@ void ScriptRunner::DefineTurns() {
         double seen = -1, shownAt = 0;
         bool entering = false, before = false, faced = false, crossed = false;
         Crossing crossing;
+        std::set<Cell> openWhenRead;  // the hole 1.5 s before the gate, on the grid around the figure's centre
         int passCount = player->GatePassCount(), hits = player->GateHitCount();
         std::vector<int> first, distance;
         // A judged gate: its line, and its picture at the judgement.
@@ -148,15 +149,17 @@ void ScriptRunner::DefineTurns() {
             picture(fmt::format("gate{:02}-judged", passCount));
             if (gate && crossed) {
                 const bool fits = Fits(crossing) && !crossing.covered;
+                const bool changed = openWhenRead != crossing.open;
                 const Vec3 euler = Math::ToEuler(all[static_cast<size_t>(wanted)]);
                 std::printf(
                     "gate %d %s turn %d (%.0f %.0f %.0f): cubes %s open %s, %s, judged %s, %.1f degrees off the "
-                    "turn, centre off the hole by %.3f up %.3f across%s\n",
+                    "turn, centre off the hole by %.3f up %.3f across%s%s\n",
                     passCount, crossing.figure.c_str(), wanted, euler.x, euler.y, euler.z,
                     Cells(crossing.cubes).c_str(), Cells(crossing.open).c_str(), fits ? "fits" : "does not fit",
                     struck ? "struck" : "passed", crossing.turnedOff, crossing.offHole.x, crossing.offHole.y,
+                    changed ? (", CHANGED from " + Cells(openWhenRead) + " 1.5 s before").c_str() : "",
                     fits == struck ? ", DISAGREE" : "");
-                if (fits == struck) ++disagreements;
+                if (fits == struck || changed) ++disagreements;
             }
             gate = nullptr;
         };
@@ -189,6 +192,7 @@ void ScriptRunner::DefineTurns() {
                 const float speed = player->TargetMoveSpeedX() * std::max(Time::Scale(), 0.01f);
                 if (!before && toGate < kReadAhead * speed) {
                     before = true;
+                    openWhenRead = Read(*player, *gate, all[static_cast<size_t>(wanted)]).open;
                     picture(fmt::format("gate{:02}-before", passCount + 1));
                 }
                 if (!faced && toGate < 0.5f) {
