@@ -139,7 +139,8 @@ namespace {
 // the cube's edge. _EdgeWidth is that distance as a fraction of the face, _EdgeColor's alpha the line's strength.
 // For a deep-coloured object that must read by its faces: _Gain brightens all its light by that share, keeping the
 // sun's steps from the top to the back and the sides, and _Fill adds that share of the sun's colour as a second light
-// from the camera, so that faces turned to the viewer but away from the sun are mid-tone, not black.
+// from the camera, so that faces turned to the viewer but away from the sun are mid-tone, not black; _Lift mixes that
+// share of white into the surface's colour first, so that even the darkest colour keeps its faces apart.
 const char* const Standard = R"(
 #pragma tag RenderType Opaque
 #pragma tag BoxFog Applies
@@ -181,12 +182,14 @@ uniform vec4 _EmissionColor;
 uniform float _EdgeWidth;
 uniform vec4 _EdgeColor;
 uniform float _Unlit;
+uniform float _Lift;
 void main() {
 #ifdef TEXTURED
     vec4 albedo = texture(_MainTex, v_UV) * v_Color;
 #else
     vec4 albedo = v_Color;
 #endif
+    albedo.rgb = mix(albedo.rgb, vec3(1.0), _Lift);
     vec3 n = normalize(v_Normal);
     if (!gl_FrontFacing) n = -n;
     vec3 light = (gl_FrontFacing ? v_SunFront : v_SunBack) + PointLighting(n, v_WorldPos);

@@ -493,8 +493,8 @@ TEST_F(RenderSceneTest, EdgeLinesPointLightsAndExponentialFogEachShowWhenAskedFo
 }
 
 // A face turned to the camera and away from the sun: lit by the ambient alone, more of it with a gain, and by the
-// fill from the camera in the sun's colour.
-TEST_F(RenderSceneTest, GainAndFillLightTheFaceTurnedToTheCameraAwayFromTheSun) {
+// fill from the camera in the sun's colour; a lift pales the colour that light falls on.
+TEST_F(RenderSceneTest, GainFillAndLiftLightTheFaceTurnedToTheCameraAwayFromTheSun) {
     RenderSettings::Current().ambient = Color(0.2f, 0.2f, 0.2f);
     SceneObject* sun = SceneObject::Create("Sun");
     sun->SetEulerAngles({90, 0, 0});  // straight down: the face towards the camera gets none of it
@@ -503,12 +503,15 @@ TEST_F(RenderSceneTest, GainAndFillLightTheFaceTurnedToTheCameraAwayFromTheSun) 
     material.SetMainColor(Color(0.5f, 0.5f, 0.5f));
     MakeCube("Cube", &material, {0, 0, 0});
     struct Case {
-        float gain, fill, face;
+        float gain, fill, lift, face;
     };
-    for (const Case& c : {Case{0, 0, 0.1f}, Case{1, 0, 0.2f}, Case{0, 0.5f, 0.3f}, Case{1, 0.5f, 0.4f}}) {
+    for (const Case& c : {Case{0, 0, 0, 0.1f}, Case{1, 0, 0, 0.2f}, Case{0, 0.5f, 0, 0.3f}, Case{1, 0.5f, 0, 0.4f},
+                          Case{0, 0, 0.5f, 0.15f}, Case{1, 0.5f, 0.5f, 0.6f}}) {
         material.SetFloat("_Gain", c.gain);
         material.SetFloat("_Fill", c.fill);
-        EXPECT_NEAR(Pixel(DrawFrame(), 80, 60).r, c.face, 0.02f) << "gain " << c.gain << ", fill " << c.fill;
+        material.SetFloat("_Lift", c.lift);
+        EXPECT_NEAR(Pixel(DrawFrame(), 80, 60).r, c.face, 0.02f)
+            << "gain " << c.gain << ", fill " << c.fill << ", lift " << c.lift;
     }
 }
 
