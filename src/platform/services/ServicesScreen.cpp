@@ -1,5 +1,7 @@
 #include "platform/services/ServicesScreen.h"
 
+#include "engine/system/Display.h"
+
 #include <algorithm>
 
 namespace Platform {
@@ -69,16 +71,24 @@ std::vector<std::string> ServicesScreen::DetailLines(const std::string& detail, 
     return {detail};
 }
 
+Vec2 ServicesScreen::ScreenSize() const {
+    // A tap can come before the first paint (the test driver paints only for its pictures).
+    if (const Display* display = Display::Current())
+        return {static_cast<float>(display->Width()), static_cast<float>(display->Height())};
+    return m_size;
+}
+
 void ServicesScreen::OnScroll(float pixels) {
     m_scroll += pixels;
-    if (m_size.x > 0)
-        m_scroll =
-            std::clamp(m_scroll, 0.0f, Arrange(static_cast<int>(m_size.x), static_cast<int>(m_size.y)).maxScroll);
+    const Vec2 size = ScreenSize();
+    if (size.x > 0)
+        m_scroll = std::clamp(m_scroll, 0.0f, Arrange(static_cast<int>(size.x), static_cast<int>(size.y)).maxScroll);
 }
 
 void ServicesScreen::OnTap(const Vec2& pixelsFromTop) {
-    if (m_size.x <= 0) return;
-    Layout layout = Arrange(static_cast<int>(m_size.x), static_cast<int>(m_size.y));
+    const Vec2 size = ScreenSize();
+    if (size.x <= 0) return;
+    Layout layout = Arrange(static_cast<int>(size.x), static_cast<int>(size.y));
     if (glm::length(pixelsFromTop - layout.back) <= layout.backRadius) m_done = true;
 }
 
@@ -120,7 +130,8 @@ void ServicesScreen::PaintRow(Painter& painter, const Layout& layout, const Row&
     if (!row.value.empty()) {
         valueWidth = painter.Text(row.value, right, top + 38 * u, 20 * u, row.progress >= 0 ? kDone : kInk,
                                   Painter::Align::Right, "Bold");
-    } else if (row.progress >= 0) {
+    } else if (row.progress > 0) {
+        // The platform hears of an achievement only once it is earned, so an empty bar would say nothing.
         valueWidth = 88 * u;
         painter.RoundRect(right - valueWidth, top + 24 * u, valueWidth, 8 * u, 4 * u, kPale);
         painter.RoundRect(right - valueWidth, top + 24 * u, valueWidth * static_cast<float>(row.progress), 8 * u, 4 * u,

@@ -58,6 +58,7 @@ public:
     static std::vector<std::string> DetailLines(const std::string& detail, const Layout& layout);
 
 private:
+    Vec2 ScreenSize() const;
     void PaintRow(Painter& painter, const Layout& layout, const Row& row, float top, float height) const;
     void PaintHeader(Painter& painter, const Layout& layout) const;
 
@@ -66,7 +67,7 @@ private:
     std::vector<Row> m_rows;
     std::string m_emptyText;
     float m_scroll = 0;
-    Vec2 m_size;  // of the last paint, so that a tap is judged against what was shown
+    Vec2 m_size;  // of the last paint, when there is no display to ask
     bool m_done = false;
 };
 
