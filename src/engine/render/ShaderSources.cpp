@@ -137,6 +137,10 @@ namespace {
 // Lit, flat colours with vertex colour, a texture, optional emission and an edge line for cube faces: each face of
 // the cube primitive spans the whole 0..1 square of uv, so the distance to the square's border is the distance to
 // the cube's edge. _EdgeWidth is that distance as a fraction of the face, _EdgeColor's alpha the line's strength.
+// For a deep-coloured object that must read by its faces: _Gain brightens all its light by that share, keeping the
+// sun's steps from the top to the back and the sides, and _Fill adds that share of the sun's colour as a second light
+// from the camera, so that faces turned to the viewer but away from the sun are mid-tone, not black; _Lift mixes that
+// share of white into the surface's colour first, so that even the darkest colour keeps its faces apart.
 const char* const Standard = R"(
 #pragma tag RenderType Opaque
 #pragma tag BoxFog Applies
@@ -147,14 +151,19 @@ out vec3 v_SunFront;
 out vec3 v_SunBack;
 out vec4 v_Color;
 out vec2 v_UV;
+uniform float _Gain;
+uniform float _Fill;
+vec3 SunAndFill(vec3 n) {
+    return SunLight(n) * (1.0 + _Gain) + u_LightColor.rgb * (_Fill * max(dot(n, -u_CameraForward.xyz), 0.0));
+}
 void main() {
     mat4 model = InstanceModel();
     vec4 world = model * vec4(a_Position, 1.0);
     v_WorldPos = world.xyz;
     vec3 n = normalize(mat3(model) * a_Normal);
     v_Normal = n;
-    v_SunFront = SunLight(n);
-    v_SunBack = SunLight(-n);
+    v_SunFront = SunAndFill(n);
+    v_SunBack = SunAndFill(-n);
     v_Color = a_Color * a_InstanceColor;
     v_UV = a_UV;
     PassBoxFog(world.xyz);
@@ -173,12 +182,14 @@ uniform vec4 _EmissionColor;
 uniform float _EdgeWidth;
 uniform vec4 _EdgeColor;
 uniform float _Unlit;
+uniform float _Lift;
 void main() {
 #ifdef TEXTURED
     vec4 albedo = texture(_MainTex, v_UV) * v_Color;
 #else
     vec4 albedo = v_Color;
 #endif
+    albedo.rgb = mix(albedo.rgb, vec3(1.0), _Lift);
     vec3 n = normalize(v_Normal);
     if (!gl_FrontFacing) n = -n;
     vec3 light = (gl_FrontFacing ? v_SunFront : v_SunBack) + PointLighting(n, v_WorldPos);

@@ -492,6 +492,29 @@ TEST_F(RenderSceneTest, EdgeLinesPointLightsAndExponentialFogEachShowWhenAskedFo
     EXPECT_LT(Distance(Pixel(DrawFrame(), 80, 60), Color(0, 0, 1)), 0.05f);
 }
 
+// A face turned to the camera and away from the sun: lit by the ambient alone, more of it with a gain, and by the
+// fill from the camera in the sun's colour; a lift pales the colour that light falls on.
+TEST_F(RenderSceneTest, GainFillAndLiftLightTheFaceTurnedToTheCameraAwayFromTheSun) {
+    RenderSettings::Current().ambient = Color(0.2f, 0.2f, 0.2f);
+    SceneObject* sun = SceneObject::Create("Sun");
+    sun->SetEulerAngles({90, 0, 0});  // straight down: the face towards the camera gets none of it
+    sun->AddComponent<Light>()->intensity = 0.8f;
+    Material material;
+    material.SetMainColor(Color(0.5f, 0.5f, 0.5f));
+    MakeCube("Cube", &material, {0, 0, 0});
+    struct Case {
+        float gain, fill, lift, face;
+    };
+    for (const Case& c : {Case{0, 0, 0, 0.1f}, Case{1, 0, 0, 0.2f}, Case{0, 0.5f, 0, 0.3f}, Case{1, 0.5f, 0, 0.4f},
+                          Case{0, 0, 0.5f, 0.15f}, Case{1, 0.5f, 0.5f, 0.6f}}) {
+        material.SetFloat("_Gain", c.gain);
+        material.SetFloat("_Fill", c.fill);
+        material.SetFloat("_Lift", c.lift);
+        EXPECT_NEAR(Pixel(DrawFrame(), 80, 60).r, c.face, 0.02f)
+            << "gain " << c.gain << ", fill " << c.fill << ", lift " << c.lift;
+    }
+}
+
 }  // namespace
 
 namespace {

@@ -72,13 +72,42 @@ void ForEachWallSide(const bool open[4][4], Side side) {
         }
 }
 
+/// The parts of a strip, over y and z, that none of `taken` covers: a fading gate blends each strip once, so where
+/// two strips overlapped their corner showed darker than the rest of the outline.
+std::vector<Bounds> Uncovered(const Bounds& strip, const std::vector<Bounds>& taken) {
+    constexpr float kSliver = 1e-4f;
+    std::vector<Bounds> parts{strip};
+    for (const Bounds& cover : taken) {
+        std::vector<Bounds> left;
+        for (const Bounds& part : parts) {
+            Vec3 low = part.Min(), high = part.Max(), coverLow = cover.Min(), coverHigh = cover.Max();
+            float y0 = std::max(low.y, coverLow.y), y1 = std::min(high.y, coverHigh.y);
+            float z0 = std::max(low.z, coverLow.z), z1 = std::min(high.z, coverHigh.z);
+            if (y1 - y0 < kSliver || z1 - z0 < kSliver) {
+                left.push_back(part);
+                continue;
+            }
+            auto keep = [&](float ya, float yb, float za, float zb) {
+                if (yb - ya >= kSliver && zb - za >= kSliver)
+                    left.push_back(VoxelBox::FromMinMax({low.x, ya, za}, {high.x, yb, zb}));
+            };
+            keep(low.y, y0, low.z, high.z);
+            keep(y1, high.y, low.z, high.z);
+            keep(y0, y1, low.z, z0);
+            keep(y0, y1, z1, high.z);
+        }
+        parts = std::move(left);
+    }
+    return parts;
+}
+
 /// The strips along every edge between an open cell and a wall cell of the quadrant's grid, on the wall's side. A
-/// strip reaches on over the wall at its ends so that the outline turns its corners closed. The cells next to the
-/// quadrant's own borders are halves of cells shared with the next quadrant, open or shut on both sides alike, so
-/// no outline runs along those borders.
+/// strip reaches on over the wall at its ends so that the outline turns its corners closed; where strips meet, the
+/// later one leaves out what an earlier one covers. The cells next to the quadrant's own borders are halves of
+/// cells shared with the next quadrant, open or shut on both sides alike, so no outline runs along those borders.
 std::vector<Bounds> HoleRims(const bool open[4][4]) {
     auto wall = [&](int a, int b) { return IsWall(open, a, b); };
-    std::vector<Bounds> rims;
+    std::vector<Bounds> strips;
     ForEachWallSide(open, [&](int a, int b, int side, bool acrossY) {
         if (acrossY) {
             // The wall row a + side, along z over this cell.
@@ -86,16 +115,19 @@ std::vector<Bounds> HoleRims(const bool open[4][4]) {
             float y0 = side > 0 ? y : y - kRimWidth, y1 = side > 0 ? y + kRimWidth : y;
             float z0 = kEdges[b] - (wall(a + side, b - 1) && b > 0 ? kRimWidth : 0);
             float z1 = kEdges[b + 1] + (wall(a + side, b + 1) ? kRimWidth : 0);
-            rims.push_back(Rim({y0, std::max(0.0f, z0)}, {y1, z1}));
+            strips.push_back(Rim({y0, std::max(0.0f, z0)}, {y1, z1}));
         } else {
             // The wall column b + side, along y over this cell.
             float z = side > 0 ? kEdges[b + 1] : kEdges[b];
             float z0 = side > 0 ? z : z - kRimWidth, z1 = side > 0 ? z + kRimWidth : z;
             float y0 = kEdges[a] - (wall(a - 1, b + side) && a > 0 ? kRimWidth : 0);
             float y1 = kEdges[a + 1] + (wall(a + 1, b + side) ? kRimWidth : 0);
-            rims.push_back(Rim({std::max(0.0f, y0), z0}, {y1, z1}));
+            strips.push_back(Rim({std::max(0.0f, y0), z0}, {y1, z1}));
         }
     });
+    std::vector<Bounds> rims;
+    for (const Bounds& strip : strips)
+        for (const Bounds& part : Uncovered(strip, rims)) rims.push_back(part);
     return rims;
 }
 
