@@ -130,6 +130,7 @@ ScriptRunner::ScriptRunner(Application& app, double fps, double* clock)
     DefineSwipes();
     DefineHome();
     DefineDismiss();
+    DefineTurns();
 }
 
 Vec2 ScriptRunner::ToPixels(double fx, double fy) const {

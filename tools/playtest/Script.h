@@ -106,6 +106,8 @@ private:
     void DefineHome();
     /// `dismiss`: Back on every message board that is up.
     void DefineDismiss();
+    /// `turns N [FOLDER]`: the judge against the cubes and the hole, with the figure swiped into every turn.
+    void DefineTurns();
 
     Application& m_app;
     double m_frame;

@@ -6,6 +6,7 @@
 // passing turn, a line per figure that takes over, and a summary.
 
 #include "Script.h"
+#include "SwipePlan.h"
 
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
@@ -19,8 +20,6 @@
 #include "player/autoplay/WallColliders.h"
 #include "player/rotation/InnertiaRotator.h"
 
-#include <glm/gtc/quaternion.hpp>
-
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -30,58 +29,9 @@
 
 namespace {
 
-/// The 24 turns of a cube: the auto-player's six bases, each with four quarter turns about the track.
-std::vector<Quat> AllTurns() {
-    std::vector<Quat> all;
-    for (const Vec3& base : AutoPlayer::s_targetRotationsForCheck)
-        for (int turn = 0; turn < 4; ++turn) all.push_back(Math::Euler(90.0f * turn, 0, 0) * Math::Euler(base));
-    return all;
-}
-
-int TurnIndex(const std::vector<Quat>& all, const Quat& q) {
-    for (size_t i = 0; i < all.size(); ++i)
-        if (Math::Angle(all[i], q) < 1) return static_cast<int>(i);
-    return -1;
-}
-
-/// What one swipe does: the world turn, and the drag on screen (a share of its width or height) that makes it.
-/// The side of the figure facing the camera follows the pointer: right turns about -y, up about -z.
-struct Swipe {
-    Quat turn;
-    Vec2 drag;
-};
-const std::array<Swipe, 4>& Swipes() {
-    static const std::array<Swipe, 4> swipes = {{
-        {Math::Euler(0, -90, 0), {0.15f, 0}},
-        {Math::Euler(0, 90, 0), {-0.15f, 0}},
-        {Math::Euler(0, 0, -90), {0, 0.1f}},
-        {Math::Euler(0, 0, 90), {0, -0.1f}},
-    }};
-    return swipes;
-}
-
-/// For every turn, the first swipe of a shortest way into `targets` (-1 in a target) and the number of swipes.
-void PlanSwipes(const std::vector<Quat>& all, const std::vector<int>& targets, std::vector<int>& first,
-                std::vector<int>& distance) {
-    first.assign(all.size(), -1);
-    distance.assign(all.size(), -1);
-    std::vector<int> frontier;
-    for (int t : targets) {
-        distance[static_cast<size_t>(t)] = 0;
-        frontier.push_back(t);
-    }
-    for (size_t head = 0; head < frontier.size(); ++head) {
-        const int to = frontier[head];
-        for (size_t s = 0; s < Swipes().size(); ++s) {
-            // The turn from which swipe s leads to `to`.
-            const int from = TurnIndex(all, glm::inverse(Swipes()[s].turn) * all[static_cast<size_t>(to)]);
-            if (from < 0 || distance[static_cast<size_t>(from)] >= 0) continue;
-            distance[static_cast<size_t>(from)] = distance[static_cast<size_t>(to)] + 1;
-            first[static_cast<size_t>(from)] = static_cast<int>(s);
-            frontier.push_back(from);
-        }
-    }
-}
+using SwipePlan::AllTurns;
+using SwipePlan::Swipes;
+using SwipePlan::TurnIndex;
 
 /// The turns in which the figure passes the gate as built: its walls on and its pieces at rest, each turn swept.
 std::vector<int> PassingTurns(Player& player, Level::Gate& gate, const std::vector<Quat>& all) {
@@ -206,7 +156,7 @@ void ScriptRunner::DefineSwipes() {
                     ++misread;
                 }
             }
-            PlanSwipes(all, passing, first, distance);
+            SwipePlan::Plan(all, passing, first, distance);
             const int now = TurnIndex(all, Math::Euler(rotator.CalcMagnetTargetRotation(Vec3(0), 90)));
             if (now < 0 || distance[static_cast<size_t>(now)] == 0) {
                 // Settled in a passing turn: the seconds left until the figure meets the gate's face.

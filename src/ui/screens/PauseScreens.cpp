@@ -18,11 +18,22 @@
 #include "progression/profile/Profile.h"
 #include "ui/hud/RunAccess.h"
 #include "ui/panels/PanelArgs.h"
+#include "ui/panels/boards/MessageBoardManager.h"
 #include "ui/panels/links/AdsLink.h"
 #include "ui/panels/links/AnalyticsEventLink.h"
 #include "ui/screens/ScreenRequests.h"
 
 namespace Ext = BroadcastEventManagerExtensions;
+
+namespace {
+
+/// A message board is up or on its way, over whatever screen is shown.
+bool BoardUp() {
+    MessageBoardManager* boards = MessageBoardManager::TryInstance();
+    return boards && boards->GetLoaderWhichShowOrLoadForShow();
+}
+
+}  // namespace
 
 // Pause screen.
 
@@ -118,7 +129,9 @@ Routine CountingPanel::CountingAsync(bool showTimer) {
     if (m_timerDummy) m_timerDummy->SetActive(showTimer);
     std::string shown;
     while (timer > 0 && showTimer) {
-        timer -= Time::Delta();
+        // A board over the countdown (the video that is not ready yet) holds it: the player, who cannot reach the
+        // offer under the board, still has it when the board closes.
+        if (!BoardUp()) timer -= Time::Delta();
         std::string number = NumberFormat::Fixed(timer, 0);
         if (m_timerLabel) m_timerLabel->SetText(number);
         // One knock for each number as it comes up; none for the last, which only rounds to 0 as the run goes on.
