@@ -133,7 +133,10 @@ bool Application::Frame(double realDelta, bool draw) {
     }
     m_engine->RunFrame(realDelta, draw);
     if (!m_startPosted && !m_options.startMode.empty() && MenuReady()) PostStartMode();
-    if (draw && m_engine->display()) m_engine->display()->Present();
+    if (draw && m_engine->display()) {
+        Platform::FullScreenActivity::KeepGamePicture();
+        m_engine->display()->Present();
+    }
     return !m_engine->world().QuitRequested() && !Platform::QuitRequested();
 }
 

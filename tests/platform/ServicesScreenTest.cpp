@@ -1,3 +1,4 @@
+#include "platform/screens/FullScreenActivity.h"
 #include "platform/screens/Painter.h"
 #include "platform/services/ServicesScreen.h"
 
@@ -50,6 +51,42 @@ TEST(ServicesScreenTest, OnlyTheBackButtonOrBackCloses) {
         other.OnBack();
         EXPECT_FALSE(other.Update(0.1));
     }
+}
+
+TEST(ServicesScreenTest, ItsBackButtonIsHeldWhilePressedAndUntilTheClosedScreenHasEasedOut) {
+    using Platform::FullScreenActivity;
+    FullScreenActivity::Start(std::make_unique<ServicesScreen>(Screen()));
+    auto* screen = dynamic_cast<ServicesScreen*>(FullScreenActivity::Current());
+    ASSERT_NE(screen, nullptr);
+    Paint(*screen, kSizes[0]);
+    const ServicesScreen::Layout layout = screen->Arrange(kSizes[0].width, kSizes[0].height);
+    // Frames of 1/50 s with no display, as the game's clock runs them under the screen.
+    auto run = [](double seconds) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 50 + 0.5); ++frame)
+            FullScreenActivity::RunFrame(1.0 / 50, false);
+    };
+
+    run(0.1);
+    EXPECT_GT(screen->Shown(), 0.3f);
+    EXPECT_LT(screen->Shown(), 1.0f) << "half-way in";
+    run(0.2);
+    EXPECT_EQ(screen->Shown(), 1.0f);
+
+    screen->OnPress(layout.back);
+    EXPECT_TRUE(screen->BackHeld());
+    screen->OnRelease();
+    EXPECT_FALSE(screen->BackHeld()) << "a press that was not a tap lets go";
+    screen->OnPress({kSizes[0].width / 2.0f, layout.rowTops[0] + 20});
+    EXPECT_FALSE(screen->BackHeld());
+
+    FullScreenActivity::Tap(layout.back);
+    EXPECT_TRUE(screen->BackHeld());
+    run(0.1);
+    ASSERT_EQ(FullScreenActivity::Current(), screen) << "still easing out";
+    EXPECT_LT(screen->Shown(), 1.0f);
+    EXPECT_TRUE(screen->BackHeld());
+    run(0.1);
+    EXPECT_EQ(FullScreenActivity::Current(), nullptr);
 }
 
 TEST(ServicesScreenTest, ScrollingBringsTheLastRowIntoViewAndStopsThere) {

@@ -489,7 +489,10 @@ void ScriptRunner::Define() {
         }
         *m_clock += m_frame;
         // A screen of the platform's own over the game takes the frame, as it does for the player.
-        if (!Platform::FullScreenActivity::RunFrame(m_frame, true)) engine.RunFrame(m_frame, true);
+        if (!Platform::FullScreenActivity::RunFrame(m_frame, true)) {
+            engine.RunFrame(m_frame, true);
+            Platform::FullScreenActivity::KeepGamePicture();
+        }
         Image picture = Screenshot::OfDisplay();
         engine.display()->Present();
         std::filesystem::path file = line.words[1];

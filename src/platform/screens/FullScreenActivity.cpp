@@ -10,6 +10,7 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -25,6 +26,12 @@ struct State {
     // The mouse's press over the activity: a press that travels farther than a tap's slack is a drag.
     bool pressed = false;
     float travelled = 0;
+    // The game's last picture, which an easing activity fades over; kept from the frame that opened it.
+    Image under;
+    bool wantsUnder = false;
+    double openFor = 0;
+    double closingFor = -1;  // seconds since it finished, while it eases out; below 0 while it is open
+    float shownAtClose = 1;
 };
 
 constexpr float kTapSlack = 12;   // pixels
@@ -110,11 +117,16 @@ void PumpWindow(FullScreenActivity& activity) {
         if (event.type == SDL_MOUSEBUTTONDOWN) {
             s.pressed = true;
             s.travelled = 0;
+            float scale = PixelScale(event.button.windowID);
+            activity.OnPress({event.button.x * scale, event.button.y * scale});
         }
         if (event.type == SDL_MOUSEMOTION && s.pressed) {
             float scale = PixelScale(event.motion.windowID);
+            bool wasTap = s.travelled <= kTapSlack;
             s.travelled += std::abs(static_cast<float>(event.motion.yrel) * scale);
             activity.OnScroll(-static_cast<float>(event.motion.yrel) * scale);
+            // A press that turned into a drag no longer holds a button down.
+            if (wasTap && s.travelled > kTapSlack) activity.OnRelease();
         }
         if (event.type == SDL_MOUSEWHEEL) activity.OnScroll(-static_cast<float>(event.wheel.y) * kWheelStep);
         if (event.type == SDL_MOUSEBUTTONUP) {
@@ -123,14 +135,52 @@ void PumpWindow(FullScreenActivity& activity) {
             s.travelled = 0;
             float scale = PixelScale(event.button.windowID);
             if (scale > 0 && tap) activity.OnTap({event.button.x * scale, event.button.y * scale});
+            activity.OnRelease();
         }
         if (event.type == SDL_KEYUP && (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK))
             activity.OnBack();
     }
 }
 
+/// Runs the activity's clock and its easing: how far it is shown, or below 0 once it has finished and eased out.
+float Advance(FullScreenActivity& activity, double realDelta) {
+    State& s = S();
+    const double in = activity.EaseInSeconds(), out = activity.EaseOutSeconds();
+    if (s.closingFor >= 0) {
+        s.closingFor += realDelta;
+    } else if (activity.Update(realDelta)) {
+        s.openFor += realDelta;
+    } else {
+        s.closingFor = 0;
+        s.shownAtClose = activity.Shown();
+    }
+    if (s.closingFor >= 0) {
+        if (s.closingFor >= out) return -1;
+        // Speeding up as it leaves, as the menus' screens do.
+        const float t = static_cast<float>(s.closingFor / out);
+        return s.shownAtClose * (1 - t * t);
+    }
+    if (s.openFor >= in) return 1;
+    // Slowing as it lands.
+    const float left = 1 - static_cast<float>(s.openFor / in);
+    return 1 - left * left;
+}
+
+/// Fades the painted picture over the game's by `shown`, when the game's picture was kept at this size.
+void FadeOverGame(Image& picture, float shown) {
+    const Image& under = S().under;
+    if (shown >= 1 || under.width != picture.width || under.height != picture.height) return;
+    const int weight = static_cast<int>(std::lround(std::clamp(shown, 0.0f, 1.0f) * 256));
+    for (size_t i = 0; i < picture.pixels.size(); ++i) {
+        const int below = under.pixels[i];
+        picture.pixels[i] = static_cast<uint8_t>(below + (((picture.pixels[i] - below) * weight) >> 8));
+    }
+}
+
 void Close() {
     std::unique_ptr<FullScreenActivity> done = std::move(S().current);
+    S().under = {};
+    S().wantsUnder = false;
     if (!done) return;
     Log::Info("the {} screen closes", done->Name());
     // Touches and keys that arrived meanwhile belong to the closed screen, not to the game.
@@ -147,9 +197,28 @@ FullScreenActivity* FullScreenActivity::Current() {
 void FullScreenActivity::Start(std::unique_ptr<FullScreenActivity> activity) {
     if (S().current) Close();
     Log::Info("the {} screen opens over the game", activity->Name());
-    S().current = std::move(activity);
-    S().pressed = false;
-    S().travelled = 0;
+    State& s = S();
+    s.wantsUnder = activity->EaseInSeconds() > 0;
+    s.current = std::move(activity);
+    s.pressed = false;
+    s.travelled = 0;
+    s.openFor = 0;
+    s.closingFor = -1;
+}
+
+void FullScreenActivity::KeepGamePicture() {
+    State& s = S();
+    Display* display = Display::Current();
+    if (!s.wantsUnder || !s.current || !display) return;
+    s.wantsUnder = false;
+    Image& image = s.under;
+    image.width = display->Width();
+    image.height = display->Height();
+    image.pixels.resize(static_cast<size_t>(image.width) * image.height * 4);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    image.FlipVertically();
 }
 
 bool FullScreenActivity::RunFrame(double realDelta, bool draw) {
@@ -160,14 +229,17 @@ bool FullScreenActivity::RunFrame(double realDelta, bool draw) {
     Input::Reset();
     PumpWindow(*activity);
     if (S().current.get() != activity) return true;
-    if (!activity->Update(realDelta)) {
+    const float shown = Advance(*activity, realDelta);
+    if (shown < 0) {
         Close();
         return true;
     }
+    activity->m_shown = shown;
     Display* display = Display::Current();
     if (draw && display) {
         Painter painter(display->Width(), display->Height());
         activity->Paint(painter);
+        FadeOverGame(painter.Picture(), shown);
         Present(painter.Picture(), display->Width(), display->Height());
     }
     return true;
@@ -175,7 +247,9 @@ bool FullScreenActivity::RunFrame(double realDelta, bool draw) {
 
 bool FullScreenActivity::Tap(const Vec2& pixelsFromTop) {
     if (!S().current) return false;
+    S().current->OnPress(pixelsFromTop);
     S().current->OnTap(pixelsFromTop);
+    S().current->OnRelease();
     return true;
 }
 

@@ -27,6 +27,9 @@ public:
     static bool Tap(const Vec2& pixelsFromTop);
     static bool Back();
     static bool Scroll(float pixels);
+    /// Keeps the picture the game has just drawn, before it is shown, as what an activity opened in this frame eases in
+    /// over and out to; the game's picture stands still under it, as the game does.
+    static void KeepGamePicture();
     /// Closes the activity on screen at once, as if it had finished.
     static void CloseCurrent();
     /// Closes the activity on screen and frees the drawing resources (the program quits).
@@ -39,6 +42,9 @@ public:
     /// Paints the screen.
     virtual void Paint(Painter& painter) = 0;
     virtual void OnTap(const Vec2& pixelsFromTop) = 0;
+    /// A finger down at a point, and the end of that press (before its tap, when it is one), for a pressed look.
+    virtual void OnPress(const Vec2& /*pixelsFromTop*/) {}
+    virtual void OnRelease() {}
     virtual void OnBack() = 0;
     /// A drag or the mouse wheel: `pixels` to move a list's content up (negative: down).
     virtual void OnScroll(float /*pixels*/) {}
@@ -46,6 +52,15 @@ public:
     virtual void OnClosed() {}
     /// The lines of text it shows, for the test driver.
     virtual std::vector<std::string> Texts() const { return {}; }
+    /// Seconds it fades in over the game and, once done, out again; 0 cuts, as a phone's ad screens do.
+    virtual double EaseInSeconds() const { return 0; }
+    virtual double EaseOutSeconds() const { return 0; }
+
+    /// How far it has eased in, 0 to 1 (falling again as it eases out), for the frame being painted.
+    float Shown() const { return m_shown; }
+
+private:
+    float m_shown = 1;
 };
 
 }  // namespace Platform

@@ -8,12 +8,13 @@ namespace Platform {
 
 namespace {
 
-// The menus' colours: the sheet, the heading's ink, the secondary ink, the accent, the back button's face.
+// The menus' colours: the sheet, the heading's ink, the secondary ink, the accent, the back button's face (and held).
 const Color kSheet = Color::FromHex("#F7F2F6");
 const Color kInk = Color::FromHex("#3B3452");
 const Color kSecondary = Color::FromHex("#5A5370");
 const Color kAccent = Color::FromHex("#4C58A8");
 const Color kButton = Color::FromHex("#ECEEF8");
+const Color kButtonHeld = Color::FromHex("#D5D9EE");
 const Color kPale = Color::FromHex("#D9D4E4");
 const Color kDone = Color::FromHex("#2B7A3F");
 constexpr float kDetailSize = 17;  // units
@@ -85,35 +86,48 @@ void ServicesScreen::OnScroll(float pixels) {
         m_scroll = std::clamp(m_scroll, 0.0f, Arrange(static_cast<int>(size.x), static_cast<int>(size.y)).maxScroll);
 }
 
-void ServicesScreen::OnTap(const Vec2& pixelsFromTop) {
+bool ServicesScreen::OnBackButton(const Vec2& pixelsFromTop) const {
     const Vec2 size = ScreenSize();
-    if (size.x <= 0) return;
+    if (size.x <= 0) return false;
     Layout layout = Arrange(static_cast<int>(size.x), static_cast<int>(size.y));
-    if (glm::length(pixelsFromTop - layout.back) <= layout.backRadius) m_done = true;
+    return glm::length(pixelsFromTop - layout.back) <= layout.backRadius;
+}
+
+void ServicesScreen::OnPress(const Vec2& pixelsFromTop) {
+    m_backHeld = OnBackButton(pixelsFromTop);
+}
+
+void ServicesScreen::OnTap(const Vec2& pixelsFromTop) {
+    if (OnBackButton(pixelsFromTop)) m_done = true;
 }
 
 void ServicesScreen::Paint(Painter& painter) {
     m_size = {static_cast<float>(painter.Width()), static_cast<float>(painter.Height())};
     const Layout layout = Arrange(painter.Width(), painter.Height());
     m_scroll = std::clamp(m_scroll, 0.0f, layout.maxScroll);
+    // The page rises into place as it fades in and sinks as it fades out.
+    const float rise = (1 - Shown()) * 24 * layout.unit;
     painter.RoundRect(0, 0, m_size.x, m_size.y, 0, kSheet);
     for (size_t i = 0; i < m_rows.size(); ++i) {
-        float top = layout.rowTops[i] - m_scroll, height = layout.rowHeights[i];
+        float top = layout.rowTops[i] - m_scroll + rise, height = layout.rowHeights[i];
         if (top + height > 0 && top < m_size.y) PaintRow(painter, layout, m_rows[i], top, height);
     }
     if (m_rows.empty())
-        painter.Text(m_emptyText, m_size.x / 2, m_size.y / 2, 22 * layout.unit, kSecondary, Painter::Align::Center,
-                     "Medium");
-    PaintHeader(painter, layout);
+        painter.Text(m_emptyText, m_size.x / 2, m_size.y / 2 + rise, 22 * layout.unit, kSecondary,
+                     Painter::Align::Center, "Medium");
+    PaintHeader(painter, layout, rise);
 }
 
-void ServicesScreen::PaintHeader(Painter& painter, const Layout& layout) const {
+void ServicesScreen::PaintHeader(Painter& painter, const Layout& layout, float rise) const {
     const float u = layout.unit;
     // The sheet again over the rows that scrolled under the header.
-    painter.RoundRect(0, 0, m_size.x, layout.bodyTop, 0, kSheet);
-    painter.Circle(layout.back.x, layout.back.y, layout.backRadius, kButton);
-    painter.Icon("arrow-left", layout.back.x, layout.back.y, 32 * u, Color::FromHex("#3F4A99"));
-    const float baseline = layout.back.y + layout.titleSize * 0.36f;
+    painter.RoundRect(0, 0, m_size.x, layout.bodyTop + rise, 0, kSheet);
+    // Held down, the button darkens and shrinks a little, as the menus' round buttons do.
+    const float press = m_backHeld ? 0.92f : 1.0f;
+    const Vec2 back = layout.back + Vec2(0, rise);
+    painter.Circle(back.x, back.y, layout.backRadius * press, m_backHeld ? kButtonHeld : kButton);
+    painter.Icon("arrow-left", back.x, back.y, 32 * u * press, Color::FromHex("#3F4A99"));
+    const float baseline = back.y + layout.titleSize * 0.36f;
     painter.Text(m_title, m_size.x / 2, baseline, layout.titleSize, kInk, Painter::Align::Center, "Bold");
 }
 

@@ -9,7 +9,7 @@
 namespace Platform {
 
 /// A titled list of rows in the look of the game's menu screens: a back button and a centred heading over a
-/// column of cards that scrolls; the back button or Back closes it.
+/// column of cards that scrolls; the back button or Back closes it. It eases in and out as the menus' screens do.
 class ServicesScreen final : public FullScreenActivity {
 public:
     struct Row {
@@ -46,8 +46,15 @@ public:
     bool Update(double) override { return !m_done; }
     void Paint(Painter& painter) override;
     void OnTap(const Vec2& pixelsFromTop) override;
+    void OnPress(const Vec2& pixelsFromTop) override;
+    /// The back button stays down while the screen it closed eases out.
+    void OnRelease() override { m_backHeld = m_backHeld && m_done; }
     void OnScroll(float pixels) override;
     void OnBack() override { m_done = true; }
+    double EaseInSeconds() const override { return 0.24; }
+    double EaseOutSeconds() const override { return 0.16; }
+    /// The back button is held down.
+    bool BackHeld() const { return m_backHeld; }
     /// The title, then each row as "title: value" (or the title alone when it has no value).
     std::vector<std::string> Texts() const override;
 
@@ -59,8 +66,9 @@ public:
 
 private:
     Vec2 ScreenSize() const;
+    bool OnBackButton(const Vec2& pixelsFromTop) const;
     void PaintRow(Painter& painter, const Layout& layout, const Row& row, float top, float height) const;
-    void PaintHeader(Painter& painter, const Layout& layout) const;
+    void PaintHeader(Painter& painter, const Layout& layout, float rise) const;
 
     std::string m_title;
     std::string m_icon;
@@ -69,6 +77,7 @@ private:
     float m_scroll = 0;
     Vec2 m_size;  // of the last paint, when there is no display to ask
     bool m_done = false;
+    bool m_backHeld = false;
 };
 
 }  // namespace Platform
