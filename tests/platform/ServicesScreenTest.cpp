@@ -1,8 +1,13 @@
+#include "TestPaths.h"
 #include "platform/screens/FullScreenActivity.h"
 #include "platform/screens/Painter.h"
+#include "platform/services/LocalGameServices.h"
 #include "platform/services/ServicesScreen.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -87,6 +92,23 @@ TEST(ServicesScreenTest, ItsBackButtonIsHeldWhilePressedAndUntilTheClosedScreenH
     EXPECT_TRUE(screen->BackHeld());
     run(0.1);
     EXPECT_EQ(FullScreenActivity::Current(), nullptr);
+}
+
+TEST(ServicesScreenTest, ABoardNamesAnUnnamedPlayerInTheGamesLanguage) {
+    const std::filesystem::path folder = Tests::ScratchFolder("services");
+    Platform::LocalGameServices services(folder);
+    services.SetScreenWords({.leaderboards = "Рекорды", .player = "Игрок"});
+    services.Describe("Stars", "Звёзды", {});
+    const char* user = std::getenv("USER");
+    const std::string login = user ? user : "";
+    unsetenv("USER");
+    services.ShowLeaderboards();
+    if (!login.empty()) setenv("USER", login.c_str(), 1);
+    ASSERT_NE(Platform::FullScreenActivity::Current(), nullptr);
+    const std::vector<std::string> texts = Platform::FullScreenActivity::Current()->Texts();
+    Platform::FullScreenActivity::CloseCurrent();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "#1 Игрок"), texts.end());
+    std::filesystem::remove_all(folder);
 }
 
 TEST(ServicesScreenTest, ScrollingBringsTheLastRowIntoViewAndStopsThere) {

@@ -29,6 +29,8 @@ struct ScreenWords {
     /// An achievement's mark once it is earned.
     std::string done = "Done";
     std::string empty = "Nothing here yet";
+    /// The player's name on the boards when the system gives none.
+    std::string player = "Player";
 };
 
 /// The interface of a game-services platform; one of them is active at a time.

@@ -20,9 +20,10 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-std::string UserName() {
+/// The desktop user's login name, or `unnamed` when the system gives none.
+std::string UserName(const std::string& unnamed = "player") {
     const char* user = std::getenv("USER");
-    return user && *user ? user : "player";
+    return user && *user ? user : unnamed;
 }
 
 }  // namespace
@@ -148,7 +149,7 @@ void LocalGameServices::ShowLeaderboards(const std::string& board) {
         if (!text.second.empty() || (!board.empty() && id != board)) continue;
         auto score = m_scores.find(id);
         std::string value = score == m_scores.end() ? "-" : std::to_string(score->second);
-        rows.push_back({text.first, "#1 " + UserName(), -1, value});
+        rows.push_back({text.first, "#1 " + UserName(m_words.player), -1, value});
     }
     FullScreenActivity::Start(
         std::make_unique<ServicesScreen>(m_words.leaderboards, "trophy-outline", std::move(rows), m_words.empty));

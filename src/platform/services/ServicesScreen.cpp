@@ -32,6 +32,8 @@ float FittedSize(const std::string& text, float largest, float smallest, float w
 std::vector<std::string> ServicesScreen::Texts() const {
     std::vector<std::string> texts{m_title};
     for (const Row& row : m_rows) texts.push_back(row.value.empty() ? row.title : row.title + ": " + row.value);
+    for (const Row& row : m_rows)
+        if (!row.detail.empty()) texts.push_back(row.detail);
     return texts;
 }
 

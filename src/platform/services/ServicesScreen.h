@@ -55,7 +55,8 @@ public:
     double EaseOutSeconds() const override { return 0.16; }
     /// The back button is held down.
     bool BackHeld() const { return m_backHeld; }
-    /// The title, then each row as "title: value" (or the title alone when it has no value).
+    /// The title, then each row as "title: value" (or the title alone when it has no value), then the rows'
+    /// descriptions.
     std::vector<std::string> Texts() const override;
 
     Layout Arrange(int width, int height) const;

@@ -15,7 +15,8 @@ void DescribeElementsToPlatform() {
     platform->SetScreenWords({.achievements = Translate("ServicesAchievements"),
                               .leaderboards = Translate("ServicesLeaderboards"),
                               .done = Translate("ServicesDone"),
-                              .empty = Translate("ServicesEmpty")});
+                              .empty = Translate("ServicesEmpty"),
+                              .player = Translate("ServicesPlayer")});
     if (auto* achievements = Achievements::AchievementManager::TryInstance())
         for (const auto& element : achievements->Elements())
             if (element)
