@@ -24,6 +24,7 @@ void Canvas::Describe(Type<Canvas>& type) {
     type.Base<Component>()
         .Field("referenceResolution", &Canvas::referenceResolution)
         .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
+        .Field("fitWidth", &Canvas::fitWidth)
         .Field("sortOrder", &Canvas::sortOrder)
         .Field("targetCamera", &Canvas::targetCamera);
 }
@@ -66,6 +67,7 @@ void Canvas::UpdateLayout() {
     float logScale = Math::LerpUnclamped(std::log2(width / reference.x), std::log2(height / reference.y),
                                          Math::Clamp01(matchWidthOrHeight));
     m_scale = std::exp2(logScale);
+    if (fitWidth) m_scale = std::min(m_scale, width / reference.x);
     Vec2 size{width / m_scale, height / m_scale};
     rect->anchorMin = rect->anchorMax = rect->pivot = Vec2(0.5f);
     rect->anchoredPosition = Vec2(0);

@@ -20,6 +20,9 @@ public:
     Vec2 referenceResolution{540, 960};
     /// 0 scales by the width ratio, 1 by the height ratio; between blends them logarithmically.
     float matchWidthOrHeight = 0.5f;
+    /// Never scales past the width ratio, so that on a window narrower than the reference's shape the reference's
+    /// width stays in view with its margins.
+    bool fitWidth = false;
     int sortOrder = 0;
     /// When set, the canvas covers that camera's render texture instead of the screen: it is drawn into the
     /// texture by UiRenderSystem::DrawCanvasesOf, never on the screen, and the pointer does not reach it.

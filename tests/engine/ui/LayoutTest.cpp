@@ -55,6 +55,32 @@ TEST(LayoutTest, AnchoredRectanglesFollowTheScreen) {
     }
 }
 
+TEST(LayoutTest, AHeightScaledCanvasThatFitsTheWidthKeepsAColumnsMarginsOnANarrowWindow) {
+    struct Case {
+        int width, height;
+        bool fitWidth;
+        float scale;  // pixels per canvas unit
+    };
+    const Case cases[] = {
+        {540, 960, true, 1},
+        {720, 1560, false, 1.625f},  // by the height alone a 480-unit column would be 780 px wide
+        {720, 1560, true, 720 / 540.0f},
+        {1280, 720, true, 0.75f},  // a wide window still scales by its height
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.width * 10000 + c.height);
+        Engine engine(EngineOptions{.graphics = false});
+        Screen::SetHeadlessSize(c.width, c.height);
+        SceneObject* canvas = MakeCanvas();
+        canvas->GetComponent<Canvas>()->matchWidthOrHeight = 1;
+        canvas->GetComponent<Canvas>()->fitWidth = c.fitWidth;
+        RectTransform* column = MakeRect(canvas, "Column", {0.5f, 0.5f}, {0.5f, 0.5f}, {480, 100});
+        engine.RunFrame(0.02, false);
+        EXPECT_NEAR(canvas->GetComponent<Canvas>()->ScaleFactor(), c.scale, 1e-4f);
+        EXPECT_EQ(column->ScreenRect().x >= 0, c.fitWidth);
+    }
+}
+
 TEST(LayoutTest, ColumnStacksChildrenAndFitsItsContent) {
     Engine engine(EngineOptions{.graphics = false});
     SceneObject* canvas = MakeCanvas();
