@@ -118,6 +118,8 @@ void MainManager::InitManagers() {
     Social::LeaderBoards::LeaderBoardManager::InitInstance();
     Social::Achievements::AchievementManager::InitInstance();
     Social::DescribeElementsToPlatform();
+    // The platform's own screens speak the game's language, also after the player changes it.
+    Localization::TextManager::Instance().EventLanguageChanged.Add(this, [] { Social::DescribeElementsToPlatform(); });
     // The records are written with the profile, so that progress survives a process that ends without shutdown.
     profile.EventSave.Add(this, [] { Social::SaveRecords(); });
     Analytics::Start();

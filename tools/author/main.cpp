@@ -3,6 +3,7 @@
 #include "author/ContentCheck.h"
 #include "author/FigureFiles.h"
 #include "author/FigurePictures.h"
+#include "author/InterfacePictures.h"
 #include "author/Operations.h"
 #include "engine/Engine.h"
 #include "engine/system/Log.h"
@@ -309,6 +310,13 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(64, 2048));
     picture->add_option("--mix", places.mixName,
                         "Also writes PNG/NAME.png with the location pictures side by side in slanted strips");
+    InterfacePictureSettings drawings;
+    picture->add_option("--interface", drawings.templates,
+                        "An interface template by resource path: draws it, stretched over a --width by --height "
+                        "canvas, into PNG/NAME.png, PNG then being a folder; repeated");
+    picture->add_option("--scale", drawings.scale, "Pixels per interface unit of those pictures")
+        ->capture_default_str()
+        ->check(CLI::Range(1, 4));
 
     cli.add_subcommand("list",
                        "Names every authoring operation, with the kind of argument it takes, and the "
@@ -356,6 +364,14 @@ int main(int argc, char** argv) {
         } catch (const std::exception& e) {
             std::fprintf(stderr, "author: %s\n", e.what());
             return 1;
+        }
+        if (!drawings.templates.empty()) {
+            drawings.assets = pictures.assets;
+            drawings.baked = pictures.baked;
+            drawings.folder = pictures.png;
+            drawings.width = places.width;
+            drawings.height = places.height;
+            return DrawInterfacePictures(drawings);
         }
         if (!places.locations.empty()) {
             places.assets = pictures.assets;

@@ -4,6 +4,7 @@
 //   services nofill | closewithoutreward | showfails | noactivity | normal   the ad plugin's faults
 //   services promonofill                      the promotion never becomes ready
 //   services close | tap X Y                  closes the platform's screen, or taps it at screen fractions
+//   services scroll F                         drags its list up by F screen heights (negative: down)
 //   services debugmenu [off]                  shows the testers' overlay, as --debug does, or hides it again
 
 #include "Script.h"
@@ -55,6 +56,12 @@ void ScriptRunner::DefineServices() {
             float x = std::strtof(line.words[2].c_str(), nullptr), y = std::strtof(line.words[3].c_str(), nullptr);
             if (!Platform::FullScreenActivity::Tap(
                     {x * static_cast<float>(Screen::Width()), y * static_cast<float>(Screen::Height())})) {
+                error = "no screen of the platform is up";
+                return false;
+            }
+        } else if (word == "scroll" && line.words.size() == 3) {
+            float f = std::strtof(line.words[2].c_str(), nullptr);
+            if (!Platform::FullScreenActivity::Scroll(f * static_cast<float>(Screen::Height()))) {
                 error = "no screen of the platform is up";
                 return false;
             }

@@ -10,6 +10,7 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
+#include <cmath>
 #include <string>
 
 namespace Platform {
@@ -21,7 +22,13 @@ struct State {
     std::unique_ptr<Texture> texture;
     unsigned program = 0;
     unsigned vao = 0;
+    // The mouse's press over the activity: a press that travels farther than a tap's slack is a drag.
+    bool pressed = false;
+    float travelled = 0;
 };
+
+constexpr float kTapSlack = 12;   // pixels
+constexpr float kWheelStep = 72;  // pixels a notch of the wheel scrolls
 
 State& S() {
     static State state;
@@ -79,23 +86,43 @@ void Present(const Image& picture, int width, int height) {
     glUseProgram(0);
 }
 
-/// The window's own events while the game is suspended: a click is a tap, Escape is Back.
+/// Drawable pixels per window point of the window with `id` (0 when it is gone).
+float PixelScale(uint32_t id) {
+    SDL_Window* window = SDL_GetWindowFromID(id);
+    if (!window) return 0;
+    int w = 0, h = 0, dw = 0, dh = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    SDL_GL_GetDrawableSize(window, &dw, &dh);
+    return w > 0 ? static_cast<float>(dw) / w : 1;
+}
+
+/// The window's own events while the game is suspended: a click is a tap, a drag or the wheel scrolls, Escape is
+/// Back.
 void PumpWindow(FullScreenActivity& activity) {
     if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
+    State& s = S();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) {
             SDL_PushEvent(&event);
             return;
         }
+        if (event.type == SDL_MOUSEBUTTONDOWN) {
+            s.pressed = true;
+            s.travelled = 0;
+        }
+        if (event.type == SDL_MOUSEMOTION && s.pressed) {
+            float scale = PixelScale(event.motion.windowID);
+            s.travelled += std::abs(static_cast<float>(event.motion.yrel) * scale);
+            activity.OnScroll(-static_cast<float>(event.motion.yrel) * scale);
+        }
+        if (event.type == SDL_MOUSEWHEEL) activity.OnScroll(-static_cast<float>(event.wheel.y) * kWheelStep);
         if (event.type == SDL_MOUSEBUTTONUP) {
-            int w = 0, h = 0, dw = 0, dh = 0;
-            SDL_Window* window = SDL_GetWindowFromID(event.button.windowID);
-            if (!window) continue;
-            SDL_GetWindowSize(window, &w, &h);
-            SDL_GL_GetDrawableSize(window, &dw, &dh);
-            float scale = w > 0 ? static_cast<float>(dw) / w : 1;
-            activity.OnTap({event.button.x * scale, event.button.y * scale});
+            bool tap = s.travelled <= kTapSlack;
+            s.pressed = false;
+            s.travelled = 0;
+            float scale = PixelScale(event.button.windowID);
+            if (scale > 0 && tap) activity.OnTap({event.button.x * scale, event.button.y * scale});
         }
         if (event.type == SDL_KEYUP && (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK))
             activity.OnBack();
@@ -121,6 +148,8 @@ void FullScreenActivity::Start(std::unique_ptr<FullScreenActivity> activity) {
     if (S().current) Close();
     Log::Info("the {} screen opens over the game", activity->Name());
     S().current = std::move(activity);
+    S().pressed = false;
+    S().travelled = 0;
 }
 
 bool FullScreenActivity::RunFrame(double realDelta, bool draw) {
@@ -153,6 +182,12 @@ bool FullScreenActivity::Tap(const Vec2& pixelsFromTop) {
 bool FullScreenActivity::Back() {
     if (!S().current) return false;
     S().current->OnBack();
+    return true;
+}
+
+bool FullScreenActivity::Scroll(float pixels) {
+    if (!S().current) return false;
+    S().current->OnScroll(pixels);
     return true;
 }
 

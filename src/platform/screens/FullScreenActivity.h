@@ -26,6 +26,7 @@ public:
     /// A tap at a point in pixels from the top left of the screen, for the activity on screen.
     static bool Tap(const Vec2& pixelsFromTop);
     static bool Back();
+    static bool Scroll(float pixels);
     /// Closes the activity on screen at once, as if it had finished.
     static void CloseCurrent();
     /// Closes the activity on screen and frees the drawing resources (the program quits).
@@ -39,6 +40,8 @@ public:
     virtual void Paint(Painter& painter) = 0;
     virtual void OnTap(const Vec2& pixelsFromTop) = 0;
     virtual void OnBack() = 0;
+    /// A drag or the mouse wheel: `pixels` to move a list's content up (negative: down).
+    virtual void OnScroll(float /*pixels*/) {}
     /// Called once when it leaves the screen.
     virtual void OnClosed() {}
     /// The lines of text it shows, for the test driver.

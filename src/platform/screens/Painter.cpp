@@ -1,6 +1,7 @@
 #include "platform/screens/Painter.h"
 
 #include "engine/ui/Font.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/TextLayout.h"
 
 #include <algorithm>
@@ -13,6 +14,13 @@ namespace {
 Font* FindFont(std::string_view weight) {
     if (Font* font = Font::Find(weight)) return font;
     return Font::Find("Regular");
+}
+
+/// The face that draws `codepoint`: the weight's own, or the Chinese face when the weight lacks it.
+Font* FaceFor(Font* font, char32_t codepoint) {
+    if (font->GlyphIndex(codepoint) != 0) return font;
+    Font* fallback = Font::Find("Chinese");
+    return fallback && fallback->GlyphIndex(codepoint) != 0 ? fallback : font;
 }
 
 /// Coverage of a pixel by a shape whose signed distance (negative inside) at its centre is `distance` pixels.
@@ -96,7 +104,10 @@ float Painter::MeasureText(std::string_view text, float pixelSize, std::string_v
     Font* font = FindFont(weight);
     if (!font) return 0;
     float width = 0;
-    for (char32_t codepoint : DecodeUtf8(text)) width += font->Advance(font->GlyphIndex(codepoint)) * pixelSize;
+    for (char32_t codepoint : DecodeUtf8(text)) {
+        Font* face = FaceFor(font, codepoint);
+        width += face->Advance(face->GlyphIndex(codepoint)) * pixelSize;
+    }
     return width;
 }
 
@@ -108,16 +119,30 @@ float Painter::Text(std::string_view text, float x, float baseline, float pixelS
     float pen = align == Align::Left ? x : align == Align::Center ? x - width / 2 : x - width;
     const int size = static_cast<int>(std::lround(pixelSize));
     for (char32_t codepoint : DecodeUtf8(text)) {
-        uint32_t glyph = font->GlyphIndex(codepoint);
-        Font::Bitmap bitmap = font->Render(glyph, size);
+        Font* face = FaceFor(font, codepoint);
+        uint32_t glyph = face->GlyphIndex(codepoint);
+        Font::Bitmap bitmap = face->Render(glyph, size);
         int left = static_cast<int>(std::lround(pen)) + bitmap.left;
         int top = static_cast<int>(std::lround(baseline)) - bitmap.top;
         for (int gy = 0; gy < bitmap.height; ++gy)
             for (int gx = 0; gx < bitmap.width; ++gx)
                 Blend(left + gx, top + gy, color, bitmap.pixels[static_cast<size_t>(gy) * bitmap.width + gx] / 255.0f);
-        pen += font->Advance(glyph) * pixelSize;
+        pen += face->Advance(glyph) * pixelSize;
     }
     return width;
+}
+
+void Painter::Icon(std::string_view name, float cx, float cy, float pixelSize, Color color) {
+    Font* font = Font::Find("Icons");
+    char32_t codepoint = ::Icon::Codepoint(name);
+    if (!font || codepoint == 0) return;
+    uint32_t glyph = font->GlyphIndex(codepoint);
+    Font::Bitmap bitmap = font->Render(glyph, static_cast<int>(std::lround(pixelSize)));
+    int left = static_cast<int>(std::lround(cx - bitmap.width / 2.0f));
+    int top = static_cast<int>(std::lround(cy - bitmap.height / 2.0f));
+    for (int gy = 0; gy < bitmap.height; ++gy)
+        for (int gx = 0; gx < bitmap.width; ++gx)
+            Blend(left + gx, top + gy, color, bitmap.pixels[static_cast<size_t>(gy) * bitmap.width + gx] / 255.0f);
 }
 
 }  // namespace Platform

@@ -31,9 +31,12 @@ public:
     void TurnedSquare(float cx, float cy, float size, float degrees, Color color);
     /// Draws `picture` scaled into the rectangle (nearest sample, alpha blended).
     void Picture(const Image& picture, float x, float y, float width, float height);
-    /// One line of text whose baseline is at `baseline`; "Bold", "Regular"... name the weight. Returns its width.
+    /// One line of text whose baseline is at `baseline`; "Bold", "Regular"... name the weight; characters the weight
+    /// lacks (Chinese) come from the Chinese face. Returns its width.
     float Text(std::string_view text, float x, float baseline, float pixelSize, Color color, Align align = Align::Left,
                std::string_view weight = "SemiBold");
+    /// One icon of the icon font by name ("arrow-left"...), `pixelSize` tall, centred on the point.
+    void Icon(std::string_view name, float cx, float cy, float pixelSize, Color color);
     /// The width the text would take.
     static float MeasureText(std::string_view text, float pixelSize, std::string_view weight = "SemiBold");
 

@@ -22,6 +22,15 @@ struct Score {
     int rank = 0;
 };
 
+/// The words of the platform's own screens, in the player's language.
+struct ScreenWords {
+    std::string achievements = "Achievements";
+    std::string leaderboards = "Leaderboards";
+    /// An achievement's mark once it is earned.
+    std::string done = "Done";
+    std::string empty = "Nothing here yet";
+};
+
 /// The interface of a game-services platform; one of them is active at a time.
 class GameServices {
 public:
@@ -56,6 +65,10 @@ public:
     /// from the product's console; the desktop's is told at start-up). A board has no description.
     virtual void Describe(const std::string& /*id*/, const std::string& /*title*/, const std::string& /*description*/) {
     }
+
+    /// The words of the platform's screens (a phone's platform speaks the phone's language; the desktop's is told
+    /// the game's at start-up and at each change of language).
+    virtual void SetScreenWords(ScreenWords /*words*/) {}
 
     virtual void ShowAchievements() = 0;
     /// The leaderboards screen: all boards, or only `board` when one is named.

@@ -133,11 +133,12 @@ void LocalGameServices::ShowAchievements() {
         if (text.second.empty()) continue;
         auto progress = m_progress.find(id);
         double percent = progress == m_progress.end() ? 0 : progress->second;
-        rows.push_back({text.first, text.second, std::min(1.0, percent / 100.0), percent >= 100 ? "Done" : ""});
+        rows.push_back({text.first, text.second, std::min(1.0, percent / 100.0), percent >= 100 ? m_words.done : ""});
     }
     // Earned ones first, as a phone's platform lists them.
     std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.progress > b.progress; });
-    FullScreenActivity::Start(std::make_unique<ServicesScreen>("Achievements", std::move(rows)));
+    FullScreenActivity::Start(
+        std::make_unique<ServicesScreen>(m_words.achievements, "trophy-award", std::move(rows), m_words.empty));
 }
 
 void LocalGameServices::ShowLeaderboards(const std::string& board) {
@@ -149,7 +150,8 @@ void LocalGameServices::ShowLeaderboards(const std::string& board) {
         std::string value = score == m_scores.end() ? "-" : std::to_string(score->second);
         rows.push_back({text.first, "#1 " + UserName(), -1, value});
     }
-    FullScreenActivity::Start(std::make_unique<ServicesScreen>("Leaderboards", std::move(rows)));
+    FullScreenActivity::Start(
+        std::make_unique<ServicesScreen>(m_words.leaderboards, "trophy-outline", std::move(rows), m_words.empty));
 }
 
 std::optional<int64_t> LocalGameServices::BestScore(const std::string& board) const {

@@ -40,6 +40,7 @@ public:
     void LoadScores(const std::string& board, ScoresLoaded done) override;
     void ReportProgress(const std::string& achievement, double percent, Done done) override;
     void Describe(const std::string& id, const std::string& title, const std::string& description) override;
+    void SetScreenWords(ScreenWords words) override { m_words = std::move(words); }
     void ShowAchievements() override;
     void ShowLeaderboards(const std::string& board = {}) override;
 
@@ -69,6 +70,7 @@ private:
     std::deque<std::function<void()>> m_answers;
     /// Titles and descriptions by id, in the order they were told.
     std::vector<std::pair<std::string, std::pair<std::string, std::string>>> m_described;
+    ScreenWords m_words;
     std::vector<std::string> m_requests;
 };
 

@@ -8,7 +8,8 @@
 
 namespace Platform {
 
-/// A titled list of rows; a tap or Back closes it.
+/// A titled list of rows in the look of the game's menu screens: a back button and a centred heading over a
+/// column of cards that scrolls; the back button or Back closes it.
 class ServicesScreen final : public FullScreenActivity {
 public:
     struct Row {
@@ -20,18 +21,53 @@ public:
         std::string value;
     };
 
-    ServicesScreen(std::string title, std::vector<Row> rows) : m_title(std::move(title)), m_rows(std::move(rows)) {}
+    /// Where everything goes at one window size, in pixels from the top left; one unit of the 8-unit grid is
+    /// `unit` pixels, as the menus' canvas scales by the window's height.
+    struct Layout {
+        float unit = 1;
+        Vec2 back;  // the back button's centre
+        float backRadius = 0;
+        float titleSize = 0;  // pixels, shrunk so that the heading fits between the back button and its mirror
+        float columnLeft = 0;
+        float columnWidth = 0;
+        float bodyTop = 0;  // the rows scroll under the header above this line
+        float rowGap = 0;
+        /// Each row's top before scrolling and its height: a description that does not fit one line takes two.
+        std::vector<float> rowTops, rowHeights;
+        float maxScroll = 0;  // pixels the list can move up
+    };
+
+    ServicesScreen(std::string title, std::string icon, std::vector<Row> rows, std::string emptyText)
+        : m_title(std::move(title)),
+          m_icon(std::move(icon)),
+          m_rows(std::move(rows)),
+          m_emptyText(std::move(emptyText)) {}
     std::string Name() const override { return "services"; }
     bool Update(double) override { return !m_done; }
     void Paint(Painter& painter) override;
-    void OnTap(const Vec2&) override { m_done = true; }
+    void OnTap(const Vec2& pixelsFromTop) override;
+    void OnScroll(float pixels) override;
     void OnBack() override { m_done = true; }
     /// The title, then each row as "title: value" (or the title alone when it has no value).
     std::vector<std::string> Texts() const override;
 
+    Layout Arrange(int width, int height) const;
+    /// Pixels the list is moved up, kept inside what the rows need at the last painted size.
+    float Scroll() const { return m_scroll; }
+    /// The description's lines in a row's width at the layout's size: one, or two split at a space.
+    static std::vector<std::string> DetailLines(const std::string& detail, const Layout& layout);
+
 private:
+    Vec2 ScreenSize() const;
+    void PaintRow(Painter& painter, const Layout& layout, const Row& row, float top, float height) const;
+    void PaintHeader(Painter& painter, const Layout& layout) const;
+
     std::string m_title;
+    std::string m_icon;
     std::vector<Row> m_rows;
+    std::string m_emptyText;
+    float m_scroll = 0;
+    Vec2 m_size;  // of the last paint, when there is no display to ask
     bool m_done = false;
 };
 

@@ -12,6 +12,10 @@ using Localization::Utils::TextManagerExtensions::Translate;
 void DescribeElementsToPlatform() {
     Platform::GameServices* platform = Platform::GameServices::Active();
     if (!platform) return;
+    platform->SetScreenWords({.achievements = Translate("ServicesAchievements"),
+                              .leaderboards = Translate("ServicesLeaderboards"),
+                              .done = Translate("ServicesDone"),
+                              .empty = Translate("ServicesEmpty")});
     if (auto* achievements = Achievements::AchievementManager::TryInstance())
         for (const auto& element : achievements->Elements())
             if (element)

@@ -4,7 +4,8 @@
 
 namespace Social {
 
-/// Gives the platform each element's translated title and description ("Achievement.<id>.Title"...).
+/// Gives the platform the words of its screens and each element's translated title and description
+/// ("Achievement.<id>.Title"...).
 void DescribeElementsToPlatform();
 /// Writes every achievement's and board's record into the preference store; the profile flushes it.
 void SaveRecords();

@@ -97,6 +97,7 @@ void CountingPanel::Describe(::Type<CountingPanel>& type) {
         .Field("m_timerDummy", &CountingPanel::m_timerDummy)
         .Field("m_timerLabel", &CountingPanel::m_timerLabel)
         .Field("m_adsButton", &CountingPanel::m_adsButton)
+        .Field("m_readyLabel", &CountingPanel::m_readyLabel)
         .Field("m_onTick", &CountingPanel::m_onTick)
         .Method("OnPlayAds", &CountingPanel::OnPlayAds);
 }
@@ -108,6 +109,7 @@ void CountingPanel::OnShow(const std::shared_ptr<PanelShowArgs>& args) {
     CountingPanelAdsPossible ads = counting ? counting->AdsPossible : CountingPanelAdsPossible{};
     bool offered = reason == CountingPanelReason::Dead && ads == CountingPanelAdsPossible::Possible;
     if (m_adsButton) m_adsButton->SetActive(offered);
+    if (m_readyLabel) m_readyLabel->SetActive(!offered);
     if (offered) AnalyticsEventLink::Send("ResurectProposed", ScreenRequests::RunEventData(PanelType::CountingPanel));
     bool showTimer = ads == CountingPanelAdsPossible::Possible || reason != CountingPanelReason::Dead;
     StartCounting(showTimer);

@@ -59,6 +59,9 @@ private:
     Ref<SceneObject> m_timerDummy;
     Ref<Text> m_timerLabel;
     Ref<SceneObject> m_adsButton;
+    /// The words under the number that say the run goes on; hidden while the number counts out the video offer
+    /// after a death instead, at whose end the run is over.
+    Ref<SceneObject> m_readyLabel;
     EventList<> m_onTick;  // each time the countdown shows a new whole number
     Ref<CanvasGroup> m_canvasGroup;
     RoutineHandle m_counting;

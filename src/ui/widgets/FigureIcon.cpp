@@ -21,7 +21,16 @@ void FigureIcon::Describe(::Type<FigureIcon>& type) {
         .Field("m_maxCube", &FigureIcon::m_maxCube)
         .Field("m_topLight", &FigureIcon::m_topLight)
         .Field("m_sideShade", &FigureIcon::m_sideShade)
-        .Field("m_edge", &FigureIcon::m_edge);
+        .Field("m_edge", &FigureIcon::m_edge)
+        .Field("m_cubes", &FigureIcon::m_cubes);
+}
+
+void FigureIcon::OnCreate() {
+    Graphic::OnCreate();
+    if (m_cubes.empty()) return;
+    std::vector<Vec3> points;
+    for (const Vec3& cube : m_cubes) points.push_back(cube * kCell);
+    SetPoints(points);
 }
 
 void FigureIcon::SetPoints(const std::vector<Vec3>& points) {

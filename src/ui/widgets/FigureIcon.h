@@ -16,7 +16,12 @@ public:
     /// The cube centres of a figure, in figure units (a cube is 0.2 across); the shape is drawn from them.
     void SetPoints(const std::vector<Vec3>& points);
 
+    void OnCreate() override;
     void Populate(UiMesh& mesh, float alpha) const override;
+
+    /// A shape given by its template instead of by a figure, in whole cubes (x right, y up, z away), for the
+    /// pictures drawn from templates; empty: the points set by code.
+    std::vector<Vec3> m_cubes;
 
     /// How far a cube's back face stands up and to the right of its front face, in cube sizes.
     float m_depth = 0.4f;

@@ -75,8 +75,8 @@ TEST(TogglesTest, PlatformTogglesSwitchTheirTargetsOnceAndOnlyOnTheirOwnPlatform
 
 TEST(TogglesTest, TheLanguageToggleShowsItsOwnPictureOnlyForItsLanguages) {
     std::unique_ptr<Engine> engine = Game::MakeHeadlessEngine(Game::HeadlessOptions(Tests::Root() / "assets"));
-    auto* own = Resources::Load<Texture>("Textures/UI/Help/Fit");
-    auto* first = Resources::Load<Texture>("Textures/UI/Help/Plastic");
+    auto* own = Resources::Load<Texture>("Textures/UI/Tasks/Gates");
+    auto* first = Resources::Load<Texture>("Textures/UI/Tasks/Health");
     ASSERT_TRUE(own && first);
     struct Case {
         std::vector<Language> languages;
@@ -90,7 +90,7 @@ TEST(TogglesTest, TheLanguageToggleShowsItsOwnPictureOnlyForItsLanguages) {
         image->texture = first;
         auto* toggle = object->AddComponent<EnableComponentByLanguage>();
         toggle->m_targetImage = image;
-        toggle->m_spritePath = "Textures/UI/Help/Fit";
+        toggle->m_spritePath = "Textures/UI/Tasks/Gates";
         toggle->m_forLanguages = c.languages;
         object->SetActive(true);
         EXPECT_EQ(image->texture.Get(), c.shown);

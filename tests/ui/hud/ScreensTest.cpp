@@ -41,6 +41,7 @@ protected:
     std::string Number() { return root->Find("Dummy/Timer/Number")->GetComponent<Text>()->text; }
     bool VideoOffered() { return root->Find("Dummy/Video")->ActiveSelf(); }
     bool TimerShown() { return root->Find("Dummy/Timer")->ActiveSelf(); }
+    bool ReadyShown() { return root->Find("Dummy/Timer/Ready")->ActiveSelf(); }
     /// Runs frames until the countdown has let the run go on, at most `seconds`; the numbers it showed.
     std::vector<std::string> CountDown(double seconds) {
         std::vector<std::string> shown;
@@ -63,6 +64,7 @@ TEST_F(CountdownTest, AfterAPauseItCountsThreeTwoOneZeroThenGoesBackToTheDisplay
     Show(CountingPanelReason::ReturnFromPause, CountingPanelAdsPossible{});
     EXPECT_FALSE(VideoOffered());
     EXPECT_TRUE(TimerShown());
+    EXPECT_TRUE(ReadyShown());
     EXPECT_EQ(CountDown(2.5), (std::vector<std::string>{"3", "2", "1"})) << "the run waits for the countdown";
     EXPECT_TRUE(resumes.got.empty());
     std::vector<std::string> rest = CountDown(1);
@@ -99,6 +101,7 @@ TEST_F(CountdownTest, ADeathWithoutAVideoGoesToTheResultScreenOnceTheShowHasEnde
 TEST_F(CountdownTest, AVideoTriedDuringTheShowCanFailAndThenResurrectWithoutASecondCountdown) {
     Show(CountingPanelReason::Dead, CountingPanelAdsPossible::Possible);
     EXPECT_TRUE(VideoOffered());
+    EXPECT_FALSE(ReadyShown()) << "the number counts out the offer: the run is not about to go on";
     Frame();
     // Pressed while the show clip still plays: the screen must still finish showing.
     panel->OnPlayAds();

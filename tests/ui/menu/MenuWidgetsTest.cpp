@@ -23,6 +23,7 @@
 #include "ui/widgets/MenuLabels.h"
 #include "ui/widgets/SmallWidgets.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -218,6 +219,34 @@ TEST_F(MenuWidgetsTest, AFigureIconDrawsItsCubesFromTheBackWithTheirFrontFacesIn
     EXPECT_NEAR(fronts[2].y, fronts[1].y, 0.01f);
     EXPECT_NEAR(fronts[3].x, fronts[1].x, 0.01f);
     EXPECT_NEAR(fronts[3].y - fronts[1].y, cube, 0.01f);
+}
+
+TEST_F(MenuWidgetsTest, AFigureIconGivenWholeCubesByItsTemplateDrawsAsTheFigureOfThosePoints) {
+    auto draw = [](const std::function<void(FigureIcon&)>& shape) {
+        SceneObject* holder = SceneObject::Create("Shape");
+        holder->SetActive(false);
+        auto* rect = holder->AddComponent<RectTransform>();
+        rect->sizeDelta = {100, 100};
+        rect->Place(Rect{0, 0, 0, 0});
+        auto* icon = holder->AddComponent<FigureIcon>();
+        shape(*icon);
+        holder->SetActive(true);
+        UiMesh mesh;
+        icon->Populate(mesh, 1);
+        std::vector<Vec2> corners;
+        for (const UiVertex& vertex : mesh.Vertices()) corners.push_back(vertex.position);
+        return corners;
+    };
+    // An L lying down with a cube behind its corner, in whole cubes and in figure units (0.2 a cube).
+    std::vector<Vec2> fromCubes = draw([](FigureIcon& icon) {
+        icon.m_cubes = {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+    });
+    std::vector<Vec2> fromPoints = draw([](FigureIcon& icon) {
+        icon.SetPoints({{0, 0, 0}, {0.2f, 0, 0}, {0.4f, 0, 0}, {0, 0.2f, 0}, {0, 0, 0.2f}});
+    });
+    ASSERT_FALSE(fromCubes.empty());
+    ASSERT_EQ(fromCubes.size(), fromPoints.size());
+    for (size_t i = 0; i < fromCubes.size(); ++i) EXPECT_EQ(fromCubes[i], fromPoints[i]) << i;
 }
 
 TEST_F(MenuWidgetsTest, TheScrollingTextStartsAgainFromBelowOnceItHasPassedAbove) {

@@ -1,5 +1,7 @@
 #include "PanelsTestKit.h"
 
+#include "core/localization/LocalizationTypes.h"
+#include "core/localization/TextManager.h"
 #include "core/localization/TextManagerExtensions.h"
 #include "effects/EffectManager.h"
 #include "effects/player/EffectPlayer.h"
@@ -20,6 +22,7 @@
 namespace PanelsTests {
 namespace {
 
+using Localization::TextManager;
 using Localization::Utils::TextManagerExtensions::Translate;
 
 float Luminance(const Color& c) {
@@ -187,6 +190,33 @@ TEST_F(BoardLookTest, EveryKitPieceLoadsAndLaysOutWithoutAComplaint) {
     Log::RemoveListener(listener);
     EXPECT_EQ(Log::ErrorCount(), errors);
     EXPECT_EQ(warnings, 0);
+}
+
+TEST_F(BoardLookTest, TheRunsScreensKeepEveryLineOfTheirTextsInEveryLanguage) {
+    for (Language language : {Language::English, Language::Russian, Language::ChineseSimplified}) {
+        TextManager::Instance().LoadAsCurrent(language);
+        for (const char* screen : {"PausePanel", "CountingPanel", "NextFigureOpenedPanel",
+                                   "LastFigureScoreReachedPanel", "Result/ResultPanel", "Result/FigureProgressPanel"}) {
+            SCOPED_TRACE(std::string(LanguageNames::ToString(language)) + " " + screen);
+            auto* templ = Resources::Load<SceneObject>(std::string("Prefabs/Ui/Screens/") + screen);
+            ASSERT_NE(templ, nullptr);
+            SceneObject* copy = SceneObject::Instantiate(*templ);
+            copy->Find("Dummy")->SetActive(true);
+            Frames(2);
+            std::vector<Text*> texts;
+            copy->GetComponentsInChildren(texts);
+            int laid = 0;
+            for (Text* text : texts) {
+                if (!text->Owner().ActiveInHierarchy() || dynamic_cast<Icon*>(text) || text->text.empty()) continue;
+                SCOPED_TRACE(text->Owner().Path());
+                EXPECT_EQ(text->Layout().droppedLines, 0);
+                EXPECT_FALSE(text->Layout().brokeWord);
+                ++laid;
+            }
+            EXPECT_GT(laid, 0);
+            SceneObject::DestroyNow(copy);
+        }
+    }
 }
 
 /// The colour at a point given in pixels from the bottom-left corner.
