@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -67,8 +68,7 @@ TEST(ServicesScreenTest, ItsBackButtonIsHeldWhilePressedAndUntilTheClosedScreenH
     const ServicesScreen::Layout layout = screen->Arrange(kSizes[0].width, kSizes[0].height);
     // Frames of 1/50 s with no display, as the game's clock runs them under the screen.
     auto run = [](double seconds) {
-        for (int frame = 0; frame < static_cast<int>(seconds * 50 + 0.5); ++frame)
-            FullScreenActivity::RunFrame(1.0 / 50, false);
+        for (long frame = 0; frame < std::lround(seconds * 50); ++frame) FullScreenActivity::RunFrame(1.0 / 50, false);
     };
 
     run(0.1);
