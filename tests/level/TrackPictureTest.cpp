@@ -11,7 +11,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Image.h"
 #include "engine/render/Light.h"
+#include "engine/render/MaterialPropertyBlock.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "engine/system/Preferences.h"
@@ -68,10 +70,12 @@ protected:
         std::filesystem::remove_all(m_folder);
     }
 
-    /// Builds the gate of a column section as the player does, and shows it.
-    Level::Gate* BuildGate(Level::LevelGenerator& generator, Level::Section& section) {
+    /// Builds the gate of a column section as the player does, from the first figure's gates or from `configs`.
+    Level::Gate* BuildGate(Level::LevelGenerator& generator, Level::Section& section,
+                           Level::GateConfigs* configs = nullptr) {
         auto* templ = BalanceManager::Instance().MainGateTemplate()->GetComponent<Level::Gate>();
-        auto* configs = dynamic_cast<Level::GateConfigs*>(BalanceManager::Instance().GetGateConfigs("Figure1").at(0));
+        if (!configs)
+            configs = dynamic_cast<Level::GateConfigs*>(BalanceManager::Instance().GetGateConfigs("Figure1").at(0));
         Level::Gate* gate =
             Level::Standalone()
                 .Pools()
@@ -85,6 +89,15 @@ protected:
         return gate;
     }
 
+    /// A generator laid on the shipped track, with sections enough for a few gates.
+    Level::LevelGenerator& MakeGenerator() {
+        SceneObject* object = SceneObject::Create("LevelGenerator");
+        auto* generator = object->AddComponent<Level::LevelGenerator>();
+        BalanceManager::Instance().PrepareTemplates();
+        generator->Init();
+        return *generator;
+    }
+
     std::unique_ptr<Engine> engine;
     StubPlayer player;
     std::filesystem::path m_folder;
@@ -96,10 +109,7 @@ TEST_F(TrackPictureTest, GatesOfTheFirstWorldAssembleAndTheTrackIsDrawn) {
     sun->SetEulerAngles({50, 60, 0});
     sun->AddComponent<Light>();
 
-    SceneObject* object = SceneObject::Create("LevelGenerator");
-    auto* generator = object->AddComponent<Level::LevelGenerator>();
-    BalanceManager::Instance().PrepareTemplates();
-    generator->Init();
+    Level::LevelGenerator* generator = &MakeGenerator();
     std::vector<Level::Gate*> gates;
     while (gates.size() < 3) {
         generator->GenerateNextSection();
@@ -144,6 +154,84 @@ TEST_F(TrackPictureTest, GatesOfTheFirstWorldAssembleAndTheTrackIsDrawn) {
     Image image = engine->renderer()->ReadDisplay();
     std::filesystem::create_directories("build");
     ASSERT_TRUE(image.SavePng("build/level_track.png"));
+}
+
+namespace {
+/// Whether a part of the gate is drawn, and with what alpha.
+struct Look {
+    bool drawn = false;
+    float alpha = 0;
+};
+Look LookOf(const Renderer& renderer) {
+    MaterialPropertyBlock block;
+    renderer.GetPropertyBlock(block);
+    return {renderer.Enabled(), block.IsEmpty() ? 1.0f : block.GetColor("_Color").a};
+}
+}  // namespace
+
+// The figure's gate as it comes: its wall, the lining of its hole and its border fade away before the figure reaches
+// it and then draw nothing (so that they hide nothing behind them), while the hole's outline stays whole until the
+// figure is through and then goes within 1/8 s; a retired gate draws every part again at its full colour.
+TEST_F(TrackPictureTest, TheHoleOutlineOutlastsTheWallsFadeAndGoesOnceTheFigureIsThrough) {
+    // The figures' own gates are baked by the build.
+    Resources::AddRoot(std::filesystem::canonical("/proc/self/exe").parent_path() / "baked");
+    Level::LevelGenerator& generator = MakeGenerator();
+    Level::Section* section = nullptr;
+    while (!section) {
+        generator.GenerateNextSection();
+        Level::Section* last = generator.LastGeneratedSection.Get();
+        if (last->WithColumns && !last->IsFirstColumnInLevel) section = last;
+    }
+    auto* configs = Resources::Load<Level::GateConfigs>("Prefabs/Level/Gates/Figures/Stick");
+    ASSERT_NE(configs, nullptr);
+    Level::Gate* gate = BuildGate(generator, *section, configs);
+    gate->OnNeedShowToPlayer();
+    player.passes = 10;
+    const float gateX = gate->transform().Position().x;
+    player.position = {gateX - 20, 0, 0};
+    auto frames = [&](double seconds) {
+        for (double t = 0; t < seconds - 1e-6; t += 1.0 / 60) engine->RunFrame(1.0 / 60);
+    };
+    frames(1.5);  // the entry clip has run out
+    std::vector<Renderer*> parts;
+    gate->Owner().GetComponentsInChildren(parts);
+    auto expectParts = [&](const char* when, bool wallDrawn, bool rimDrawn, float rimAlpha) {
+        SCOPED_TRACE(when);
+        int rims = 0, walls = 0;
+        for (Renderer* part : parts) {
+            const std::string& name = part->Owner().Name();
+            const Look look = LookOf(*part);
+            if (name.rfind("Rim", 0) == 0) {
+                ++rims;
+                EXPECT_EQ(look.drawn, rimDrawn) << name;
+                if (rimDrawn) {
+                    EXPECT_NEAR(look.alpha, rimAlpha, 0.1f) << name;
+                }
+            } else if (name.rfind("Block", 0) == 0 || name.rfind("Lining", 0) == 0 || name.rfind("Edge", 0) == 0) {
+                ++walls;
+                EXPECT_EQ(look.drawn, wallDrawn) << name;
+                if (wallDrawn) {
+                    EXPECT_NEAR(look.alpha, 1, 0.05f) << name;
+                }
+            }
+        }
+        EXPECT_GT(rims, 4);
+        EXPECT_GT(walls, 8);
+    };
+    expectParts("entered", true, true, 1);
+    player.position.x = gateX - 2;  // inside the distance where the wall starts to fade
+    frames(0.5);
+    expectParts("at the gate's face", false, true, 1);
+    gate->OnPassedByPlayer(true);
+    frames(0.06);
+    expectParts("just through", false, true, 0.5f);
+    frames(0.08);
+    expectParts("an eighth of a second after the pass", false, false, 0);
+    gate->DeInit();
+    for (Renderer* part : parts) {
+        const Look look = LookOf(*part);
+        EXPECT_TRUE(look.drawn && look.alpha == 1) << part->Owner().Name() << " after its retirement";
+    }
 }
 
 }  // namespace LevelTests

@@ -62,6 +62,7 @@ void Gate::Describe(Type<Gate>& type) {
         .Field("m_speedEnterFromAlpha", &Gate::m_speedEnterFromAlpha)
         .Field("m_speedExitToAlpha", &Gate::m_speedExitToAlpha)
         .Field("m_distForExitToAlpha", &Gate::m_distForExitToAlpha)
+        .Field("m_speedPassedToAlpha", &Gate::m_speedPassedToAlpha)
         .Field("m_notLightRendererAlphaMaterials", &Gate::m_notLightRendererAlphaMaterials)
         .Field("m_notLightRendererAlphaMaterialPropNames", &Gate::m_notLightRendererAlphaMaterialPropNames)
         .Field("m_holeBoxCollider", &Gate::m_holeBoxCollider)
@@ -218,7 +219,10 @@ void Gate::DeInitRenderersAndPropertyBlocks() {
     m_rendererAlpha = 1;
     m_notLightRendererAlpha = 1;
     for (auto& renderer : m_myRenderers)
-        if (renderer) renderer->SetPropertyBlock(MaterialPropertyBlock());
+        if (renderer) {
+            renderer->SetPropertyBlock(MaterialPropertyBlock());
+            renderer->SetEnabled(true);
+        }
     m_myRenderers.clear();
     m_myPropertyBlocks.clear();
     m_notLight.clear();
@@ -231,6 +235,9 @@ void Gate::SetRendererColorAlpha(size_t index, float alpha) {
     color.a = alpha;
     m_myPropertyBlocks[index].SetColor(kColor, color);
     renderer->SetPropertyBlock(m_myPropertyBlocks[index]);
+    // A faded-out part draws nothing: the pieces lay their depth before their colour, so at alpha 0 they would still
+    // hide what lies behind them, the pass ring and the glow in the hole among it.
+    renderer->SetEnabled(alpha > 0);
 }
 
 void Gate::SetAlphaToRenderers(bool notLitOnly, float alpha) {
@@ -334,6 +341,15 @@ Routine Gate::ExitAlpha() {
     m_exitAlphaInProcess = false;
 }
 
+Routine Gate::PassedAlpha() {
+    for (float alpha = 1; alpha > 0;) {
+        co_await NextFrame();
+        alpha = std::max(0.0f, alpha - Time::Delta() * m_speedPassedToAlpha);
+        for (size_t i = 0; i < m_myRenderers.size(); ++i)
+            if (!m_notLight[i]) SetRendererColorAlpha(i, alpha);
+    }
+}
+
 void Gate::StartEnterAlpha(int indexOfCornerTag) {
     if (indexOfCornerTag < 0 || indexOfCornerTag >= static_cast<int>(m_cornerTags.size())) return;
     SceneObject* slot = m_cornerTags[indexOfCornerTag].Get();
@@ -398,6 +414,7 @@ void Gate::OnPassedByPlayer(bool isSuccessPassed) {
         m_failPassed.PlayEffect();
     }
     FadeAll(m_fullHover);
+    if (m_speedPassedToAlpha > 0) StartRoutine(PassedAlpha());
 }
 
 void Gate::SpentNextGates() {

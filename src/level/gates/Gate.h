@@ -112,6 +112,8 @@ private:
     void UpdateAnimSpeed();
     void OnPause(const SetPauseEventArgs& message);
     Routine ExitAlpha();
+    /// After the pass, fades what the exit fade left (the renderers with an emission) at `m_speedPassedToAlpha`.
+    Routine PassedAlpha();
     Routine EnterAlpha(std::vector<int> rendererIndexes);
 
     Ref<Gate> m_template;
@@ -126,6 +128,8 @@ private:
     float m_speedEnterFromAlpha = 1;
     float m_speedExitToAlpha = 3.2f;
     float m_distForExitToAlpha = 1.1f;
+    /// Alpha per second at which the renderers the exit fade leaves go once the gate is judged; 0 keeps them.
+    float m_speedPassedToAlpha = 0;
     std::vector<Ref<Material>> m_notLightRendererAlphaMaterials;
     std::vector<std::string> m_notLightRendererAlphaMaterialPropNames;
     Ref<BoxCollider> m_holeBoxCollider;

@@ -272,7 +272,7 @@ std::string PieceYaml(const GatePiece& piece, const std::string& source) {
     text += "children:\n";
     AppendBoxes(text, "Block", piece.walls, "Gate");
     AppendBoxes(text, "Rim", piece.rims, "GateRim");
-    AppendBoxes(text, "Lining", piece.linings, "GateRim");
+    AppendBoxes(text, "Lining", piece.linings, "GateLining");
     AppendBoxes(text, "Edge", FrameEdges(), "GateEdge");
     return text;
 }
