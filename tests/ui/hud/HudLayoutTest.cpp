@@ -104,13 +104,17 @@ TEST_F(HudLayoutTest, OnEveryWindowTheHintsTheRowsAndTheBarsKeepClearOfEachOther
                 EXPECT_LE(at[part].y + at[part].height, height * 0.25f - 4 * unit) << part;
         }
         // On a landscape window the track is drawn in a portrait band in the middle (10 by 16): the hints and the
-        // rows stay beside it.
+        // rows stay beside it, but for the bar's hint, which points down at the bar in the band from just above it,
+        // still below the figure.
         if (width > height) {
             float band = height * 0.625f;
             Rect track{(width - band) / 2, 0, band, static_cast<float>(height)};
-            for (const char* part :
-                 {"main", "turn", "turn pointer", "bar", "bar pointer", "tasks", "multiplier", "score"})
+            for (const char* part : {"main", "turn", "turn pointer", "tasks", "multiplier", "score"})
                 EXPECT_FALSE(Overlap(at[part], track)) << part;
+            for (const char* part : {"bar", "bar pointer"}) {
+                EXPECT_TRUE(track.Contains(at[part].Min()) && track.Contains(at[part].Max() - Vec2(1))) << part;
+                EXPECT_LE(at[part].y + at[part].height, height * 0.25f - 4 * unit) << part;
+            }
         }
 
         // The next-figure bar puts its restore marker at its track's size offset times the share: a track of a
