@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/render/GlProgram.h"
+#include "engine/render/Screenshot.h"
 #include "engine/render/Texture.h"
 #include "engine/system/Display.h"
 #include "engine/system/Log.h"
@@ -208,17 +209,9 @@ void FullScreenActivity::Start(std::unique_ptr<FullScreenActivity> activity) {
 
 void FullScreenActivity::KeepGamePicture() {
     State& s = S();
-    Display* display = Display::Current();
-    if (!s.wantsUnder || !s.current || !display) return;
+    if (!s.wantsUnder || !s.current) return;
     s.wantsUnder = false;
-    Image& image = s.under;
-    image.width = display->Width();
-    image.height = display->Height();
-    image.pixels.resize(static_cast<size_t>(image.width) * image.height * 4);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glPixelStorei(GL_PACK_ALIGNMENT, 4);
-    glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
-    image.FlipVertically();
+    s.under = Screenshot::OfDisplay();
 }
 
 bool FullScreenActivity::RunFrame(double realDelta, bool draw) {
