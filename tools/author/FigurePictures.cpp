@@ -1,5 +1,6 @@
 #include "author/FigurePictures.h"
 
+#include "author/PictureEngine.h"
 #include "engine/Engine.h"
 #include "engine/assets/Resources.h"
 #include "engine/render/Camera.h"
@@ -49,14 +50,8 @@ int DrawFigurePictures(const FigurePictureSettings& settings) {
     const int count = settings.figures.empty() ? 21 : static_cast<int>(settings.figures.size());
     const int columns = std::max(1, std::min(settings.columns, count));
     const int rows = (count + columns - 1) / columns;
-    EngineOptions options;
-    options.display.width = settings.cellSize * columns;
-    options.display.height = settings.cellSize * rows;
-    options.display.visible = false;
-    options.audio = false;
-    options.assets = settings.assets;
-    options.baked = settings.baked;
-    Engine engine(options);
+    Engine engine(
+        PictureEngineOptions(settings.cellSize * columns, settings.cellSize * rows, settings.assets, settings.baked));
     Game::RegisterTypes();
 
     std::vector<Figure*> figures = FiguresToDraw(settings);
@@ -156,14 +151,7 @@ bool LayLocation(Level::Location& location) {
 }
 
 bool DrawLocation(const LocationPictureSettings& settings, const LocationRequest& request, Image& picture) {
-    EngineOptions options;
-    options.display.width = settings.width;
-    options.display.height = settings.height;
-    options.display.visible = false;
-    options.audio = false;
-    options.assets = settings.assets;
-    options.baked = settings.baked;
-    Engine engine(options);
+    Engine engine(PictureEngineOptions(settings.width, settings.height, settings.assets, settings.baked));
     Game::RegisterTypes();
     bool done = false;
     auto* location = Resources::Load<Level::Location>("Prefabs/Level/Locations/" + request.location);

@@ -1,5 +1,6 @@
 #include "author/InterfacePictures.h"
 
+#include "author/PictureEngine.h"
 #include "engine/Engine.h"
 #include "engine/assets/Resources.h"
 #include "engine/render/Camera.h"
@@ -17,14 +18,8 @@ namespace {
 
 /// Draws one template; an empty picture when it does not load.
 Image DrawTemplate(const InterfacePictureSettings& settings, const std::string& path) {
-    EngineOptions options;
-    options.display.width = settings.width * settings.scale;
-    options.display.height = settings.height * settings.scale;
-    options.display.visible = false;
-    options.audio = false;
-    options.assets = settings.assets;
-    options.baked = settings.baked;
-    Engine engine(options);
+    Engine engine(PictureEngineOptions(settings.width * settings.scale, settings.height * settings.scale,
+                                       settings.assets, settings.baked));
     Game::RegisterTypes();
     Image picture;
     if (auto* drawing = Resources::Load<SceneObject>(path)) {
