@@ -2,6 +2,7 @@
 // The test driver's script: one command a line, run against the real game on a simulated clock.
 
 #include "MonkeyRuns.h"
+#include "SwipePlan.h"
 
 #include "engine/math/Math.h"
 
@@ -102,6 +103,11 @@ private:
     void DefineStateDrag();
     /// `swipes N [ERROR]`: a human player who turns the figure only by drags, at a human pace.
     void DefineSwipes();
+    /// A board over the run, read for a human's reaction time and closed with Back if it is still up.
+    void CloseBoardAfterReading();
+    /// One swipe at a human pace: the drag from the view's middle, then frames until the next swipe is due or the
+    /// gate after `passCount` passes is judged.
+    void SwipeAtHumanPace(const SwipePlan::Swipe& swipe, int passCount);
     /// `home S`: back to the menu's first screen by the Back key and the screens' menu buttons.
     void DefineHome();
     /// `dismiss`: Back on every message board that is up.

@@ -9,6 +9,10 @@
 
 namespace SwipePlan {
 
+/// A human player's pace, in seconds: to react once a hole can be read (or a board has come up), for a swipe from
+/// its start to the next one, and for the drag itself.
+constexpr double kReactSeconds = 0.5, kSwipeSeconds = 0.4, kDragSeconds = 0.15;
+
 /// The 24 turns of a cube: the auto-player's six bases, each with four quarter turns about the track.
 std::vector<Quat> AllTurns();
 

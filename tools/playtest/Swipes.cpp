@@ -58,6 +58,22 @@ double Number(const std::string& word, double otherwise) {
 
 }  // namespace
 
+void ScriptRunner::CloseBoardAfterReading() {
+    for (double t = 0; t < SwipePlan::kReactSeconds; t += m_frame) Step();
+    if (MessageBoardUp()) Input::InjectBack();
+    Step();
+}
+
+void ScriptRunner::SwipeAtHumanPace(const SwipePlan::Swipe& swipe, int passCount) {
+    const double start = *m_clock;
+    const Vec2 from(Screen::Width() * 0.5f, Screen::Height() * 0.45f);
+    Gesture(from, from + Vec2(swipe.drag.x * Screen::Width(), swipe.drag.y * Screen::Height()),
+            SwipePlan::kDragSeconds);
+    Player* player = RunPlayer();
+    while (*m_clock < start + SwipePlan::kSwipeSeconds && player && player->GatePassCount() == passCount)
+        if (!Step()) break;
+}
+
 void ScriptRunner::DefineSwipes() {
     m_commands["swipes"] = [this](const ScriptLine& line, std::string& error) {
         const int count = line.words.size() >= 2 ? static_cast<int>(Number(line.words[1], 0)) : 0;
@@ -71,7 +87,6 @@ void ScriptRunner::DefineSwipes() {
             error = "swipes needs a run in progress";
             return false;
         }
-        constexpr double kReact = 0.5, kSwipe = 0.4, kDrag = 0.15;
         const std::vector<Quat> all = AllTurns();
         std::mt19937 random(static_cast<unsigned>(m_app.options().seed * 2246822519u + 7));
         std::uniform_real_distribution<double> unit(0.0, 1.0);
@@ -127,17 +142,15 @@ void ScriptRunner::DefineSwipes() {
             }
             // A board that comes up over the run is closed with Back once the player has seen it.
             if (MessageBoardUp()) {
-                for (double t = 0; t < kReact; t += m_frame) Step();
-                if (MessageBoardUp()) Input::InjectBack();
-                Step();
+                CloseBoardAfterReading();
                 player = RunPlayer();
                 if (!player) break;
                 continue;
             }
             ::InnertiaRotator& rotator = player->InnertiaRotator();
             SceneObject* platform = rotator.PlatformTransform();
-            if (!gate || !platform || seen < 0 || *m_clock < seen + kReact || rotator.IsInputBlocked() ||
-                !player->InputEnabled) {
+            if (!gate || !platform || seen < 0 || *m_clock < seen + SwipePlan::kReactSeconds ||
+                rotator.IsInputBlocked() || !player->InputEnabled) {
                 if (!Step()) break;
                 continue;
             }
@@ -166,16 +179,10 @@ void ScriptRunner::DefineSwipes() {
                 if (!Step()) break;
                 continue;
             }
-            const int swipe = first[static_cast<size_t>(now)];
-            const double start = *m_clock;
-            const Vec2 from(Screen::Width() * 0.5f, Screen::Height() * 0.45f);
-            const Vec2 drag = Swipes()[static_cast<size_t>(swipe)].drag;
-            Gesture(from, from + Vec2(drag.x * Screen::Width(), drag.y * Screen::Height()), kDrag);
+            SwipeAtHumanPace(Swipes()[static_cast<size_t>(first[static_cast<size_t>(now)])], passCount);
             ++swipes;
             ++totalSwipes;
             maxSwipes = std::max(maxSwipes, swipes);
-            while (*m_clock < start + kSwipe && player->GatePassCount() == passCount)
-                if (!Step()) break;
             player = RunPlayer();
             if (!player) break;
         }

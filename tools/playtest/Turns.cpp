@@ -12,8 +12,6 @@
 #include "SwipePlan.h"
 
 #include "engine/Engine.h"
-#include "engine/input/Input.h"
-#include "engine/input/Screen.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
@@ -128,7 +126,7 @@ void ScriptRunner::DefineTurns() {
             Step(true);
             Screenshot::OfDisplay().SavePng(folder / (name + ".png"));
         };
-        constexpr double kReact = 0.5, kSwipe = 0.4, kDrag = 0.15, kReadAhead = 1.5;
+        constexpr double kReadAhead = 1.5;
         const std::vector<Quat> all = SwipePlan::AllTurns();
         const int target = player->GatePassCount() + count;
         int disagreements = 0, next = 0;
@@ -180,9 +178,7 @@ void ScriptRunner::DefineTurns() {
                 if ((entering && !gate->AnimationPlaying()) || (!entering && *m_clock > shownAt + 0.5)) seen = *m_clock;
             }
             if (MessageBoardUp()) {
-                for (double t = 0; t < kReact; t += m_frame) Step();
-                if (MessageBoardUp()) Input::InjectBack();
-                Step();
+                CloseBoardAfterReading();
                 player = RunPlayer();
                 if (!player) break;
                 continue;
@@ -206,19 +202,14 @@ void ScriptRunner::DefineTurns() {
             }
             ::InnertiaRotator& rotator = player->InnertiaRotator();
             const int now = SwipePlan::TurnIndex(all, Math::Euler(rotator.CalcMagnetTargetRotation(Vec3(0), 90)));
-            const bool ready = gate && seen >= 0 && *m_clock >= seen + kReact && !rotator.IsInputBlocked() &&
-                               player->InputEnabled && rotator.PlatformTransform();
+            const bool ready = gate && seen >= 0 && *m_clock >= seen + SwipePlan::kReactSeconds &&
+                               !rotator.IsInputBlocked() && player->InputEnabled && rotator.PlatformTransform();
             if (!ready || now == wanted || now < 0) {
                 if (!Step()) break;
                 continue;
             }
             SwipePlan::Plan(all, {wanted}, first, distance);
-            const SwipePlan::Swipe& swipe = SwipePlan::Swipes()[static_cast<size_t>(first[static_cast<size_t>(now)])];
-            const double start = *m_clock;
-            const Vec2 from(Screen::Width() * 0.5f, Screen::Height() * 0.45f);
-            Gesture(from, from + Vec2(swipe.drag.x * Screen::Width(), swipe.drag.y * Screen::Height()), kDrag);
-            while (*m_clock < start + kSwipe && player->GatePassCount() == passCount)
-                if (!Step()) break;
+            SwipeAtHumanPace(SwipePlan::Swipes()[static_cast<size_t>(first[static_cast<size_t>(now)])], passCount);
             player = RunPlayer();
             if (!player) break;
         }
