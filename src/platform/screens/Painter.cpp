@@ -122,11 +122,8 @@ float Painter::Text(std::string_view text, float x, float baseline, float pixelS
         Font* face = FaceFor(font, codepoint);
         uint32_t glyph = face->GlyphIndex(codepoint);
         Font::Bitmap bitmap = face->Render(glyph, size);
-        int left = static_cast<int>(std::lround(pen)) + bitmap.left;
-        int top = static_cast<int>(std::lround(baseline)) - bitmap.top;
-        for (int gy = 0; gy < bitmap.height; ++gy)
-            for (int gx = 0; gx < bitmap.width; ++gx)
-                Blend(left + gx, top + gy, color, bitmap.pixels[static_cast<size_t>(gy) * bitmap.width + gx] / 255.0f);
+        Glyph(bitmap, static_cast<int>(std::lround(pen)) + bitmap.left,
+              static_cast<int>(std::lround(baseline)) - bitmap.top, color);
         pen += face->Advance(glyph) * pixelSize;
     }
     return width;
@@ -138,8 +135,11 @@ void Painter::Icon(std::string_view name, float cx, float cy, float pixelSize, C
     if (!font || codepoint == 0) return;
     uint32_t glyph = font->GlyphIndex(codepoint);
     Font::Bitmap bitmap = font->Render(glyph, static_cast<int>(std::lround(pixelSize)));
-    int left = static_cast<int>(std::lround(cx - bitmap.width / 2.0f));
-    int top = static_cast<int>(std::lround(cy - bitmap.height / 2.0f));
+    Glyph(bitmap, static_cast<int>(std::lround(cx - bitmap.width / 2.0f)),
+          static_cast<int>(std::lround(cy - bitmap.height / 2.0f)), color);
+}
+
+void Painter::Glyph(const Font::Bitmap& bitmap, int left, int top, Color color) {
     for (int gy = 0; gy < bitmap.height; ++gy)
         for (int gx = 0; gx < bitmap.width; ++gx)
             Blend(left + gx, top + gy, color, bitmap.pixels[static_cast<size_t>(gy) * bitmap.width + gx] / 255.0f);

@@ -4,6 +4,7 @@
 
 #include "engine/math/Math.h"
 #include "engine/render/Image.h"
+#include "engine/ui/Font.h"
 
 #include <string>
 #include <string_view>
@@ -42,6 +43,8 @@ public:
 
 private:
     void Blend(int x, int y, Color color, float coverage);
+    /// A rendered glyph's coverage laid in `color` with its top left at the pixel.
+    void Glyph(const Font::Bitmap& bitmap, int left, int top, Color color);
 
     Image m_image;
 };
