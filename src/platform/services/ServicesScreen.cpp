@@ -53,7 +53,8 @@ ServicesScreen::Layout ServicesScreen::Arrange(int width, int height) const {
     layout.rowGap = 8 * u;
     float top = layout.bodyTop + 8 * u;
     for (const Row& row : m_rows) {
-        float rowHeight = (DetailLines(row.detail, layout).size() > 1 ? 108 : 88) * u;
+        layout.rowDetails.push_back(DetailLines(row.detail, layout));
+        float rowHeight = (layout.rowDetails.back().size() > 1 ? 108 : 88) * u;
         layout.rowTops.push_back(top);
         layout.rowHeights.push_back(rowHeight);
         top += rowHeight + layout.rowGap;
@@ -111,8 +112,8 @@ void ServicesScreen::Paint(Painter& painter) {
     const float rise = (1 - Shown()) * 24 * layout.unit;
     painter.RoundRect(0, 0, m_size.x, m_size.y, 0, kSheet);
     for (size_t i = 0; i < m_rows.size(); ++i) {
-        float top = layout.rowTops[i] - m_scroll + rise, height = layout.rowHeights[i];
-        if (top + height > 0 && top < m_size.y) PaintRow(painter, layout, m_rows[i], top, height);
+        float top = layout.rowTops[i] - m_scroll + rise;
+        if (top + layout.rowHeights[i] > 0 && top < m_size.y) PaintRow(painter, layout, i, top);
     }
     if (m_rows.empty())
         painter.Text(m_emptyText, m_size.x / 2, m_size.y / 2 + rise, 22 * layout.unit, kSecondary,
@@ -133,7 +134,9 @@ void ServicesScreen::PaintHeader(Painter& painter, const Layout& layout, float r
     painter.Text(m_title, m_size.x / 2, baseline, layout.titleSize, kInk, Painter::Align::Center, "Bold");
 }
 
-void ServicesScreen::PaintRow(Painter& painter, const Layout& layout, const Row& row, float top, float height) const {
+void ServicesScreen::PaintRow(Painter& painter, const Layout& layout, size_t index, float top) const {
+    const Row& row = m_rows[index];
+    const float height = layout.rowHeights[index];
     const float u = layout.unit, left = layout.columnLeft, width = layout.columnWidth;
     painter.RoundRect(left + 2 * u, top + 4 * u, width - 4 * u, height, 24 * u, Color::FromHex("#1E1A3314"));
     painter.RoundRect(left, top, width, height, 24 * u, Color(1, 1, 1));
@@ -157,7 +160,7 @@ void ServicesScreen::PaintRow(Painter& painter, const Layout& layout, const Row&
     painter.Text(row.title, textLeft, top + 38 * u, FittedSize(row.title, 22 * u, 16 * u, titleWidth, "Bold"), kInk,
                  Painter::Align::Left, "Bold");
     float baseline = top + 64 * u;
-    for (const std::string& line : DetailLines(row.detail, layout)) {
+    for (const std::string& line : layout.rowDetails[index]) {
         painter.Text(line, textLeft, baseline, kDetailSize * u, kSecondary, Painter::Align::Left, "Medium");
         baseline += 22 * u;
     }

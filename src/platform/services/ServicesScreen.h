@@ -34,6 +34,8 @@ public:
         float rowGap = 0;
         /// Each row's top before scrolling and its height: a description that does not fit one line takes two.
         std::vector<float> rowTops, rowHeights;
+        /// Each row's description as its lines at this size.
+        std::vector<std::vector<std::string>> rowDetails;
         float maxScroll = 0;  // pixels the list can move up
     };
 
@@ -68,7 +70,7 @@ public:
 private:
     Vec2 ScreenSize() const;
     bool OnBackButton(const Vec2& pixelsFromTop) const;
-    void PaintRow(Painter& painter, const Layout& layout, const Row& row, float top, float height) const;
+    void PaintRow(Painter& painter, const Layout& layout, size_t index, float top) const;
     void PaintHeader(Painter& painter, const Layout& layout, float rise) const;
 
     std::string m_title;
